@@ -10,8 +10,8 @@ struct MusicTrackInfo {
   std::string id = "jar_of_small_tides";
   std::string title = "Jar of Small Tides";
   std::string artist = "Tirel Game";
-  std::string license = "Original music, made for this game";
-  std::string source = "Synthesized for this game";
+  std::string license = "© Tirel Game, made for this game";
+  std::string source = "Synthesized for this game by Tirel Game";
 };
 
 }  // namespace aq
