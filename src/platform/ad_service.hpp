@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "base/service.hpp"
+#include "state/language_sources.hpp"
 #include "platform/ads_bridge.hpp"
 #include "platform/listeners.hpp"
 
@@ -19,7 +19,7 @@ class PromoWindowHost;
 class SettingsPort;
 class YandexBridge;
 
-class AdService final : public Service {
+class AdService final : public PlatformLanguageSource {
 public:
   struct Links {
     const AppConfig* config = nullptr;
@@ -41,7 +41,7 @@ public:
   bool show_rewarded_speedup();
   bool is_ad_showing() const;
   bool is_platform_paused() const { return platform_paused_; }
-  std::string get_platform_language();
+  std::string get_platform_language() override;
   void focus_canvas_soon();
 
   Listeners<> ad_started;

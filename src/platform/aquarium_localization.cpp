@@ -4,6 +4,7 @@
 #include "platform/language_id.hpp"
 #include "platform/localization_table_reader.hpp"
 #include "platform/settings_port.hpp"
+#include "state/aquarium_settings_service.hpp"
 
 namespace aq {
 
@@ -110,8 +111,7 @@ void AquariumLocalization::apply_settings(const Record& settings) {
     set_language(settings_->get_effective_language_id(settings));
     return;
   }
-  const std::string chosen = rec::get_string(settings, "language_id", "ru");
-  set_language(chosen == "auto" ? std::string(FALLBACK_LANGUAGE) : chosen);
+  set_language(AquariumSettingsService::get_effective_language_id(settings));
 }
 
 }  // namespace aq

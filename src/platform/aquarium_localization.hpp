@@ -9,12 +9,13 @@
 
 #include "base/text_lookup.hpp"
 #include "platform/listeners.hpp"
+#include "state/language_sources.hpp"
 
 namespace aq {
 
 class SettingsPort;
 
-class AquariumLocalization final : public TextLookup {
+class AquariumLocalization final : public TextLookup, public SettingsReceiver {
 public:
   // Loads data/localization/<id>.json and data/localization/phrases/<id>_phrases.json for each
   // language under `resource_root`. `debug_build` switches has_key_for_language on.
@@ -28,7 +29,7 @@ public:
 
   void set_language(std::string_view language_id);
   // Makes the record's effective language current.
-  void apply_settings(const Record& settings);
+  void apply_settings(const Record& settings) override;
   const std::string& current_language_id() const { return current_language_id_; }
 
   // Emitted with the new id whenever the current language really changes.

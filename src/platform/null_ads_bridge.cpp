@@ -1,7 +1,7 @@
 #include "platform/null_ads_bridge.hpp"
 
 #include "platform/language_id.hpp"
-#include "platform/system_locale.hpp"
+#include "state/language_sources.hpp"
 
 namespace aq {
 

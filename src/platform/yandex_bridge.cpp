@@ -3,7 +3,7 @@
 #include "base/log.hpp"
 #include "platform/js_host.hpp"
 #include "platform/language_id.hpp"
-#include "platform/system_locale.hpp"
+#include "state/language_sources.hpp"
 
 namespace aq {
 
