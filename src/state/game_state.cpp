@@ -6,6 +6,7 @@
 #include "state/aquarium_settings_service.hpp"
 #include "state/data_folder.hpp"
 #include "state/language_sources.hpp"
+#include "state/life_state_rules.hpp"
 #include "state/time_service.hpp"
 
 namespace aq {
@@ -18,17 +19,22 @@ const Clock& clock_or_system(const Clock* clock) {
   return clock != nullptr ? *clock : SYSTEM_CLOCK;
 }
 
-const StateRules& rules_or_keeping(const StateRules* rules) {
-  static const KeepingStateRules KEEPING_RULES;
-  return rules != nullptr ? *rules : KEEPING_RULES;
+std::unique_ptr<RandomSource> own_random_unless(const GameState::Setup& setup) {
+  if (setup.random != nullptr || setup.rules != nullptr) return nullptr;
+  return std::make_unique<SeededRandom>(static_cast<uint64_t>(clock_or_system(setup.clock).unix_now()));
 }
 
 const char* bool_text(bool value) { return value ? "true" : "false"; }
 }  // namespace
 
 GameState::GameState(const Setup& setup)
-    : clock_(clock_or_system(setup.clock)),
-      rules_(rules_or_keeping(setup.rules)),
+    : own_random_(own_random_unless(setup)),
+      own_rules_(setup.rules != nullptr ? nullptr
+                                        : std::make_unique<LifeStateRules>(
+                                              clock_or_system(setup.clock),
+                                              setup.random != nullptr ? *setup.random : *own_random_)),
+      clock_(clock_or_system(setup.clock)),
+      rules_(setup.rules != nullptr ? *setup.rules : *own_rules_),
       save_(setup.data_folder.empty() ? DataFolder::resolve() : setup.data_folder, clock_) {
   DataFolder::ensure_exists(save_.data_folder());
   unlocked_fish_species = rules_.get_default_unlocked_species();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/clock.hpp"
+#include "base/random_source.hpp"
 #include "base/record.hpp"
 #include "base/service.hpp"
 #include "state/aquarium_save_service.hpp"
@@ -42,9 +43,12 @@ public:
   static constexpr const char* TIMED_SPECIES_IDS[] = {"fish_03_mosquito_tail", "fish_04_puddle_pancake",
                                                       "fish_05_bubble_loach"};
 
-  // What the game state is built over; the clock and the rules must outlive it.
+  // What the game state is built over; whatever is given must outlive it. A missing clock is
+  // the system clock, a missing random source a seeded one, a missing folder the per-user
+  // data folder, and missing rules the life rules over that clock and random source.
   struct Setup {
     const Clock* clock = nullptr;
+    RandomSource* random = nullptr;
     std::string data_folder;
     const StateRules* rules = nullptr;
   };
@@ -170,6 +174,8 @@ private:
   void advance_species_timers();
   void warn_once_about_invalid_slot(int64_t slot_id) const;
 
+  std::unique_ptr<RandomSource> own_random_;
+  std::unique_ptr<StateRules> own_rules_;
   const Clock& clock_;
   const StateRules& rules_;
   AquariumSaveService save_;

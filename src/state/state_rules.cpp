@@ -28,9 +28,13 @@ Record KeepingStateRules::normalize_plant_dict(const Record& plant) const {
   return plant.is_object() ? plant : Record::object();
 }
 
-Record KeepingStateRules::get_default_unlocked_species() const { return {{"kotfish", true}}; }
+Record KeepingStateRules::get_default_unlocked_species() const { return builtin_default_unlocked_species(); }
 
-Record KeepingStateRules::get_decor_item(const std::string& decor_id) const {
+Record KeepingStateRules::get_decor_item(const std::string& decor_id) const { return builtin_decor_item(decor_id); }
+
+Record builtin_default_unlocked_species() { return {{"kotfish", true}}; }
+
+Record builtin_decor_item(const std::string& decor_id) {
   if (decor_id != "honest_moss_pot_01") return Record::object();
   return {{"id", decor_id},
           {"target_scene", "aquarium"},

@@ -33,9 +33,14 @@ public:
   virtual Record get_decor_item(const std::string& decor_id) const = 0;
 };
 
-// The rules the state uses until the life rules are wired in: they keep every stored value as
-// it is (all equipment distinct and compatible, fish and plants unchanged), so that nothing a
-// save holds is lost, and know the one aquarium-side decor item.
+// Built-in answers for what no catalog offers yet: the species open in a new game, and the
+// one decor item that stands beside an aquarium.
+Record builtin_default_unlocked_species();
+Record builtin_decor_item(const std::string& decor_id);
+
+// Rules that keep every stored value as it is (all equipment distinct and compatible, fish and
+// plants unchanged), for tests of the state's own bookkeeping and for tools that must not
+// change a save's residents.
 class KeepingStateRules final : public StateRules {
 public:
   std::vector<std::string> normalize_equipment(const Record& value) const override;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/random_source.hpp"
 #include "state/fake_state_rules.hpp"
 #include "state/game_state.hpp"
 #include "state/save_codec.hpp"
@@ -18,11 +19,12 @@ protected:
 
   TempFolder folder;
   FakeClock clock{START};
+  SeededRandom random{7};
   TableStateRules rules;
   LogCapture log;
 
   std::unique_ptr<GameState> make_state() {
-    return std::make_unique<GameState>(GameState::Setup{&clock, folder.path(), &rules});
+    return std::make_unique<GameState>(GameState::Setup{&clock, &random, folder.path(), &rules});
   }
   std::string save_path() const { return folder.file("aquarium_save_v1.json"); }
   Record saved() const { return SaveCodec::decode(read_file(save_path())).value; }

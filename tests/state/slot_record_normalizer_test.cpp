@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "state/fake_state_rules.hpp"
+#include "base/random_source.hpp"
+#include "state/life_state_rules.hpp"
 #include "state/slot_record_normalizer.hpp"
 
 namespace aq {
@@ -80,6 +82,29 @@ TEST(SlotRecord, unknown_keys_and_residents_pass_through) {
   EXPECT_EQ(slot["fish"], Record::parse(R"([{"fish_uid": "f1", "odd": true}, 3])"));
   EXPECT_EQ(slot["plants"], Record::array());
   EXPECT_EQ(slot["feeding_portion_target"], 42.5);
+}
+
+}  // namespace
+}  // namespace aq
+
+namespace aq {
+namespace {
+
+TEST(SlotRecordWithLifeRules, the_better_filter_wins_and_a_cup_takes_no_equipment) {
+  FakeClock clock;
+  SeededRandom random(1);
+  LifeStateRules rules(clock, random);
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"aquarium_id": "jar3l", "equipment": ["filter_small", "lamp_basic", "filter_small_02"]})",
+       R"(["filter_small_02", "lamp_basic"])"},
+      {R"({"aquarium_id": "jar3l", "equipment": ["lamp_basic", "filter_small"]})", R"(["lamp_basic", "filter_small"])"},
+      {R"({"aquarium_id": "cup", "equipment": ["filter_small", "lamp_basic"]})", "[]"},
+      {R"({"aquarium_id": "jar3l", "equipment": ["room_slot_unlock_02"]})", "[]"},
+  };
+  for (const auto& [given, expected] : cases) {
+    EXPECT_EQ(SlotRecordNormalizer::normalize(Record::parse(given), rules).slot["equipment"], Record::parse(expected))
+        << given;
+  }
 }
 
 }  // namespace
