@@ -6,6 +6,7 @@
 // public because screens read many of them directly and write a few, saving afterwards.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -88,6 +89,11 @@ public:
   bool _loaded_save_migration_changed = false;
 
   // ---- start-up, saving, new game ----
+  // Runs a task at the end of the current frame (the engine's deferred call).
+  using DeferToFrameEnd = std::function<void(std::function<void()>)>;
+  // Once at application start: in a debug build the colour catalog is checked (its texts at
+  // the end of the frame, when the translations are up), then the game is loaded or created.
+  void come_up(const DeferToFrameEnd& defer_to_frame_end = {});
   void load_or_create();
   // Writes the game; false, with a warning and the game in memory as it was, on failure.
   bool save_now(bool force_progress_cursor_update = false);
