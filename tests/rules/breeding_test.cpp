@@ -149,7 +149,7 @@ TEST(Breeding, forced_colours_make_special_newborns) {
   Fixed f;
   AquariumBreedingService breeding(f.ctx);
   const Record forced = {{"pregnancy_finish_unix", T0 + 100}, {"pregnancy_debug_forced_color_id", "kot_gold"}};
-  const Record slot = slot_of({adult("w", "female", "kotfish", forced)});
+  const Record slot = slot_of(Record::array({adult("w", "female", "kotfish", forced)}));
   const BreedingUpdateResult result = breeding.force_finish_all_pregnancies(slot, "jar3l");
   ASSERT_EQ(result.special_newborns.size(), 1u);
   EXPECT_EQ(result.newborns[0]["color_id"], "kot_gold");
@@ -177,9 +177,9 @@ TEST(Breeding, ready_pair_and_active_pregnancy_queries) {
   EXPECT_FALSE(AquariumFishRuntime::has_ready_breed_pair(
       slot_of({adult("m", "male", "kotfish", {{"male_ready_unix", T0 + 1}}), adult("w", "female")}), f.ctx));
   EXPECT_TRUE(AquariumFishRuntime::has_active_pregnancy(
-      slot_of({adult("w", "female", "kotfish", {{"pregnancy_finish_unix", T0 + 1}})}), f.ctx));
+      slot_of(Record::array({adult("w", "female", "kotfish", {{"pregnancy_finish_unix", T0 + 1}})})), f.ctx));
   EXPECT_FALSE(AquariumFishRuntime::has_active_pregnancy(
-      slot_of({adult("w", "female", "kotfish", {{"pregnancy_finish_unix", T0}})}), f.ctx));
+      slot_of(Record::array({adult("w", "female", "kotfish", {{"pregnancy_finish_unix", T0}})})), f.ctx));
 }
 
 }  // namespace
