@@ -159,15 +159,17 @@ def shelf_feed_note():
 
 
 def honest_moss_pot():
-    w, h = 224, 256
-    b = ellipse(112, 240, 80, 12, "#000", opacity=0.14)
-    b += path("M 42 130 L 58 236 L 166 236 L 182 130 Z", TERRACOTTA, INK, 7)
-    b += path("M 60 150 L 70 226", "none", "#ffffff", 8, opacity=0.3)
+    """A clay pot of patient moss: the moss swells out of the pot, a heart on the pot's front."""
     from plants import unsure_moss
-    b += f'<svg x="12" y="-10" width="200" height="250" viewBox="0 0 256 320">{unsure_moss(2)}</svg>'
-    b += rect(30, 116, 164, 30, 9, CLAY, INK, 7)
-    # a tiny honesty badge: a heart on the pot
-    b += path("M 112 214 C 92 200 92 182 104 180 C 110 179 112 184 112 188 C 112 184 114 179 120 180 C 132 182 132 200 112 214 Z", PINK, INK, 4)
+    w, h = 224, 256
+    b = ellipse(112, 242, 80, 10, "#000", opacity=0.14)
+    b += ellipse(112, 142, 78, 14, "#8a4f2e", INK, 6)
+    b += f'<svg x="0" y="-132" width="224" height="280" viewBox="0 0 256 320">{unsure_moss(2)}</svg>'
+    b += path("M 40 140 L 58 238 L 166 238 L 184 140 Z", TERRACOTTA, INK, 7)
+    b += path("M 62 162 L 72 228", "none", "#ffffff", 8, opacity=0.3)
+    b += rect(28, 128, 168, 30, 10, CLAY, INK, 7)
+    b += path("M 40 136 L 120 136", "none", "#ffffff", 5, opacity=0.35)
+    b += path("M 112 222 C 88 206 88 184 102 182 C 108 181 112 186 112 191 C 112 186 116 181 122 182 C 136 184 136 206 112 222 Z", PINK, INK, 4)
     return doc(w, h, b)
 
 
