@@ -170,7 +170,7 @@ def honest_moss_pot():
     b += rect(28, 128, 168, 30, 10, CLAY, INK, 7)
     b += path("M 40 136 L 120 136", "none", "#ffffff", 5, opacity=0.35)
     b += path("M 112 222 C 88 206 88 184 102 182 C 108 181 112 186 112 191 C 112 186 116 181 122 182 C 136 184 136 206 112 222 Z", PINK, INK, 4)
-    return doc(w, h, b)
+    return doc(176, 201, b, (0, 0, w, h))
 
 
 def icon_of(svg_text, w, h, pad=0):
