@@ -77,9 +77,12 @@ def _pineapple_art():
     for a, c in ((-40, LEAF_DARK), (-15, LEAF), (10, LEAF_LIGHT), (35, LEAF)):
         b += group(path("M 123 70 C 110 40 116 10 123 0 C 130 10 136 40 123 70 Z", c, INK, 4), f"rotate({a} 123 74)")
     b += ellipse(123, 150, 70, 86, GOLD, INK, 6)
+    hatch = ""
     for i in range(-3, 4):
-        b += path(f"M {123 + i * 22 - 60} 90 L {123 + i * 22 + 60} 220", "none", GOLD_DARK, 3, opacity=0.6)
-        b += path(f"M {123 + i * 22 + 60} 90 L {123 + i * 22 - 60} 220", "none", GOLD_DARK, 3, opacity=0.6)
+        hatch += path(f"M {123 + i * 22 - 60} 90 L {123 + i * 22 + 60} 220", "none", GOLD_DARK, 3, opacity=0.6)
+        hatch += path(f"M {123 + i * 22 + 60} 90 L {123 + i * 22 - 60} 220", "none", GOLD_DARK, 3, opacity=0.6)
+    b += '<clipPath id="pineapple_skin">' + ellipse(123, 150, 70, 86, "#000") + "</clipPath>"
+    b += group(hatch, clip="pineapple_skin")
     b += group(ellipse(123, 150, 70, 86, "none", INK, 6))
     b += path("M 104 236 L 104 190 A 19 19 0 0 1 142 190 L 142 236 Z", WOOD_DARK, INK, 5)
     b += circle(136, 214, 3, GOLD_LIGHT)

@@ -389,7 +389,7 @@ def build(species, sex, stage):
     if stage == "weak":
         shade += path(f.body, "#ffffff", opacity=0.38)
     body = group(shade, clip=f"body_{uid}") + path(f.body, "none", INK, LINE)
-    front = _parts(f.front, "none", INK, LINE * 0.8) + _parts(f.frays, "none", INK, 3)
+    front = _parts(f.front, "none", INK, LINE * 0.65) + group(_parts(f.frays, "none", INK, 2.5), opacity=0.6)
     fish = group(back + body + front + f.extra, flip)
     if flipped:
         ex, ey, er = f.eye
