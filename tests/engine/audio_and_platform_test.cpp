@@ -34,6 +34,9 @@ void write_tone(const std::filesystem::path& path, int samples) {
   for (int i = 0; i < samples; ++i) put16(static_cast<uint16_t>(static_cast<int16_t>(8000 * std::sin(i * 0.1))));
 }
 
+// Tests play into SDL's dummy audio device, whatever the machine has.
+void use_dummy_audio() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+
 TEST(AudioMixer, volumes_in_decibels_multiply_through_the_buses_and_mute_silences) {
   AudioMixer mixer;
   EXPECT_DOUBLE_EQ(mixer.gain(AudioBus::Effects, 0.0), 1.0);
@@ -50,6 +53,7 @@ TEST(AudioMixer, volumes_in_decibels_multiply_through_the_buses_and_mute_silence
 }
 
 TEST(AudioPlayer, a_missing_file_stays_silent_and_a_loaded_one_plays_pauses_and_stops) {
+  use_dummy_audio();
   AudioMixer mixer;
   AudioPlayer missing(mixer);
   EXPECT_FALSE(missing.load("assets/sounds/not_there.mp3"));
