@@ -11,6 +11,7 @@ namespace aq {
 
 namespace {
 constexpr double MAX_FRAME_GAP_SECONDS = 0.25;  // a stall does not turn into a burst of steps
+constexpr int MAX_LAYOUT_PASSES = 3;
 }
 
 SceneTree::SceneTree() : root_(std::make_unique<Node>("root")) {
@@ -136,7 +137,11 @@ void SceneTree::free_queued() {
   }
 }
 
-void SceneTree::layout() { run_layout(*root_, viewport_size()); }
+void SceneTree::layout() {
+  // A second pass settles wrapped labels that learnt their width in the first; a third is a margin.
+  for (int pass = 0; pass < MAX_LAYOUT_PASSES && run_layout(*root_, viewport_size()); ++pass) {
+  }
+}
 
 void SceneTree::draw() {
   if (renderer_ == nullptr) return;
