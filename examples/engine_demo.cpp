@@ -24,6 +24,7 @@
 #include "engine/ui/option_list.hpp"
 #include "engine/ui/scroll.hpp"
 #include "engine/ui/slider.hpp"
+#include "engine/ui/tooltip_host.hpp"
 
 namespace aq {
 namespace {
@@ -129,6 +130,7 @@ int run_headless(const Options& options) {
   services.add("DemoSound", std::make_shared<DemoSound>());
   h.tree().set_services(&services);
   register_demo_layout(h.tree().layouts());
+  TooltipHost& tips = TooltipHost::install(h.tree());
   checks.expect(!h.tree().change_scene("scenes/demo/missing").ok, "an unknown layout is refused");
   checks.expect(h.tree().change_scene(DEMO_LAYOUT).ok, "the demo layout is built");
   auto* demo = dynamic_cast<DemoScreen*>(h.tree().current_scene());
@@ -139,7 +141,10 @@ int run_headless(const Options& options) {
   check_window(h, *demo, checks);
   check_list(h, *demo, checks);
   check_controls(h, checks);
+  h.tree().layout();
+  h.mouse_move(node_at<Control>(h, "UI/Card/Margin/Box/Buttons/Open")->global_rect().center());
   h.step(options.frames);
+  checks.expect(tips.is_showing(), "hovering a button shows its tooltip");
   checks.expect(node_at<Label>(h, "UI/Card/Margin/Box/TimerText")->text() != "Ждём таймер…", "the timer fired");
   checks.expect(find_service<DemoSound>("DemoSound") != nullptr, "the service is reached through the registry");
   h.draw(BACKGROUND);
@@ -159,6 +164,7 @@ int run_desktop() {
   tree.set_renderer(&window->renderer());
   tree.set_services(&services);
   register_demo_layout(tree.layouts());
+  TooltipHost::install(tree);
   tree.add_unhandled_input(tree.root(), [&window](InputEvent& event) {
     if (event.is_key_press(SDLK_F11) && !event.echo) window->set_fullscreen(!window->is_fullscreen());
   });
