@@ -1,5 +1,5 @@
 // The engine's example: `engine_demo` opens a window with the demo screen; `engine_demo
-// --headless [--frames N] [--png FILE]` plays a scripted session under the software renderer,
+// --headless [--frames N] [--png FILE] [--window-png FILE]` plays a scripted session under the software renderer,
 // checks what each step should have done and exits 1 when one check fails.
 
 #include <cstdio>
@@ -42,6 +42,7 @@ struct Options {
   bool headless = false;
   int frames = 120;
   std::string png;
+  std::string window_png;
 };
 
 Options parse(int argc, char** argv) {
@@ -51,6 +52,7 @@ Options parse(int argc, char** argv) {
     if (arg == "--headless") o.headless = true;
     if (arg == "--frames" && i + 1 < argc) o.frames = std::atoi(argv[++i]);
     if (arg == "--png" && i + 1 < argc) o.png = argv[++i];
+    if (arg == "--window-png" && i + 1 < argc) o.window_png = argv[++i];
   }
   return o;
 }
@@ -69,10 +71,14 @@ T* node_at(Headless& h, const char* path) {
   return dynamic_cast<T*>(h.find(path));
 }
 
-void check_window(Headless& h, DemoScreen& demo, Checks& checks) {
+void check_window(Headless& h, DemoScreen& demo, Checks& checks, const std::string& png) {
   checks.expect(h.press("UI/Card/Margin/Box/Buttons/Open"), "the open button is found and pressed");
   checks.expect(demo.window_open(), "the button opens the dimmer window");
   h.step(15);
+  if (!png.empty()) {
+    h.draw(BACKGROUND);
+    checks.expect(h.save_png(png), "the frame with the window is saved as PNG");
+  }
   checks.expect(h.press("UI/WindowDimmer/Window/Margin/Box/Close"), "the close button is found");
   h.step();
   checks.expect(!demo.window_open(), "the close button closes the window");
@@ -138,7 +144,7 @@ int run_headless(const Options& options) {
   if (demo == nullptr) return 1;
   h.step(5);
   h.draw(BACKGROUND);
-  check_window(h, *demo, checks);
+  check_window(h, *demo, checks, options.window_png);
   check_list(h, *demo, checks);
   check_controls(h, checks);
   h.tree().layout();
