@@ -1,0 +1,56 @@
+#pragma once
+// Shared helpers of the state tests: a temporary data folder and a captured log.
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "base/log.hpp"
+
+namespace aq::testing_support {
+
+// A fresh folder under the system's temporary directory, removed with its files afterwards.
+class TempFolder {
+public:
+  TempFolder() {
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/aq_state_XXXXXX";
+    path_ = mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
+  }
+  ~TempFolder() {
+    if (!path_.empty()) std::system(("rm -rf '" + path_ + "'").c_str());
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::string& path() const { return path_; }
+  std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+  std::string path_;
+};
+
+// Collects log lines for the lifetime of the object.
+class LogCapture {
+public:
+  LogCapture() {
+    log::set_sink([this](LogLevel level, const std::string& line) {
+      if (level >= LogLevel::Warning) warnings.push_back(line);
+    });
+  }
+  ~LogCapture() { log::set_sink({}); }
+  bool warned(const std::string& part) const {
+    for (const auto& line : warnings) {
+      if (line.find(part) != std::string::npos) return true;
+    }
+    return false;
+  }
+  std::vector<std::string> warnings;
+};
+
+std::string read_file(const std::string& path);
+void write_file(const std::string& path, const std::string& text);
+std::vector<std::string> list_folder(const std::string& path);
+
+}  // namespace aq::testing_support
