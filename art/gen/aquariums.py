@@ -60,7 +60,7 @@ def water(tid):
     hw = half_width_at(t["inner"], s) - 1
     h = t["h"]
     clip = clip_path(f"{tid}_inner", path(inner_path(t), "#000"))
-    defs = clip + linear(f"{tid}_water", [(0, "#ffffff", 0.9), (0.12, WATER, 0.55), (1, WATER_DEEP, 0.8)])
+    defs = clip + linear(f"{tid}_water", [(0, "#ffffff", 0.85), (0.12, WATER, 0.4), (1, WATER_DEEP, 0.65)])
     body = rect(-t["w"] / 2, s, t["w"], h, 0, f"url(#{tid}_water)")
     body += ellipse(0, s, hw, t["rim_ry"] - 3, "#ffffff", opacity=0.9)
     # soft light ripples

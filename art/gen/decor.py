@@ -77,9 +77,12 @@ def _pineapple_art():
     for a, c in ((-40, LEAF_DARK), (-15, LEAF), (10, LEAF_LIGHT), (35, LEAF)):
         b += group(path("M 123 70 C 110 40 116 10 123 0 C 130 10 136 40 123 70 Z", c, INK, 4), f"rotate({a} 123 74)")
     b += ellipse(123, 150, 70, 86, GOLD, INK, 6)
+    hatch = ""
     for i in range(-3, 4):
-        b += path(f"M {123 + i * 22 - 60} 90 L {123 + i * 22 + 60} 220", "none", GOLD_DARK, 3, opacity=0.6)
-        b += path(f"M {123 + i * 22 + 60} 90 L {123 + i * 22 - 60} 220", "none", GOLD_DARK, 3, opacity=0.6)
+        hatch += path(f"M {123 + i * 22 - 60} 90 L {123 + i * 22 + 60} 220", "none", GOLD_DARK, 3, opacity=0.6)
+        hatch += path(f"M {123 + i * 22 + 60} 90 L {123 + i * 22 - 60} 220", "none", GOLD_DARK, 3, opacity=0.6)
+    b += '<clipPath id="pineapple_skin">' + ellipse(123, 150, 70, 86, "#000") + "</clipPath>"
+    b += group(hatch, clip="pineapple_skin")
     b += group(ellipse(123, 150, 70, 86, "none", INK, 6))
     b += path("M 104 236 L 104 190 A 19 19 0 0 1 142 190 L 142 236 Z", WOOD_DARK, INK, 5)
     b += circle(136, 214, 3, GOLD_LIGHT)
@@ -159,16 +162,18 @@ def shelf_feed_note():
 
 
 def honest_moss_pot():
-    w, h = 224, 256
-    b = ellipse(112, 240, 80, 12, "#000", opacity=0.14)
-    b += path("M 42 130 L 58 236 L 166 236 L 182 130 Z", TERRACOTTA, INK, 7)
-    b += path("M 60 150 L 70 226", "none", "#ffffff", 8, opacity=0.3)
+    """A clay pot of patient moss: the moss swells out of the pot, a heart on the pot's front."""
     from plants import unsure_moss
-    b += f'<svg x="12" y="-10" width="200" height="250" viewBox="0 0 256 320">{unsure_moss(2)}</svg>'
-    b += rect(30, 116, 164, 30, 9, CLAY, INK, 7)
-    # a tiny honesty badge: a heart on the pot
-    b += path("M 112 214 C 92 200 92 182 104 180 C 110 179 112 184 112 188 C 112 184 114 179 120 180 C 132 182 132 200 112 214 Z", PINK, INK, 4)
-    return doc(w, h, b)
+    w, h = 224, 256
+    b = ellipse(112, 242, 80, 10, "#000", opacity=0.14)
+    b += ellipse(112, 142, 78, 14, "#8a4f2e", INK, 6)
+    b += f'<svg x="0" y="-132" width="224" height="280" viewBox="0 0 256 320">{unsure_moss(2)}</svg>'
+    b += path("M 40 140 L 58 238 L 166 238 L 184 140 Z", TERRACOTTA, INK, 7)
+    b += path("M 62 162 L 72 228", "none", "#ffffff", 8, opacity=0.3)
+    b += rect(28, 128, 168, 30, 10, CLAY, INK, 7)
+    b += path("M 40 136 L 120 136", "none", "#ffffff", 5, opacity=0.35)
+    b += path("M 112 222 C 88 206 88 184 102 182 C 108 181 112 186 112 191 C 112 186 116 181 122 182 C 136 184 136 206 112 222 Z", PINK, INK, 4)
+    return doc(176, 201, b, (0, 0, w, h))
 
 
 def icon_of(svg_text, w, h, pad=0):

@@ -271,21 +271,23 @@ def bubble_loach(p, male):
     L, H = 252 * p["len"], 60 * p["ht"] * (0.95 if male else 1.06)
     x0 = 160 - L * 0.55
     x1 = x0 + L
-    f.body = body_path(x0, x1, cy, H, peak=0.22, nose=1.0, tail_w=30 * p["ht"], belly=1.08)
-    t = 30 * p["tail"]
+    f.body = body_path(x0, x1, cy, H, peak=0.24, nose=1.0, tail_w=20 * p["ht"], belly=1.08)
+    t = 34 * p["tail"]
     tr = rot(12 * p["droop"], x1, cy)
-    f.back.append((f"M {fmt(x1 - 10)} {fmt(cy - 14)} C {fmt(x1 + t * 0.6)} {fmt(cy - t * 1.1)} {fmt(x1 + t * 1.3)} {fmt(cy - t * 0.5)} {fmt(x1 + t * 1.2)} {fmt(cy)} "
-                   f"C {fmt(x1 + t * 1.3)} {fmt(cy + t * 0.5)} {fmt(x1 + t * 0.6)} {fmt(cy + t * 1.1)} {fmt(x1 - 10)} {fmt(cy + 14)} Z", tr))
-    # long low ribbon dorsal on the back half
+    f.back.append((f"M {fmt(x1 - 10)} {fmt(cy - 9)} C {fmt(x1 + t * 0.5)} {fmt(cy - t * 1.1)} {fmt(x1 + t * 1.3)} {fmt(cy - t * 0.7)} {fmt(x1 + t * 1.1)} {fmt(cy)} "
+                   f"C {fmt(x1 + t * 1.3)} {fmt(cy + t * 0.7)} {fmt(x1 + t * 0.5)} {fmt(cy + t * 1.1)} {fmt(x1 - 10)} {fmt(cy + 9)} Z", tr))
+    f.rays.append((f"M {fmt(x1 + 4)} {fmt(cy - 4)} L {fmt(x1 + t * 0.8)} {fmt(cy - t * 0.4)} M {fmt(x1 + 4)} {fmt(cy + 4)} L {fmt(x1 + t * 0.8)} {fmt(cy + t * 0.4)}", tr))
+    # small rounded dorsal and anal fins, as loaches have
     top = cy - H / 2
-    d = 11 * p["fin"] * (1.35 if male else 1.0)
-    da, db = x0 + L * 0.58, x1 + 2
-    f.back.append((f"M {fmt(da)} {fmt(top + 8)} C {fmt(da + 16)} {fmt(top - d)} {fmt(db - 24)} {fmt(top - d * 0.8)} {fmt(db)} {fmt(cy - 10)} Z",
-                   rot(4 * p["droop"], da, top)))
     bot = cy + H / 2
-    f.back.append((f"M {fmt(x0 + L * 0.7)} {fmt(bot - 8)} C {fmt(x0 + L * 0.76)} {fmt(bot + d)} {fmt(x1 - 12)} {fmt(bot + d * 0.6)} {fmt(x1)} {fmt(cy + 10)} Z", None))
-    px, py = x0 + L * 0.2, cy + H * 0.2
-    pf = 20 * p["fin"]
+    d = 20 * p["fin"] * (1.3 if male else 1.0)
+    da = x0 + L * 0.5
+    f.back.append((f"M {fmt(da)} {fmt(top + 8)} C {fmt(da + 4)} {fmt(top - d)} {fmt(da + 34)} {fmt(top - d)} {fmt(da + 44)} {fmt(top + 10)} Z",
+                   rot(10 * p["droop"], da, top)))
+    aa = x0 + L * 0.7
+    f.back.append((f"M {fmt(aa)} {fmt(bot - 8)} C {fmt(aa + 4)} {fmt(bot + d * 0.8)} {fmt(aa + 28)} {fmt(bot + d * 0.8)} {fmt(aa + 36)} {fmt(bot - 8)} Z", None))
+    px, py = x0 + L * 0.26, cy + H * 0.28
+    pf = 18 * p["fin"]
     fin, ray = pectoral(px, py, pf, p["droop"])
     f.front.append(fin)
     f.frays.append(ray)
@@ -387,7 +389,7 @@ def build(species, sex, stage):
     if stage == "weak":
         shade += path(f.body, "#ffffff", opacity=0.38)
     body = group(shade, clip=f"body_{uid}") + path(f.body, "none", INK, LINE)
-    front = _parts(f.front, "none", INK, LINE * 0.8) + _parts(f.frays, "none", INK, 3)
+    front = _parts(f.front, "none", INK, LINE * 0.65) + group(_parts(f.frays, "none", INK, 2.5), opacity=0.6)
     fish = group(back + body + front + f.extra, flip)
     if flipped:
         ex, ey, er = f.eye

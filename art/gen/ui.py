@@ -53,6 +53,8 @@ def topbar():
     b += circle(41, 54, 22, PAPER_DARK, opacity=0.8)
     b += rect(312, 33, 48, 40, 12, PAPER_DARK, opacity=0.8)
     b += path("M 28 24 C 80 22 120 22 170 24", "none", "#ffffff", 5, opacity=0.7)
+    # a strip of water along the plate's lower edge
+    b += path("M 22 80 q 12 -6 24 0 t 24 0 t 24 0 t 24 0 t 24 0 t 24 0 t 24 0 t 24 0 t 24 0 t 24 0 t 24 0 t 24 0 t 24 0 t 24 0", "none", "#9ccfd9", 4, opacity=0.8)
     return doc(w, h, b)
 
 
@@ -88,7 +90,8 @@ def _inspect_icon():
 
 
 def _breed_icon():
-    b = _fish_glyph(40, 84, 0.8, SKY) + group(_fish_glyph(88, 84, 0.8, PINK), "translate(176 0) scale(-1 1)")
+    # two fish nose to nose under a heart
+    b = group(_fish_glyph(36, 88, 0.7, SKY), "translate(72 0) scale(-1 1)") + _fish_glyph(92, 88, 0.7, PINK)
     d = "M 64 56 C 40 40 40 20 52 16 C 58 14 63 18 64 24 C 65 18 70 14 76 16 C 88 20 88 40 64 56 Z"
     b += path(d, "#f06e7e", INK, 5)
     return b
@@ -145,32 +148,32 @@ def splash_logo():
 
 PIXEL_LOGO = [
     "........................",
-    "........................",
     "......############......",
-    ".....#cccccccccccc#.....",
+    "......#cccccccccc#......",
     "......############......",
-    ".....#wwwwwwwwwwww#.....",
-    "....#wwwwwwwwwwwwww#....",
-    "...#wwwwbwwwwwwwwwww#...",
-    "...#wwwwwwwwwwwwwbww#...",
     "...#wwwwwwwwwwwwwwww#...",
-    "...#ww#####ww##wwwww#...",
-    "...#w#ooooo##oo#wwww#...",
-    "...##ooeoooooooo#www#...",
-    "...##ooooooooooo#www#...",
-    "...#w#ooooo##oo#wwww#...",
-    "...#ww#####ww##wwwgw#...",
-    "...#wwwwwwwwwwwwwggw#...",
-    "...#wwwgwwwwwwwwwgww#...",
-    "...#ssgsssssssssgsss#...",
+    "...#wwwwwwwwwwwwwwww#...",
+    "...#wwbwwwwwwwwwwwww#...",
+    "...#wwwwwwwwwwwwbwww#...",
+    "...#wbwwwwwwwwwwwwww#...",
+    "...#wwwwooooowwwwwww#...",
+    "...#wwoooooooowwwoow#...",
+    "...#woeoooooooooooww#...",
+    "...#wooooooooddoooww#...",
+    "...#wwoooooooowwwoow#...",
+    "...#wwwwooooowwwwwww#...",
+    "...#wwwwwwwwwwwwwgww#...",
+    "...#wgwwwwwwwwwwgwgw#...",
+    "...#wgwgwwwwwwwwwgww#...",
+    "...#ssgssssssssssgss#...",
     "...#ssssssssssssssss#...",
-    "....#ssssssssssssss#....",
-    ".....##############.....",
+    "....################....",
+    "........................",
     "........................",
     "........................",
 ]
 PIXEL_COLOURS = {"#": INK, "c": "#c9e6ec", "w": "#d8f1f4", "b": "#ffffff", "o": CORAL,
-                 "e": INK, "g": LEAF, "s": SAND}
+                 "d": "#c95f4c", "e": INK, "g": LEAF, "s": SAND}
 
 
 def loading_logo():

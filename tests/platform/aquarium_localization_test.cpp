@@ -2,7 +2,7 @@
 
 #include "base/service_registry.hpp"
 #include "log_capture.hpp"
-#include "platform/aqua_l10n_bridge.hpp"
+#include "rules/l10n/aqua_l10n_bridge.hpp"
 #include "platform/aquarium_localization.hpp"
 #include "platform/language_id.hpp"
 #include "platform/settings_port.hpp"
