@@ -2,6 +2,8 @@
 
 #include "rules/assets/file_asset_lookup.hpp"
 #include "rules/l10n/aqua_l10n_bridge.hpp"
+#include "rules/l10n/platform_language.hpp"
+#include "rules/l10n/platform_language_source.hpp"
 #include "rules_test_support.hpp"
 
 namespace aq {
@@ -30,6 +32,19 @@ TEST(L10nBridge, catalog_records_are_localized_by_their_keys_only) {
   EXPECT_EQ(out["short"], "Short");
   EXPECT_EQ(out["other"], 1);
   EXPECT_EQ(data["title"], "Заголовок");
+}
+
+class FixedLanguage final : public PlatformLanguageSource {
+public:
+  std::string get_platform_language() override { return "tr"; }
+};
+
+TEST(PlatformLanguage, asks_the_ad_service_and_is_empty_without_it) {
+  EXPECT_EQ(PlatformLanguage::get_platform_language(), "");
+  ServiceRegistry registry;
+  registry.add("AdService", std::make_shared<FixedLanguage>());
+  ScopedServiceRegistry scope(registry);
+  EXPECT_EQ(PlatformLanguage::get_platform_language(), "tr");
 }
 
 TEST(FileAssets, missing_files_do_not_exist) {
