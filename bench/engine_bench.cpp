@@ -29,7 +29,7 @@ constexpr int SPRITES = 200;
 constexpr int CIRCLES = 140;
 constexpr int LABELS = 60;
 constexpr int PANELS = 20;
-constexpr int CIRCLE_SEGMENTS = 16;
+constexpr int CIRCLE_SEGMENTS = 12;  // what the engine uses for these radii
 constexpr int CORNER_SEGMENTS = 6;
 constexpr double PANEL_RADIUS = 12.0;
 

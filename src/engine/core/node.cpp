@@ -1,8 +1,8 @@
 #include "engine/core/node.hpp"
 
 #include <algorithm>
+#include <cassert>
 
-#include "base/log.hpp"
 #include "engine/core/scene_tree.hpp"
 
 namespace aq {
@@ -21,8 +21,8 @@ Node::~Node() {
 }
 
 Node& Node::add_child(std::unique_ptr<Node> child) {
+  assert(child != nullptr && child.get() != this);
   Node& ref = *child;
-  if (ref.parent_ != nullptr) log::warn("Node", "add_child of a node that already has a parent: " + ref.name_);
   ref.parent_ = this;
   children_.push_back(std::move(child));
   if (tree_ != nullptr) {
