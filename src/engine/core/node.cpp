@@ -146,7 +146,10 @@ Transform2D Node::global_transform() const {
 
 void Node::set_tree(SceneTree* tree) {
   if (tree_ == tree) return;
-  if (tree_ != nullptr) on_exit_tree();
+  if (tree_ != nullptr) {
+    tree_exiting.emit();
+    on_exit_tree();
+  }
   tree_ = tree;
   for (auto& c : children_) c->set_tree(tree);
   if (tree_ != nullptr) on_enter_tree();
