@@ -1,0 +1,65 @@
+#include "platform/platform_focus_service.hpp"
+
+#include "platform/ad_service.hpp"
+#include "platform/aquarium_audio_service.hpp"
+#include "platform/platform_pause_hooks.hpp"
+#include "platform/settings_port.hpp"
+
+namespace aq {
+
+namespace {
+constexpr const char* REASON = "focus";
+}
+
+void PlatformFocusService::notify_application_focus(bool gained) {
+  if (links_.web) return;
+  if (gained) {
+    focus_in();
+  } else {
+    focus_out();
+  }
+}
+
+void PlatformFocusService::focus_out() {
+  ++resume_token_;
+  if (!focused_) return;
+  focused_ = false;
+  platform_focus_changed.emit(false, REASON);
+  pause_dispatch();
+}
+
+void PlatformFocusService::focus_in() {
+  if (focused_) return;
+  const int token = ++resume_token_;
+  timers_.after(RESUME_DELAY_SECONDS, [this, token] {
+    if (token != resume_token_ || focused_) return;
+    focused_ = true;
+    platform_focus_changed.emit(true, REASON);
+    resume_dispatch();
+  });
+}
+
+PlatformPauseHooks* PlatformFocusService::hooks() const {
+  return links_.current_screen ? links_.current_screen() : nullptr;
+}
+
+void PlatformFocusService::pause_dispatch() {
+  if (PlatformPauseHooks* screen = hooks()) {
+    screen->on_platform_pause(REASON);
+    return;
+  }
+  if (links_.game != nullptr) links_.game->save_now();
+  if (links_.audio != nullptr) links_.audio->set_platform_paused(true, REASON);
+  if (links_.ads != nullptr) links_.ads->gameplay_stop();
+}
+
+void PlatformFocusService::resume_dispatch() {
+  if (PlatformPauseHooks* screen = hooks()) {
+    screen->on_platform_resume(REASON);
+    return;
+  }
+  if (links_.audio != nullptr) links_.audio->set_platform_paused(false, REASON);
+  if (links_.ads != nullptr) links_.ads->gameplay_start();
+}
+
+}  // namespace aq

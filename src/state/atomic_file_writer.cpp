@@ -1,0 +1,66 @@
+#include "state/atomic_file_writer.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace aq {
+
+namespace {
+std::string error_text() { return std::strerror(errno); }
+
+FileWriteResult failed(const std::string& temp, std::string error, bool could_not_open = false) {
+  ::unlink(temp.c_str());
+  FileWriteResult result;
+  result.could_not_open = could_not_open;
+  result.error = std::move(error);
+  return result;
+}
+}  // namespace
+
+std::string AtomicFileWriter::temporary_path(const std::string& path) { return path + ".tmp"; }
+
+bool AtomicFileWriter::write_all(int fd, const std::string& contents) {
+  size_t done = 0;
+  while (done < contents.size()) {
+    const ssize_t n = ::write(fd, contents.data() + done, contents.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+void AtomicFileWriter::sync_folder_of(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+  const int fd = ::open(folder.c_str(), O_RDONLY);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+FileWriteResult AtomicFileWriter::write(const std::string& path, const std::string& contents,
+                                        const BeforeReplace& before_replace) {
+  const std::string temp = temporary_path(path);
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0) return failed(temp, error_text(), true);
+  const bool written = write_all(fd, contents);
+  const std::string write_error = written ? "" : error_text();
+  const bool synced = written && ::fsync(fd) == 0;
+  const std::string sync_error = synced ? "" : error_text();
+  if (::close(fd) != 0 && synced) return failed(temp, error_text());
+  if (!written) return failed(temp, write_error);
+  if (!synced) return failed(temp, sync_error);
+  if (before_replace && !before_replace()) return failed(temp, "interrupted before replacing the file");
+  if (::rename(temp.c_str(), path.c_str()) != 0) return failed(temp, error_text());
+  sync_folder_of(path);
+  FileWriteResult ok;
+  ok.ok = true;
+  return ok;
+}
+
+}  // namespace aq
