@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/clock.hpp"
 #include "base/service_registry.hpp"
 #include "engine/core/canvas_layer.hpp"
 #include "engine/headless/headless.hpp"
@@ -15,6 +16,7 @@
 #include "platform/display_window.hpp"
 #include "platform/fake_js_host.hpp"
 #include "platform/window_mode_service.hpp"
+#include "state/game_state.hpp"
 #include "temp_folder.hpp"
 
 namespace aq {
@@ -153,6 +155,18 @@ TEST_F(SettingsScreen, the_fullscreen_button_follows_the_real_window_and_saves_i
   window.fullscreen = true;  // the window manager switched back meanwhile
   h.advance_seconds(0.35);
   EXPECT_EQ(text_of(button), "Выйти из полного экрана");
+}
+
+TEST_F(SettingsScreen, the_owner_stores_each_change_in_the_game_state_and_saves_it) {
+  FakeClock clock;
+  GameState game(GameState::Setup{&clock, nullptr, folder.path() + "/save", nullptr});
+  popup->settings_changed.connect([&game](const Record& s) { game.set_app_settings(s, true); });
+  open(game.get_app_settings());
+  ASSERT_TRUE(h.press(std::string(SOUND) + "Head/MuteButton"));
+  EXPECT_EQ(game.get_app_settings()["sound_muted"], true);
+  GameState reloaded(GameState::Setup{&clock, nullptr, folder.path() + "/save", nullptr});
+  reloaded.load_or_create();
+  EXPECT_EQ(reloaded.get_app_settings()["sound_muted"], true);
 }
 
 TEST_F(SettingsScreen, the_dimmer_closes_the_window_and_the_panel_does_not) {
