@@ -20,7 +20,6 @@ using namespace popup_style;
 
 constexpr Vector2 PANEL_SIZE{660, 470};
 constexpr Vector2 CARD_MINIMUM{285, 185};
-constexpr const char* LAYER_NAME = "SitePromoLayer";
 const Color DIMMER_COLOR{0.0, 0.0, 0.0, 0.55};
 
 std::string lower(std::string text) {
@@ -150,20 +149,6 @@ void SitePromoPopup::process(double dt) {
   if (!controller_.is_shown() || countdown_ == nullptr) return;
   controller_.advance(dt);
   update_countdown();
-}
-
-PromoWindow* SitePromoHost::obtain_promo_window() {
-  if (!popup_.alive()) {
-    std::unique_ptr<Node> built = tree_.layouts().build(SITE_PROMO_LAYOUT);
-    if (!dynamic_cast<SitePromoPopup*>(built.get())) built = std::make_unique<SitePromoPopup>();
-    auto* popup = static_cast<SitePromoPopup*>(built.get());
-    popup->set_link_opener(links_);
-    tree_.persistent_layer(SitePromoPopup::DRAW_ORDER, LAYER_NAME).add_child(std::move(built));
-    popup_ = popup->handle<SitePromoPopup>();
-  }
-  Node& layer = tree_.persistent_layer(SitePromoPopup::DRAW_ORDER, LAYER_NAME);
-  tree_.root().raise_to_front(layer);
-  return &popup_.get()->controller();
 }
 
 void register_site_promo_layout(LayoutRegistry& layouts) {

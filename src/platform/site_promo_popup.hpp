@@ -17,7 +17,6 @@ class Button;
 class HBox;
 class Label;
 class LinkOpener;
-class SceneTree;
 
 inline constexpr const char* SITE_PROMO_LAYOUT = "scenes/ui/site_promo_popup";
 
@@ -46,18 +45,6 @@ private:
   HBox* cards_ = nullptr;
   Label* countdown_ = nullptr;
   Button* continue_ = nullptr;
-};
-
-// Makes the promo window once, under a layer above every screen, and hands it out again.
-class SitePromoHost final : public PromoWindowHost {
-public:
-  SitePromoHost(SceneTree& tree, LinkOpener* links) : tree_(tree), links_(links) {}
-  PromoWindow* obtain_promo_window() override;
-
-private:
-  SceneTree& tree_;
-  LinkOpener* links_;
-  Handle<SitePromoPopup> popup_;
 };
 
 // Registers the promo window's layout (the window object alone).

@@ -9,6 +9,7 @@
 #include "platform/ad_service.hpp"
 #include "platform/app_config.hpp"
 #include "platform/link_opener.hpp"
+#include "platform/site_promo_host.hpp"
 #include "platform/site_promo_popup.hpp"
 
 namespace aq {
