@@ -3,7 +3,6 @@
 # the save folder lives in the browser's IndexedDB; sound is played by the hosting page.
 # The game and its pages land in <build>/site, ready to be served as they are.
 
-set(AQUARIUM_BUILD_FLAGS "web" CACHE STRING "Build flags of this web build, as a list (web;yandex_games)")
 set(AQUARIUM_WEB_PAGE "site_web" CACHE STRING "Folder of web/ whose index.html hosts this build")
 option(AQUARIUM_WEB_ASYNCIFY "Let a blocking frame loop yield to the browser (SDL_Delay sleeps)" ON)
 
@@ -25,9 +24,12 @@ foreach(lib IN ITEMS SDL2_ttf SDL2_image)
   endif()
 endforeach()
 set(AQUARIUM_SOUND_LIBRARIES "")
+# No SDL_mixer on the web; a stand-in header keeps the engine's mixer closed and silent.
+include_directories(BEFORE "${CMAKE_SOURCE_DIR}/cmake/web-include")
 
-list(JOIN AQUARIUM_BUILD_FLAGS "," aquarium_flags_text)
-add_compile_definitions(AQUARIUM_BUILD_FLAGS="${aquarium_flags_text}")
+if(NOT AQUARIUM_WEB)
+  message(FATAL_ERROR "web: an Emscripten build is a web build; configure it with -DAQUARIUM_WEB=ON (the presets do)")
+endif()
 # Readers of bad data may catch parse errors; without this Emscripten aborts on any throw.
 add_compile_options(-fexceptions)
 

@@ -17,7 +17,6 @@ export const PENDING = {
   "a portal pause pauses the game and a resume resumes it": "the portal bridge and the ad service",
   "the rewarded callbacks reach the ad service": "the portal bridge and the ad service",
   "a reload of the page keeps the game's save": "the save file",
-  "every sound id has a sound file the page can decode": "the sound files",
 };
 
 async function withGame(harness, path, body) {
@@ -233,6 +232,11 @@ export const TESTS = [
       assert.ok(await game.waitFor(() => window.aqPageAudio.state().loops.includes("feed_pour_loop")));
       await game.evaluate(() => window.tirelStopLoop("feed_pour_loop"));
       assert.deepEqual(await game.evaluate(() => window.aqPageAudio.state().loops), []);
+      await game.evaluate(() => window.tirelStartMusic());
+      assert.ok(await game.waitFor(() => window.aqPageAudio.state().musicPlaying), "the music plays");
+      await game.evaluate(() => window.tirelStopMusic());
+      assert.equal(await game.evaluate(() => window.aqPageAudio.state().musicPlaying), false);
+      expectNoErrors(game);
     });
   }],
 
