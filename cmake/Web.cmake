@@ -62,14 +62,19 @@ foreach(folder IN ITEMS assets data)
 endforeach()
 add_link_options(${aquarium_web_link})
 
-# The hosting page of this build and the scripts it loads, copied next to the game.
-file(GLOB aquarium_page_scripts CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/web/common/*.js"
-  "${CMAKE_SOURCE_DIR}/web/common/*.css")
-list(REMOVE_ITEM aquarium_page_scripts "${CMAKE_SOURCE_DIR}/web/common/storage-pre.js")
+# The hosting page of this build and the scripts it names, copied next to the game.
 set(aquarium_page "${CMAKE_SOURCE_DIR}/web/${AQUARIUM_WEB_PAGE}/index.html")
 if(NOT EXISTS "${aquarium_page}")
   message(FATAL_ERROR "web: no hosting page ${aquarium_page}")
 endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${aquarium_page}")
+file(READ "${aquarium_page}" aquarium_page_text)
+string(REGEX MATCHALL "common/[A-Za-z0-9_.-]+\\.(js|css)" aquarium_page_files "${aquarium_page_text}")
+list(REMOVE_DUPLICATES aquarium_page_files)
+set(aquarium_page_scripts "")
+foreach(file IN LISTS aquarium_page_files)
+  list(APPEND aquarium_page_scripts "${CMAKE_SOURCE_DIR}/web/${file}")
+endforeach()
 add_custom_target(aquarium_site ALL
   COMMAND ${CMAKE_COMMAND} -E make_directory "${aquarium_site_dir}/common"
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${aquarium_page_scripts} "${aquarium_site_dir}/common/"
