@@ -144,6 +144,10 @@ main() {
     as_root apt-get update -qq
     key=$(web_prefix_key) || web_fail "apt knows no version of the library sources"
   }
+  mkdir -p "$AQUARIUM_WEB_CACHE"
+  # One set-up at a time per cache (two CI runs may start together).
+  exec 9>"$AQUARIUM_WEB_CACHE/.lock"
+  flock 9
   prepare_emscripten_home
   web_export_env "$key"
   if [ ! -f "$AQUARIUM_WEB_PREFIX/.complete" ]; then
