@@ -7,7 +7,7 @@
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-# shellcheck source=web-common.sh
+# shellcheck source=scripts/web-common.sh
 source "$root/scripts/web-common.sh"
 
 PACKAGES=(emscripten chromium dpkg-dev cmake ninja-build nlohmann-json3-dev)
@@ -122,8 +122,10 @@ copy_json_headers() {
 }
 
 build_prefix() {
-  local key="$1" final="$AQUARIUM_WEB_CACHE/prefix-$key"
-  local work="$AQUARIUM_WEB_CACHE/work" partial="$final.partial"
+  local key="$1"
+  local final="$AQUARIUM_WEB_CACHE/prefix-$key"
+  local work="$AQUARIUM_WEB_CACHE/work"
+  local partial="$final.partial"
   rm -rf "$work" "$partial"
   mkdir -p "$work" "$partial"
   fetch_sources "$work"
