@@ -29,7 +29,8 @@ std::string lower(std::string text) {
 AdService::AdService(Links links) : links_(std::move(links)) { choose_bridge(); }
 
 AdService::~AdService() {
-  if (connected_promo_ != nullptr) connected_promo_->promo_closed.disconnect(promo_connection_);
+  promo_connection_.disconnect();
+  for (Connection& connection : bridge_connections_) connection.disconnect();
 }
 
 void AdService::choose_bridge() {
@@ -49,17 +50,19 @@ void AdService::choose_bridge() {
 void AdService::connect_bridge_signals() {
   AdsBridgeSignals* signals = bridge_->signals();
   if (signals == nullptr) return;
-  signals->platform_pause_requested.connect([this](const std::string& reason) { on_bridge_pause(reason); });
-  signals->platform_resume_requested.connect([this](const std::string& reason) { on_bridge_resume(reason); });
-  signals->rewarded_started.connect([this] {
-    say("ad_started");
-    ad_started.emit();
-  });
-  signals->rewarded_closed.connect([this](bool success) { on_bridge_closed(success); });
-  signals->rewarded_error.connect([this](const std::string&) {
-    say("rewarded_error");
-    ad_finished.emit();
-  });
+  bridge_connections_ = {
+      signals->platform_pause_requested.connect([this](const std::string& reason) { on_bridge_pause(reason); }),
+      signals->platform_resume_requested.connect([this](const std::string& reason) { on_bridge_resume(reason); }),
+      signals->rewarded_started.connect([this] {
+        say("ad_started");
+        ad_started.emit();
+      }),
+      signals->rewarded_closed.connect([this](bool success) { on_bridge_closed(success); }),
+      signals->rewarded_error.connect([this](const std::string&) {
+        say("rewarded_error");
+        ad_finished.emit();
+      }),
+  };
 }
 
 void AdService::init_ads() {
@@ -122,8 +125,8 @@ bool AdService::show_site_promo() {
   ad_started.emit();
   PromoWindow* window = links_.promo_host != nullptr ? links_.promo_host->obtain_promo_window() : nullptr;
   if (window == nullptr) return promo_failed();
-  if (window != connected_promo_) {
-    if (connected_promo_ != nullptr) connected_promo_->promo_closed.disconnect(promo_connection_);
+  if (window != connected_promo_ || !promo_connection_.connected()) {
+    promo_connection_.disconnect();
     connected_promo_ = window;
     promo_connection_ = window->promo_closed.connect([this](bool success) { on_promo_closed(success); });
   }

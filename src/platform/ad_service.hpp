@@ -6,10 +6,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "state/language_sources.hpp"
 #include "platform/ads_bridge.hpp"
-#include "platform/listeners.hpp"
+#include "engine/core/signal.hpp"
 
 namespace aq {
 
@@ -44,11 +45,11 @@ public:
   std::string get_platform_language() override;
   void focus_canvas_soon();
 
-  Listeners<> ad_started;
-  Listeners<> ad_finished;
-  Listeners<bool> rewarded_closed;
-  Listeners<const std::string&> platform_pause_requested;
-  Listeners<const std::string&> platform_resume_requested;
+  Signal<> ad_started;
+  Signal<> ad_finished;
+  Signal<bool> rewarded_closed;
+  Signal<const std::string&> platform_pause_requested;
+  Signal<const std::string&> platform_resume_requested;
 
 private:
   void choose_bridge();
@@ -68,7 +69,8 @@ private:
   bool platform_paused_ = false;
   bool site_promo_showing_ = false;
   PromoWindow* connected_promo_ = nullptr;
-  int promo_connection_ = 0;
+  Connection promo_connection_;
+  std::vector<Connection> bridge_connections_;
   std::optional<std::string> resume_after_ad_;
 };
 

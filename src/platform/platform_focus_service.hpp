@@ -8,7 +8,7 @@
 
 #include "base/service.hpp"
 #include "platform/delayed_calls.hpp"
-#include "platform/listeners.hpp"
+#include "engine/core/signal.hpp"
 
 namespace aq {
 
@@ -37,7 +37,7 @@ public:
   void process(double delta_seconds) { timers_.advance(delta_seconds); }
   bool is_focused() const { return focused_; }
 
-  Listeners<bool, const std::string&> platform_focus_changed;
+  Signal<bool, const std::string&> platform_focus_changed;
 
 private:
   void focus_out();

@@ -45,7 +45,7 @@ SettingsEditor::SettingsEditor(Links links, SettingsView& view) : links_(links),
 }
 
 SettingsEditor::~SettingsEditor() {
-  if (links_.l10n != nullptr) links_.l10n->language_changed.disconnect(language_connection_);
+  language_connection_.disconnect();
 }
 
 Record SettingsEditor::normalized(const Record& value) const {

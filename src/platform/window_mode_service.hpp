@@ -5,7 +5,7 @@
 
 #include "base/service.hpp"
 #include "platform/delayed_calls.hpp"
-#include "platform/listeners.hpp"
+#include "engine/core/signal.hpp"
 
 namespace aq {
 
@@ -36,7 +36,7 @@ public:
   // Called every frame, also while paused: announces outside changes and runs the re-reads.
   void process(double delta_seconds);
 
-  Listeners<bool> fullscreen_changed;
+  Signal<bool> fullscreen_changed;
 
 private:
   bool read_state() const;

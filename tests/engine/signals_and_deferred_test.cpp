@@ -130,6 +130,35 @@ TEST_F(TreeFixture, a_signal_emitted_reentrantly_reaches_each_receiver_every_tim
   EXPECT_EQ(log, (std::vector<std::string>{"a0", "a1", "b1", "b0"}));
 }
 
+TEST(Signal, a_plain_connection_is_broken_through_its_handle) {
+  Signal<int> changed;
+  std::vector<int> seen;
+  Connection kept = changed.connect([&](int v) { seen.push_back(v); });
+  Connection dropped = changed.connect([&](int v) { seen.push_back(-v); });
+  changed.emit(1);
+  dropped.disconnect();
+  changed.emit(2);
+  EXPECT_EQ(seen, (std::vector<int>{1, -1, 2}));
+  EXPECT_TRUE(kept.connected());
+  EXPECT_FALSE(dropped.connected());
+}
+
+TEST(Signal, a_moved_signal_keeps_its_connections_and_the_old_one_has_none) {
+  Signal<int> first;
+  int sum = 0;
+  Connection connection = first.connect([&](int v) { sum += v; });
+  Signal<int> second(std::move(first));
+  second.emit(5);
+  first.emit(100);  // NOLINT(bugprone-use-after-move): a moved-from signal stays usable and empty
+  EXPECT_EQ(sum, 5);
+  EXPECT_EQ(first.receiver_count(), 0u);
+  EXPECT_TRUE(connection.connected());
+  Signal<int> third;
+  third = std::move(second);
+  third.emit(1);
+  EXPECT_EQ(sum, 6);
+}
+
 TEST_F(TreeFixture, a_one_shot_connection_runs_once) {
   Signal<> done;
   int calls = 0;

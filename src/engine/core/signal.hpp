@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/connection.hpp"
@@ -24,11 +25,20 @@ class Signal {
 public:
   using Callback = std::function<void(Args...)>;
 
-  Signal() : slots_(std::make_shared<std::vector<std::shared_ptr<Slot>>>()) {}
+  Signal() : slots_(empty_slots()) {}
   Signal(const Signal&) = delete;
   Signal& operator=(const Signal&) = delete;
+  // Moving hands the connections over to the new signal; the old one is left empty.
+  Signal(Signal&& other) : slots_(std::exchange(other.slots_, empty_slots())) {}
+  Signal& operator=(Signal&& other) {
+    if (this != &other) {
+      disconnect_all();
+      slots_ = std::exchange(other.slots_, empty_slots());
+    }
+    return *this;
+  }
   ~Signal() {
-    for (auto& slot : *slots_) slot->connected = false;
+    disconnect_all();
   }
 
   // Connects a callback that lives as long as the signal or until disconnected.
@@ -93,6 +103,9 @@ private:
     Callback fn;
   };
 
+  using Slots = std::vector<std::shared_ptr<Slot>>;
+  static std::shared_ptr<Slots> empty_slots() { return std::make_shared<Slots>(); }
+
   static bool live(const Slot& slot) { return slot.connected && (!slot.tied || anchor_is_live(slot.receiver.get())); }
 
   static void prune(std::vector<std::shared_ptr<Slot>>& slots) {
@@ -110,7 +123,7 @@ private:
     return Connection(slot);
   }
 
-  std::shared_ptr<std::vector<std::shared_ptr<Slot>>> slots_;
+  std::shared_ptr<Slots> slots_;
 };
 
 }  // namespace aq
