@@ -21,7 +21,7 @@ void PlatformFocusService::notify_application_focus(bool gained) {
 }
 
 void PlatformFocusService::focus_out() {
-  ++resume_token_;
+  pending_resume_.cancel();
   if (!focused_) return;
   focused_ = false;
   platform_focus_changed.emit(false, REASON);
@@ -30,9 +30,8 @@ void PlatformFocusService::focus_out() {
 
 void PlatformFocusService::focus_in() {
   if (focused_) return;
-  const int token = ++resume_token_;
-  timers_.after(RESUME_DELAY_SECONDS, [this, token] {
-    if (token != resume_token_ || focused_) return;
+  pending_resume_.cancel();
+  pending_resume_ = timers_.after_seconds(RESUME_DELAY_SECONDS, nullptr, [this] {
     focused_ = true;
     platform_focus_changed.emit(true, REASON);
     resume_dispatch();

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "base/service.hpp"
-#include "platform/delayed_calls.hpp"
 #include "engine/core/signal.hpp"
+#include "engine/core/tree_timers.hpp"
 
 namespace aq {
 
@@ -34,7 +34,7 @@ public:
   // The platform's notice that the application gained (true) or lost (false) the focus.
   void notify_application_focus(bool gained);
   // Called every frame, also while paused.
-  void process(double delta_seconds) { timers_.advance(delta_seconds); }
+  void process(double delta_seconds) { timers_.step(delta_seconds); }
   bool is_focused() const { return focused_; }
 
   Signal<bool, const std::string&> platform_focus_changed;
@@ -47,9 +47,9 @@ private:
   PlatformPauseHooks* hooks() const;
 
   Links links_;
-  DelayedCalls timers_;
+  TreeTimers timers_;
   bool focused_ = true;
-  int resume_token_ = 0;
+  TimerToken pending_resume_;
 };
 
 }  // namespace aq

@@ -53,8 +53,8 @@ void WindowModeService::set_fullscreen(bool enabled) {
     return;
   }
   request_page_fullscreen(enabled);
-  timers_.after(0.0, [this] { reread_and_announce(); });
-  timers_.after(WEB_REREAD_SECONDS, [this] { reread_and_announce(); });
+  timers_.after_seconds(0.0, nullptr, [this] { reread_and_announce(); });
+  timers_.after_seconds(WEB_REREAD_SECONDS, nullptr, [this] { reread_and_announce(); });
 }
 
 void WindowModeService::request_page_fullscreen(bool enabled) {
@@ -101,7 +101,7 @@ bool WindowModeService::handle_key(ModeKey key, bool pressed, bool repeat) {
 }
 
 void WindowModeService::process(double delta_seconds) {
-  timers_.advance(delta_seconds);
+  timers_.step(delta_seconds);
   const bool state = is_fullscreen();
   if (state != last_reported_fullscreen_) announce(state);
 }

@@ -4,8 +4,8 @@
 // window on the desktop; every change it sees is announced with fullscreen_changed.
 
 #include "base/service.hpp"
-#include "platform/delayed_calls.hpp"
 #include "engine/core/signal.hpp"
+#include "engine/core/tree_timers.hpp"
 
 namespace aq {
 
@@ -46,7 +46,7 @@ private:
   void set_desktop_fullscreen(bool enabled);
 
   Links links_;
-  DelayedCalls timers_;
+  TreeTimers timers_;
   bool is_fullscreen_ = false;
   bool last_reported_fullscreen_ = false;
 };
