@@ -1,14 +1,10 @@
 #pragma once
-// The desktop window as the fullscreen service drives it; the engine's window implements it.
+// The desktop window as the fullscreen service drives it; SdlDisplayWindow serves it with the
+// engine's window controls, tests with fakes.
+
+#include "engine/platform/pixel_rect.hpp"
 
 namespace aq {
-
-struct PixelRect {
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-};
 
 class DisplayWindow {
 public:

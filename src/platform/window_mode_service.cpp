@@ -81,9 +81,8 @@ void WindowModeService::set_desktop_fullscreen(bool enabled) {
     return;
   }
   window->set_windowed_mode(WINDOWED_WIDTH, WINDOWED_HEIGHT);
-  const PixelRect screen = window->screen_rect();
-  const PixelRect own = window->window_rect();
-  window->set_position(screen.x + (screen.width - own.width) / 2, screen.y + (screen.height - own.height) / 2);
+  const PixelRect place = window->window_rect().centred_in(window->screen_rect());
+  window->set_position(place.x, place.y);
   announce(false);
 }
 

@@ -6,6 +6,7 @@
 #include "base/service.hpp"
 #include "engine/core/signal.hpp"
 #include "engine/core/tree_timers.hpp"
+#include "engine/platform/desktop_window.hpp"
 
 namespace aq {
 
@@ -16,8 +17,8 @@ enum class ModeKey { F11, Escape, Other };
 
 class WindowModeService final : public Service {
 public:
-  static constexpr int WINDOWED_WIDTH = 1280;
-  static constexpr int WINDOWED_HEIGHT = 720;
+  static constexpr int WINDOWED_WIDTH = DesktopWindow::WINDOWED_WIDTH;
+  static constexpr int WINDOWED_HEIGHT = DesktopWindow::WINDOWED_HEIGHT;
   static constexpr double WEB_REREAD_SECONDS = 0.25;
 
   struct Links {

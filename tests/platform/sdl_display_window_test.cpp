@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/platform/desktop_window.hpp"
 #include "platform/sdl_display_window.hpp"
 #include "platform/window_mode_service.hpp"
 
@@ -26,6 +27,23 @@ TEST(SdlDisplayWindow, the_fullscreen_service_switches_a_real_window_and_back_to
   }
   SDL_DestroyWindow(sdl);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+TEST(SdlDisplayWindow, serves_the_games_desktop_window_and_leaves_fullscreen_centred) {
+  auto desktop = DesktopWindow::open("test");
+  if (desktop == nullptr) GTEST_SKIP() << "no video, even the dummy driver";
+  SdlDisplayWindow window(*desktop);
+  WindowModeService modes({false, nullptr, &window});
+  SDL_SetWindowSize(desktop->sdl_window(), 640, 480);
+  SDL_SetWindowPosition(desktop->sdl_window(), 0, 0);
+  modes.set_fullscreen(false);
+  const PixelRect own = window.window_rect();
+  const PixelRect screen = window.screen_rect();
+  EXPECT_EQ(own.width, 1280);
+  EXPECT_EQ(own.height, 720);
+  EXPECT_EQ(own.x, screen.x + (screen.width - 1280) / 2);
+  EXPECT_EQ(own.y, screen.y + (screen.height - 720) / 2);
+  EXPECT_EQ(modes.is_fullscreen(), desktop->is_fullscreen());
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "engine/platform/desktop_window.hpp"
 
-#include <algorithm>
-
 #include "base/log.hpp"
 
 namespace aq {
@@ -36,7 +34,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title) {
 }
 
 DesktopWindow::DesktopWindow(SDL_Window* window, SDL_Renderer* renderer, bool vsync)
-    : window_(window), sdl_renderer_(renderer), renderer_(std::make_unique<Renderer>(renderer)), vsync_(vsync) {}
+    : window_(window), controls_(window), sdl_renderer_(renderer), renderer_(std::make_unique<Renderer>(renderer)), vsync_(vsync) {}
 
 DesktopWindow::~DesktopWindow() {
   renderer_.reset();
@@ -45,19 +43,13 @@ DesktopWindow::~DesktopWindow() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-bool DesktopWindow::is_fullscreen() const {
-  return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
-}
-
 void DesktopWindow::set_fullscreen(bool on) {
   if (on) {
-    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    controls_.enter_fullscreen();
     return;
   }
-  SDL_SetWindowFullscreen(window_, 0);
-  const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
-  SDL_SetWindowSize(window_, WINDOWED_WIDTH, WINDOWED_HEIGHT);
-  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+  controls_.leave_fullscreen(WINDOWED_WIDTH, WINDOWED_HEIGHT);
+  controls_.centre_on_display();
 }
 
 bool DesktopWindow::handle_event(const SDL_Event& event) {

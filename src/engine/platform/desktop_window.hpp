@@ -9,6 +9,7 @@
 
 #include "engine/core/signal.hpp"
 #include "engine/draw/renderer.hpp"
+#include "engine/platform/window_controls.hpp"
 
 namespace aq {
 
@@ -24,14 +25,17 @@ public:
   DesktopWindow& operator=(const DesktopWindow&) = delete;
 
   SDL_Window* sdl_window() const { return window_; }
+  // The window's mode, size and place, for services that switch them.
+  WindowControls& controls() { return controls_; }
   Renderer& renderer() { return *renderer_; }
   bool has_vsync() const { return vsync_; }
 
   Signal<bool> focus_changed;
   Signal<Vector2> resized;
 
+  // Off is windowed 1280x720, centred on the window's display.
   void set_fullscreen(bool on);
-  bool is_fullscreen() const;
+  bool is_fullscreen() const { return controls_.is_fullscreen(); }
   bool has_focus() const { return focused_; }
   // Reacts to a window event (focus, size); false when the event is not one.
   bool handle_event(const SDL_Event& event);
@@ -40,6 +44,7 @@ private:
   DesktopWindow(SDL_Window* window, SDL_Renderer* renderer, bool vsync);
 
   SDL_Window* window_;
+  WindowControls controls_;
   SDL_Renderer* sdl_renderer_;
   std::unique_ptr<Renderer> renderer_;
   bool vsync_;
