@@ -3,6 +3,7 @@
 #include "engine/headless/headless.hpp"
 #include "engine/ui/box_container.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/drag_to_scroll.hpp"
 #include "engine/ui/scroll.hpp"
 #include "log_capture.hpp"
 #include "platform/touch_scroll_normalizer.hpp"
@@ -79,11 +80,42 @@ TEST_F(TouchList, attaching_twice_gives_the_same_attachment) {
   EXPECT_EQ(TouchScrollNormalizer::attach_to_scroll(nullptr), nullptr);
 }
 
+TEST_F(TouchList, the_list_keeps_one_attachment_whoever_attaches) {
+  TouchScrollNormalizer* normalizer = TouchScrollNormalizer::attach_to_scroll(scroll);
+  EXPECT_EQ(&DragToScroll::attach(*scroll, 15.0), normalizer);
+  EXPECT_DOUBLE_EQ(normalizer->drag_threshold(), 15.0);
+}
+
+TEST(TouchScrollNormalizer, takes_the_place_of_a_plain_engine_attachment) {
+  Headless h;
+  ASSERT_TRUE(h.ok());
+  auto screen = std::make_unique<Node>("Screen");
+  Scroll& list = screen->add<Scroll>("List");
+  list.set_rect({{100, 100}, {300, 200}});
+  auto& rows = list.add<VBox>("Rows");
+  for (int i = 0; i < 10; ++i) rows.add<Button>("Row" + std::to_string(i), "Ряд").set_custom_minimum_size({0, 60});
+  DragToScroll& plain = DragToScroll::attach(list);
+  h.tree().set_scene(std::move(screen), "test");
+  h.step();
+  TouchScrollNormalizer* normalizer = TouchScrollNormalizer::attach_to_scroll(&list);
+  EXPECT_EQ(DragToScroll::of(list), normalizer);
+  EXPECT_TRUE(plain.is_queued_for_deletion());
+  h.step();
+  h.tree().layout();
+  int attachments = 0;
+  for (const auto& child : list.children()) attachments += dynamic_cast<DragToScroll*>(child.get()) != nullptr ? 1 : 0;
+  EXPECT_EQ(attachments, 1);
+  h.mouse_down({200, 250});
+  h.mouse_move({200, 230}, true);
+  h.mouse_up({200, 230});
+  EXPECT_DOUBLE_EQ(list.scroll_offset(), 20.0);
+}
+
 TEST_F(TouchList, hiding_the_list_resets_the_gesture) {
   h.mouse_down({200, 250});
   scroll->set_visible(false);
   h.mouse_move({200, 200}, true);
-  EXPECT_EQ(scroll->find_descendant_of_kind<TouchScrollNormalizer>()->gesture().pointer(), TouchScrollGesture::Pointer::None);
+  EXPECT_EQ(scroll->find_descendant_of_kind<TouchScrollNormalizer>()->gesture().pointer(), DragScrollGesture::Pointer::None);
 }
 
 }  // namespace

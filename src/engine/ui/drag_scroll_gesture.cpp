@@ -1,8 +1,8 @@
-#include "platform/touch_scroll_gesture.hpp"
+#include "engine/ui/drag_scroll_gesture.hpp"
 
 namespace aq {
 
-void TouchScrollGesture::reset() {
+void DragScrollGesture::reset() {
   pointer_ = Pointer::None;
   touch_index_ = -1;
   start_position_ = {};
@@ -13,7 +13,7 @@ void TouchScrollGesture::reset() {
   start_button_ = false;
 }
 
-void TouchScrollGesture::begin(Pointer pointer, int index, Vector2 position, const ScrollListView& list,
+void DragScrollGesture::begin(Pointer pointer, int index, Vector2 position, const ScrollListView& list,
                                const TargetLookup& target) {
   pointer_ = pointer;
   touch_index_ = index;
@@ -28,25 +28,25 @@ void TouchScrollGesture::begin(Pointer pointer, int index, Vector2 position, con
   start_button_ = under.on_button;
 }
 
-GestureStep TouchScrollGesture::update(Vector2 position) {
+GestureStep DragScrollGesture::update(Vector2 position) {
   GestureStep step;
   const Vector2 offset = position - start_position_;
   if (!dragging_) {
-    if (!TouchScrollRules::is_drag(offset, threshold_, started_on_slider_, scrolls_vertically_, scrolls_horizontally_)) {
+    if (!DragScrollRules::is_drag(offset, threshold_, started_on_slider_, scrolls_vertically_, scrolls_horizontally_)) {
       return step;
     }
     dragging_ = true;
     step.release_start_button = start_button_;
   }
-  if (scrolls_vertically_) step.scroll_vertical = TouchScrollRules::dragged_scroll(start_scroll_vertical_, offset.y);
+  if (scrolls_vertically_) step.scroll_vertical = DragScrollRules::dragged_scroll(start_scroll_vertical_, offset.y);
   if (scrolls_horizontally_) {
-    step.scroll_horizontal = TouchScrollRules::dragged_scroll(start_scroll_horizontal_, offset.x);
+    step.scroll_horizontal = DragScrollRules::dragged_scroll(start_scroll_horizontal_, offset.x);
   }
   step.consume = true;
   return step;
 }
 
-GestureStep TouchScrollGesture::finish() {
+GestureStep DragScrollGesture::finish() {
   GestureStep step;
   if (dragging_) {
     step.release_start_button = start_button_;
@@ -56,7 +56,7 @@ GestureStep TouchScrollGesture::finish() {
   return step;
 }
 
-GestureStep TouchScrollGesture::touch(int index, bool pressed, Vector2 position, int64_t now_ms,
+GestureStep DragScrollGesture::touch(int index, bool pressed, Vector2 position, int64_t now_ms,
                                       const ScrollListView& list, const TargetLookup& target) {
   touch_seen_ = true;
   last_touch_position_ = position;
@@ -69,7 +69,7 @@ GestureStep TouchScrollGesture::touch(int index, bool pressed, Vector2 position,
   return {};
 }
 
-GestureStep TouchScrollGesture::touch_drag(int index, Vector2 position, int64_t now_ms) {
+GestureStep DragScrollGesture::touch_drag(int index, Vector2 position, int64_t now_ms) {
   touch_seen_ = true;
   last_touch_position_ = position;
   last_touch_ms_ = now_ms;
@@ -77,11 +77,11 @@ GestureStep TouchScrollGesture::touch_drag(int index, Vector2 position, int64_t 
   return {};
 }
 
-GestureStep TouchScrollGesture::mouse_button(bool left, bool pressed, Vector2 position, int64_t now_ms,
+GestureStep DragScrollGesture::mouse_button(bool left, bool pressed, Vector2 position, int64_t now_ms,
                                              const ScrollListView& list, const TargetLookup& target) {
   if (!left) return {};
   if (pressed) {
-    const bool emulated = TouchScrollRules::is_emulated_mouse_press(touch_seen_, now_ms, last_touch_ms_, position,
+    const bool emulated = DragScrollRules::is_emulated_mouse_press(touch_seen_, now_ms, last_touch_ms_, position,
                                                                     last_touch_position_);
     if (pointer_ == Pointer::None && !emulated && list.inside) begin(Pointer::Mouse, -1, position, list, target);
     return {};
@@ -90,7 +90,7 @@ GestureStep TouchScrollGesture::mouse_button(bool left, bool pressed, Vector2 po
   return {};
 }
 
-GestureStep TouchScrollGesture::mouse_motion(Vector2 position, bool left_held) {
+GestureStep DragScrollGesture::mouse_motion(Vector2 position, bool left_held) {
   if (pointer_ != Pointer::Mouse) return {};
   if (!left_held) {
     reset();

@@ -9,7 +9,7 @@
 
 namespace aq {
 
-struct TouchScrollRules {
+struct DragScrollRules {
   static constexpr double DEFAULT_DRAG_THRESHOLD = 12.0;
   static constexpr int64_t SYNTHETIC_MOUSE_SUPPRESS_MS = 700;
   static constexpr double SYNTHETIC_MOUSE_DISTANCE = 24.0;

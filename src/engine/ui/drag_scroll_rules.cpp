@@ -1,4 +1,4 @@
-#include "platform/touch_scroll_rules.hpp"
+#include "engine/ui/drag_scroll_rules.hpp"
 
 #include <cmath>
 
@@ -6,7 +6,7 @@
 
 namespace aq {
 
-bool TouchScrollRules::is_drag(Vector2 offset, double threshold, bool started_on_slider, bool scrolls_vertically,
+bool DragScrollRules::is_drag(Vector2 offset, double threshold, bool started_on_slider, bool scrolls_vertically,
                                bool scrolls_horizontally) {
   const double ax = std::fabs(offset.x);
   const double ay = std::fabs(offset.y);
@@ -16,7 +16,7 @@ bool TouchScrollRules::is_drag(Vector2 offset, double threshold, bool started_on
   return std::hypot(offset.x, offset.y) >= threshold;
 }
 
-bool TouchScrollRules::is_emulated_mouse_press(bool touch_seen, int64_t now_ms, int64_t last_touch_ms, Vector2 press,
+bool DragScrollRules::is_emulated_mouse_press(bool touch_seen, int64_t now_ms, int64_t last_touch_ms, Vector2 press,
                                                Vector2 last_touch) {
   if (!touch_seen) return false;
   if (now_ms - last_touch_ms > SYNTHETIC_MOUSE_SUPPRESS_MS) return false;
@@ -24,7 +24,7 @@ bool TouchScrollRules::is_emulated_mouse_press(bool touch_seen, int64_t now_ms, 
   return std::hypot(apart.x, apart.y) <= SYNTHETIC_MOUSE_DISTANCE;
 }
 
-int TouchScrollRules::dragged_scroll(int start_scroll, double pointer_move) {
+int DragScrollRules::dragged_scroll(int start_scroll, double pointer_move) {
   return static_cast<int>(start_scroll - round_half_away(pointer_move));
 }
 

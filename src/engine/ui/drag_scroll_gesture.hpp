@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "base/vector2.hpp"
-#include "platform/touch_scroll_rules.hpp"
+#include "engine/ui/drag_scroll_rules.hpp"
 
 namespace aq {
 
@@ -36,12 +36,12 @@ struct GestureStep {
   std::optional<int> scroll_vertical;
 };
 
-class TouchScrollGesture {
+class DragScrollGesture {
 public:
   enum class Pointer { None = 0, Touch = 1, Mouse = 2 };
   using TargetLookup = std::function<PressTarget()>;
 
-  explicit TouchScrollGesture(double threshold = TouchScrollRules::DEFAULT_DRAG_THRESHOLD) : threshold_(threshold) {}
+  explicit DragScrollGesture(double threshold = DragScrollRules::DEFAULT_DRAG_THRESHOLD) : threshold_(threshold) {}
 
   GestureStep touch(int index, bool pressed, Vector2 position, int64_t now_ms, const ScrollListView& list,
                     const TargetLookup& target);

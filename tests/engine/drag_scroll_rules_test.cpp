@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/touch_scroll_rules.hpp"
+#include "engine/ui/drag_scroll_rules.hpp"
 
 namespace aq {
 namespace {
@@ -13,7 +13,7 @@ struct DragCase {
   bool drag;
 };
 
-TEST(TouchScrollRules, threshold_test_by_the_directions_of_the_list) {
+TEST(DragScrollRules, threshold_test_by_the_directions_of_the_list) {
   const std::vector<DragCase> cases{
       {{0, 12}, false, true, false, true},     // inclusive threshold
       {{0, 11.9}, false, true, false, false},
@@ -28,22 +28,22 @@ TEST(TouchScrollRules, threshold_test_by_the_directions_of_the_list) {
   };
   for (size_t i = 0; i < cases.size(); ++i) {
     const DragCase& c = cases[i];
-    EXPECT_EQ(TouchScrollRules::is_drag(c.offset, 12.0, c.slider, c.vertical, c.horizontal), c.drag) << "case " << i;
+    EXPECT_EQ(DragScrollRules::is_drag(c.offset, 12.0, c.slider, c.vertical, c.horizontal), c.drag) << "case " << i;
   }
 }
 
-TEST(TouchScrollRules, a_mouse_press_near_a_recent_touch_is_its_emulation) {
+TEST(DragScrollRules, a_mouse_press_near_a_recent_touch_is_its_emulation) {
   const Vector2 touch{100, 100};
-  EXPECT_TRUE(TouchScrollRules::is_emulated_mouse_press(true, 1300, 1000, {110, 100}, touch));
-  EXPECT_FALSE(TouchScrollRules::is_emulated_mouse_press(true, 1800, 1000, {110, 100}, touch));
-  EXPECT_FALSE(TouchScrollRules::is_emulated_mouse_press(true, 1300, 1000, {130, 100}, touch));
-  EXPECT_FALSE(TouchScrollRules::is_emulated_mouse_press(false, 1300, 1000, {100, 100}, touch));
+  EXPECT_TRUE(DragScrollRules::is_emulated_mouse_press(true, 1300, 1000, {110, 100}, touch));
+  EXPECT_FALSE(DragScrollRules::is_emulated_mouse_press(true, 1800, 1000, {110, 100}, touch));
+  EXPECT_FALSE(DragScrollRules::is_emulated_mouse_press(true, 1300, 1000, {130, 100}, touch));
+  EXPECT_FALSE(DragScrollRules::is_emulated_mouse_press(false, 1300, 1000, {100, 100}, touch));
 }
 
-TEST(TouchScrollRules, the_list_follows_the_pointer_to_the_nearest_pixel) {
-  EXPECT_EQ(TouchScrollRules::dragged_scroll(100, 12.0), 88);
-  EXPECT_EQ(TouchScrollRules::dragged_scroll(100, 2.5), 97);
-  EXPECT_EQ(TouchScrollRules::dragged_scroll(100, -2.5), 103);
+TEST(DragScrollRules, the_list_follows_the_pointer_to_the_nearest_pixel) {
+  EXPECT_EQ(DragScrollRules::dragged_scroll(100, 12.0), 88);
+  EXPECT_EQ(DragScrollRules::dragged_scroll(100, 2.5), 97);
+  EXPECT_EQ(DragScrollRules::dragged_scroll(100, -2.5), 103);
 }
 
 }  // namespace
