@@ -29,13 +29,6 @@ std::string lower(std::string text) {
   return text;
 }
 
-// Lower case, "_" read as "-", the part before the first "-".
-std::string language_part(const std::string& code) {
-  std::string text = lower(code);
-  std::replace(text.begin(), text.end(), '_', '-');
-  return text.substr(0, text.find('-'));
-}
-
 bool is_real_language(const std::string& id) {
   return id != AquariumSettingsService::LANGUAGE_AUTO && AquariumSettingsService::is_language_supported(id);
 }

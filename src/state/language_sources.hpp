@@ -7,6 +7,7 @@
 
 #include "base/record.hpp"
 #include "base/service.hpp"
+#include "base/system_locale.hpp"
 #include "rules/l10n/platform_language_source.hpp"
 
 namespace aq {
@@ -16,8 +17,5 @@ public:
   // Takes a settings record and switches the language when it changed.
   virtual void apply_settings(const Record& settings) = 0;
 };
-
-// The system locale's name as the environment gives it (LC_ALL, LC_MESSAGES, LANG), "" if none.
-std::string system_locale_name();
 
 }  // namespace aq

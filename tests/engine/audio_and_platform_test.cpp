@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -90,6 +91,22 @@ TEST(OsQueries, only_http_and_https_links_may_open) {
                         {"", false},                        {"ftp://example.org", false}};
   for (const auto& c : cases) EXPECT_EQ(os::is_openable_link(c.url), c.openable) << c.url;
   EXPECT_FALSE(os::open_link("file:///etc/passwd"));
+}
+
+TEST(OsQueries, the_system_language_is_the_two_letters_of_the_system_locale) {
+  const char* old = std::getenv("LC_ALL");
+  const std::string saved = old != nullptr ? old : "";
+  setenv("LC_ALL", "tr_TR.UTF-8", 1);
+  EXPECT_EQ(os::system_language(), "tr");
+  setenv("LC_ALL", "C", 1);
+  EXPECT_EQ(os::system_language(), "");
+  setenv("LC_ALL", "x", 1);
+  EXPECT_EQ(os::system_language(), "");
+  if (old != nullptr) {
+    setenv("LC_ALL", saved.c_str(), 1);
+  } else {
+    unsetenv("LC_ALL");
+  }
 }
 
 TEST(UserDataFolder, the_environment_chooses_the_folder_and_files_round_trip) {

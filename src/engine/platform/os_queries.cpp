@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "base/log.hpp"
+#include "base/system_locale.hpp"
 
 namespace aq::os {
 
@@ -40,15 +41,8 @@ bool open_link(std::string_view url) {
 }
 
 std::string system_language() {
-  SDL_Locale* locales = SDL_GetPreferredLocales();
-  std::string language;
-  if (locales != nullptr && locales[0].language != nullptr) {
-    for (const char* c = locales[0].language; *c != '\0' && language.size() < 2; ++c) {
-      language.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(*c))));
-    }
-  }
-  SDL_free(locales);
-  return language.size() == 2 ? language : std::string{};
+  const std::string code = language_code(system_locale_name());
+  return code.size() == 2 ? code : std::string{};
 }
 
 bool has_touchscreen() { return SDL_GetNumTouchDevices() > 0; }

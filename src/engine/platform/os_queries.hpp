@@ -11,7 +11,7 @@ namespace aq::os {
 bool is_openable_link(std::string_view url);
 // Opens the link in the system browser; false when refused or it could not be opened.
 bool open_link(std::string_view url);
-// The two-letter lower-case language of the user's first preferred locale ("ru"), or "".
+// The two-letter lower-case language of the system locale ("ru"), or "" (see base/system_locale.hpp).
 std::string system_language();
 bool has_touchscreen();
 bool is_debug_build();

@@ -1,0 +1,32 @@
+#include "base/system_locale.hpp"
+
+#include <cstdlib>
+
+namespace aq {
+
+std::string system_locale_name() {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0') continue;
+    const std::string text = value;
+    if (text == "C" || text == "POSIX" || text.rfind("C.", 0) == 0) return "";
+    return text;
+  }
+  return "";
+}
+
+std::string language_part(std::string_view id) {
+  std::string text;
+  for (char c : id) {
+    if (c == '_') c = '-';
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    text.push_back(c);
+  }
+  const size_t dash = text.find('-');
+  if (dash != std::string::npos) text.resize(dash);
+  return text;
+}
+
+std::string language_code(std::string_view id) { return language_part(id).substr(0, 2); }
+
+}  // namespace aq
