@@ -5,6 +5,8 @@
 #include <sstream>
 #include <utility>
 
+#include "engine/platform/os_queries.hpp"
+
 namespace aq {
 
 namespace {
@@ -12,14 +14,6 @@ namespace {
 constexpr size_t MIN_CARDS = 2;
 constexpr std::array<std::pair<std::string_view, std::string_view>, 2> BADGES{{{"youtube", "YouTube"}, {"vk", "VK"}}};
 constexpr std::string_view OTHER_BADGE = "Tirel";
-
-std::string lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return out;
-}
 
 bool is_blank_char(char c) { return static_cast<unsigned char>(c) <= ' ' || c == 0x7f; }
 
@@ -55,25 +49,13 @@ std::string SitePromoCards::badge(const Record& card) {
   return std::string(OTHER_BADGE);
 }
 
-bool SitePromoCards::is_openable_link(std::string_view url) {
+std::string SitePromoCards::openable_link(std::string_view url) {
   size_t begin = 0;
   size_t end = url.size();
   while (begin < end && is_blank_char(url[begin])) ++begin;
   while (end > begin && is_blank_char(url[end - 1])) --end;
   const std::string_view trimmed = url.substr(begin, end - begin);
-  for (char c : trimmed) {
-    if (is_blank_char(c)) return false;
-  }
-  const std::string head = lower(trimmed.substr(0, 8));
-  size_t host_start = 0;
-  if (head.rfind("https://", 0) == 0) {
-    host_start = 8;
-  } else if (head.rfind("http://", 0) == 0) {
-    host_start = 7;
-  } else {
-    return false;
-  }
-  return host_start < trimmed.size() && trimmed[host_start] != '/';
+  return os::is_openable_link(trimmed) ? std::string(trimmed) : std::string();
 }
 
 }  // namespace aq

@@ -21,7 +21,9 @@ public:
   // "YouTube", "VK" or "Tirel", by the card's id.
   static std::string badge(const Record& card);
   // Only a web address (http or https, with a host and no blanks inside) is opened.
-  static bool is_openable_link(std::string_view url);
+  static bool is_openable_link(std::string_view url) { return !openable_link(url).empty(); }
+  // The address without the blanks around it when it may be opened, else "".
+  static std::string openable_link(std::string_view url);
 };
 
 }  // namespace aq

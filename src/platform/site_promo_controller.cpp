@@ -30,8 +30,8 @@ void SitePromoController::press_continue() {
 
 void SitePromoController::press_card(size_t index) {
   if (index >= cards_.size() || links_.links == nullptr) return;
-  const std::string url = rec::get_string(cards_[index], "url");
-  if (!SitePromoCards::is_openable_link(url)) return;
+  const std::string url = SitePromoCards::openable_link(rec::get_string(cards_[index], "url"));
+  if (url.empty()) return;
   links_.links->open_link(url);
 }
 

@@ -1,9 +1,7 @@
 #include "platform/system_link_opener.hpp"
 
-#include <SDL.h>
-
-#include "base/log.hpp"
 #include "base/record.hpp"
+#include "engine/platform/os_queries.hpp"
 #include "platform/js_host.hpp"
 
 namespace aq {
@@ -13,7 +11,7 @@ void SystemLinkOpener::open_link(const std::string& url) {
     page_->call("open", Record::array({url, "_blank"}));
     return;
   }
-  if (SDL_OpenURL(url.c_str()) != 0) log::warn("LinkOpener", std::string("could not open a link: ") + SDL_GetError());
+  os::open_link(url);
 }
 
 }  // namespace aq

@@ -1,5 +1,6 @@
 #pragma once
-// Opens links through SDL on the desktop, or in a new tab through the page on the web.
+// Opens links through the system's browser on the desktop (web addresses only), or in a new tab
+// through the page on the web.
 
 #include "platform/link_opener.hpp"
 

@@ -88,7 +88,8 @@ TEST(OsQueries, only_http_and_https_links_may_open) {
   const Case cases[] = {{"https://example.org/game", true}, {"HTTP://example.org", true},
                         {"file:///etc/passwd", false},      {"javascript:alert(1)", false},
                         {"https://", false},                {"https://exa mple.org", false},
-                        {"", false},                        {"ftp://example.org", false}};
+                        {"", false},                        {"ftp://example.org", false},
+                        {"https:///path", false}};
   for (const auto& c : cases) EXPECT_EQ(os::is_openable_link(c.url), c.openable) << c.url;
   EXPECT_FALSE(os::open_link("file:///etc/passwd"));
 }

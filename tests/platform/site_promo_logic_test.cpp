@@ -45,6 +45,12 @@ TEST(SitePromoCards, only_web_addresses_are_opened) {
   for (const auto& [url, openable] : cases) EXPECT_EQ(SitePromoCards::is_openable_link(url), openable) << url;
 }
 
+TEST(SitePromoCards, an_openable_link_is_given_without_the_blanks_around_it) {
+  EXPECT_EQ(SitePromoCards::openable_link("  HTTP://example.org/a?b=1 \n"), "HTTP://example.org/a?b=1");
+  EXPECT_EQ(SitePromoCards::openable_link(" https:///path "), "");
+  EXPECT_EQ(SitePromoCards::openable_link("https://exa\x01mple.org"), "");
+}
+
 TEST(PromoCountdown, locks_for_six_seconds_and_shows_whole_seconds_rounded_up) {
   PromoCountdown countdown;
   countdown.restart();

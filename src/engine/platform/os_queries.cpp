@@ -25,7 +25,7 @@ bool is_openable_link(std::string_view url) {
   const bool web = starts_with_nocase(url, "https://") || starts_with_nocase(url, "http://");
   if (!web) return false;
   const size_t host = url.find("//") + 2;
-  if (host >= url.size()) return false;
+  if (host >= url.size() || url[host] == '/') return false;
   for (char ch : url) {
     if (static_cast<unsigned char>(ch) <= 0x20 || ch == 0x7F) return false;
   }
@@ -37,7 +37,9 @@ bool open_link(std::string_view url) {
     log::warn("Os", "refused to open a link that is not http or https");
     return false;
   }
-  return SDL_OpenURL(std::string(url).c_str()) == 0;
+  if (SDL_OpenURL(std::string(url).c_str()) == 0) return true;
+  log::warn("Os", std::string("could not open a link: ") + SDL_GetError());
+  return false;
 }
 
 std::string system_language() {

@@ -7,9 +7,9 @@
 
 namespace aq::os {
 
-// True for an http:// or https:// address without spaces or control characters.
+// True for an http:// or https:// address with a host and without spaces or control characters.
 bool is_openable_link(std::string_view url);
-// Opens the link in the system browser; false when refused or it could not be opened.
+// Opens the link in the system browser; false (warned) when refused or it could not be opened.
 bool open_link(std::string_view url);
 // The two-letter lower-case language of the system locale ("ru"), or "" (see base/system_locale.hpp).
 std::string system_language();
