@@ -5,8 +5,8 @@
 #include "base/service_registry.hpp"
 #include "engine/headless/headless.hpp"
 #include "log_capture.hpp"
+#include "plain_window.hpp"
 #include "platform/aquarium_audio_service.hpp"
-#include "platform/display_window.hpp"
 #include "platform/fake_js_host.hpp"
 #include "platform/platform_focus_service.hpp"
 #include "platform/platform_pause_hooks.hpp"
@@ -15,17 +15,6 @@
 
 namespace aq {
 namespace {
-
-class FakeWindow final : public DisplayWindow {
-public:
-  bool is_fullscreen() const override { return fullscreen; }
-  void set_fullscreen_mode() override { fullscreen = true; }
-  void set_windowed_mode(int, int) override { fullscreen = false; }
-  PixelRect window_rect() const override { return {0, 0, 1280, 720}; }
-  PixelRect screen_rect() const override { return {0, 0, 1920, 1080}; }
-  void set_position(int, int) override {}
-  bool fullscreen = false;
-};
 
 class HookedScreen final : public Node, public PlatformPauseHooks {
 public:
@@ -55,7 +44,7 @@ protected:
 
   test::LogCapture log;
   FakeJsHost page;
-  FakeWindow window;
+  test::PlainWindow window;
   ServiceRegistry registry;
   Headless h;
   HookedScreen* hooked = nullptr;

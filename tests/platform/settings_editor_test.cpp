@@ -2,9 +2,9 @@
 
 #include "fake_settings_port.hpp"
 #include "log_capture.hpp"
+#include "plain_window.hpp"
 #include "platform/aquarium_audio_service.hpp"
 #include "platform/aquarium_localization.hpp"
-#include "platform/display_window.hpp"
 #include "platform/fake_js_host.hpp"
 #include "platform/settings_editor.hpp"
 #include "platform/window_mode_service.hpp"
@@ -12,17 +12,6 @@
 
 namespace aq {
 namespace {
-
-class PlainWindow final : public DisplayWindow {
-public:
-  bool is_fullscreen() const override { return fullscreen; }
-  void set_fullscreen_mode() override { fullscreen = true; }
-  void set_windowed_mode(int, int) override { fullscreen = false; }
-  PixelRect window_rect() const override { return {0, 0, 1280, 720}; }
-  PixelRect screen_rect() const override { return {0, 0, 1920, 1080}; }
-  void set_position(int, int) override {}
-  bool fullscreen = false;
-};
 
 // A view that writes the copy into "controls" like the window does, a slider firing its
 // change handler as it is set.
@@ -62,7 +51,7 @@ protected:
   test::LogCapture log;
   test::FakeSettingsPort port;
   FakeJsHost page;
-  PlainWindow window;
+  test::PlainWindow window;
   AquariumLocalization l10n;
   AquariumAudioService audio;
   WindowModeService modes;

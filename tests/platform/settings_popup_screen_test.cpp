@@ -10,10 +10,10 @@
 #include "engine/ui/panel.hpp"
 #include "engine/ui/slider.hpp"
 #include "log_capture.hpp"
+#include "plain_window.hpp"
 #include "platform/aquarium_audio_service.hpp"
 #include "platform/aquarium_localization.hpp"
 #include "platform/aquarium_settings_popup.hpp"
-#include "platform/display_window.hpp"
 #include "platform/fake_js_host.hpp"
 #include "platform/window_mode_service.hpp"
 #include "state/game_state.hpp"
@@ -21,17 +21,6 @@
 
 namespace aq {
 namespace {
-
-class PlainWindow final : public DisplayWindow {
-public:
-  bool is_fullscreen() const override { return fullscreen; }
-  void set_fullscreen_mode() override { fullscreen = true; }
-  void set_windowed_mode(int, int) override { fullscreen = false; }
-  PixelRect window_rect() const override { return {0, 0, 1280, 720}; }
-  PixelRect screen_rect() const override { return {0, 0, 1920, 1080}; }
-  void set_position(int, int) override {}
-  bool fullscreen = false;
-};
 
 const char* const SOUND = "UI/SettingsPopup/Window/Margin/Rows/Body/Cards/SoundCard/Margin/Rows/";
 const char* const DISPLAY = "UI/SettingsPopup/Window/Margin/Rows/Body/Cards/DisplayCard/Margin/Rows/";
@@ -73,7 +62,7 @@ protected:
   test::LogCapture log;
   test::TempFolder folder;
   FakeJsHost page;
-  PlainWindow window;
+  test::PlainWindow window;
   ServiceRegistry registry;
   Headless h;
   AquariumSettingsPopup* popup = nullptr;
