@@ -10,6 +10,7 @@
 #include "platform/page_number.hpp"
 #include "platform/settings_port.hpp"
 #include "platform/sound_player.hpp"
+#include "state/aquarium_settings_service.hpp"
 
 namespace aq {
 
@@ -18,7 +19,6 @@ namespace {
 constexpr const char* TAG = "AquaAudioJS";
 constexpr double MUSIC_LEVEL_SCALE = 0.35;
 constexpr double SILENT_VOLUME = 0.001;
-constexpr double SILENT_DB = -80.0;
 
 const char* yes_no(bool value) { return value ? "true" : "false"; }
 
@@ -48,10 +48,7 @@ const std::map<std::string_view, SoundEntry>& AquariumAudioService::sounds() {
   return TABLE;
 }
 
-double AquariumAudioService::level_db(double volume) {
-  const double v = std::clamp(volume, 0.0, 1.0);
-  return v <= SILENT_VOLUME ? SILENT_DB : 20.0 * std::log10(v);
-}
+double AquariumAudioService::level_db(double volume) { return AquariumSettingsService::linear_to_db(volume); }
 
 AquariumAudioService::AquariumAudioService(Links links) : links_(std::move(links)) {
   if (links_.web) {

@@ -240,6 +240,7 @@ TEST(AudioLevels, follow_twenty_log_ten_with_a_floor) {
   EXPECT_DOUBLE_EQ(AquariumAudioService::level_db(0.0005), -80.0);
   EXPECT_DOUBLE_EQ(AquariumAudioService::level_db(1.0), 0.0);
   EXPECT_NEAR(AquariumAudioService::level_db(0.5), -6.0206, 1e-4);
+  EXPECT_DOUBLE_EQ(AquariumAudioService::level_db(std::nan("")), -80.0);  // never a NaN for the mixer
 }
 
 TEST(MusicCredit, names_our_own_track) {
