@@ -1,7 +1,6 @@
 #include "platform/aquarium_audio_service.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 
 #include "base/log.hpp"

@@ -32,14 +32,6 @@ TEST(DragScrollRules, threshold_test_by_the_directions_of_the_list) {
   }
 }
 
-TEST(DragScrollRules, a_mouse_press_near_a_recent_touch_is_its_emulation) {
-  const Vector2 touch{100, 100};
-  EXPECT_TRUE(DragScrollRules::is_emulated_mouse_press(true, 1300, 1000, {110, 100}, touch));
-  EXPECT_FALSE(DragScrollRules::is_emulated_mouse_press(true, 1800, 1000, {110, 100}, touch));
-  EXPECT_FALSE(DragScrollRules::is_emulated_mouse_press(true, 1300, 1000, {130, 100}, touch));
-  EXPECT_FALSE(DragScrollRules::is_emulated_mouse_press(false, 1300, 1000, {100, 100}, touch));
-}
-
 TEST(DragScrollRules, the_list_follows_the_pointer_to_the_nearest_pixel) {
   EXPECT_EQ(DragScrollRules::dragged_scroll(100, 12.0), 88);
   EXPECT_EQ(DragScrollRules::dragged_scroll(100, 2.5), 97);

@@ -58,9 +58,7 @@ GestureStep DragScrollGesture::finish() {
 
 GestureStep DragScrollGesture::touch(int index, bool pressed, Vector2 position, int64_t now_ms,
                                       const ScrollListView& list, const TargetLookup& target) {
-  touch_seen_ = true;
-  last_touch_position_ = position;
-  last_touch_ms_ = now_ms;
+  touch_echoes_.note_touch(position, static_cast<uint32_t>(now_ms));
   if (pressed) {
     if (pointer_ == Pointer::None && list.inside) begin(Pointer::Touch, index, position, list, target);
     return {};
@@ -70,9 +68,7 @@ GestureStep DragScrollGesture::touch(int index, bool pressed, Vector2 position, 
 }
 
 GestureStep DragScrollGesture::touch_drag(int index, Vector2 position, int64_t now_ms) {
-  touch_seen_ = true;
-  last_touch_position_ = position;
-  last_touch_ms_ = now_ms;
+  touch_echoes_.note_touch(position, static_cast<uint32_t>(now_ms));
   if (pointer_ == Pointer::Touch && index == touch_index_) return update(position);
   return {};
 }
@@ -81,8 +77,7 @@ GestureStep DragScrollGesture::mouse_button(bool left, bool pressed, Vector2 pos
                                              const ScrollListView& list, const TargetLookup& target) {
   if (!left) return {};
   if (pressed) {
-    const bool emulated = DragScrollRules::is_emulated_mouse_press(touch_seen_, now_ms, last_touch_ms_, position,
-                                                                    last_touch_position_);
+    const bool emulated = touch_echoes_.is_synthetic(position, static_cast<uint32_t>(now_ms));
     if (pointer_ == Pointer::None && !emulated && list.inside) begin(Pointer::Mouse, -1, position, list, target);
     return {};
   }

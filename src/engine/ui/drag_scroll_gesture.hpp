@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "base/vector2.hpp"
+#include "engine/input/touch_mouse_filter.hpp"
 #include "engine/ui/drag_scroll_rules.hpp"
 
 namespace aq {
@@ -76,9 +77,7 @@ private:
   bool dragging_ = false;
   bool started_on_slider_ = false;
   bool start_button_ = false;
-  bool touch_seen_ = false;
-  Vector2 last_touch_position_{-100000.0, -100000.0};
-  int64_t last_touch_ms_ = -100000;
+  TouchMouseFilter touch_echoes_;  // a mouse press that copies the last touch begins nothing
 };
 
 }  // namespace aq

@@ -1,7 +1,6 @@
 #pragma once
 // The judgements of drag-to-scroll, apart from any widget: when a press has moved far enough to
-// become a drag, when a mouse press is only the platform's copy of a touch, and where a drag
-// puts the list.
+// become a drag, and where a drag puts the list.
 
 #include <cstdint>
 
@@ -11,8 +10,6 @@ namespace aq {
 
 struct DragScrollRules {
   static constexpr double DEFAULT_DRAG_THRESHOLD = 12.0;
-  static constexpr int64_t SYNTHETIC_MOUSE_SUPPRESS_MS = 700;
-  static constexpr double SYNTHETIC_MOUSE_DISTANCE = 24.0;
   static constexpr double TOUCH_SCROLLBAR_MIN_WIDTH = 28.0;
   static constexpr double SLIDER_VERTICAL_RATIO = 1.25;
   static constexpr double VERTICAL_ONLY_RATIO = 1.1;
@@ -20,9 +17,6 @@ struct DragScrollRules {
   // Whether the offset since the press makes the gesture a drag, by the list's directions.
   static bool is_drag(Vector2 offset, double threshold, bool started_on_slider, bool scrolls_vertically,
                       bool scrolls_horizontally);
-  // Whether a left press is the emulation of the last touch (close in time and place).
-  static bool is_emulated_mouse_press(bool touch_seen, int64_t now_ms, int64_t last_touch_ms, Vector2 press,
-                                      Vector2 last_touch);
   // The list's scroll offset for a drag: the offset at the press less the pointer's move,
   // rounded to the nearest pixel, halves away from zero.
   static int dragged_scroll(int start_scroll, double pointer_move);
