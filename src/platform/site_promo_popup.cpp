@@ -5,6 +5,7 @@
 #include "engine/core/scene_tree.hpp"
 #include "engine/ui/box_container.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/dimmer.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/margin.hpp"
 #include "engine/ui/panel.hpp"
@@ -73,12 +74,7 @@ void SitePromoPopup::ready() {
 }
 
 void SitePromoPopup::build() {
-  auto& dimmer = add<Control>("Dimmer");
-  dimmer.set_anchors_preset(AnchorPreset::FullRect);
-  dimmer.set_mouse_filter(MouseFilter::Stop);
-  auto& shade = dimmer.add<Panel>("Shade", StyleBox::flat(DIMMER_COLOR));
-  shade.set_anchors_preset(AnchorPreset::FullRect);
-  shade.set_mouse_filter(MouseFilter::Ignore);
+  add<Dimmer>("Dimmer", DIMMER_COLOR);  // stops every press outside the panel
 
   const Vector2 viewport{SceneTree::VIEWPORT_WIDTH, SceneTree::VIEWPORT_HEIGHT};
   auto& panel = add<Panel>("Panel", paper(PAPER, 26, 4));

@@ -31,6 +31,9 @@ protected:
     auto screen = std::make_unique<Node>("Screen");
     offer = &screen->add<Panel>("SpeedupOfferPopup");
     offer->set_rect({{0, 0}, {100, 100}});
+    auto& under = screen->add<Button>("UnderTheShade", "x");
+    under.set_rect({{0, 200}, {100, 50}});
+    under.pressed.connect([this] { ++presses_under; });
     h.tree().set_scene(std::move(screen), "test");
     h.step();
     AdService::Links links;
@@ -52,6 +55,7 @@ protected:
   std::unique_ptr<AdService> ads;
   Panel* offer = nullptr;
   std::vector<bool> outcomes;
+  int presses_under = 0;
 };
 
 TEST_F(PromoScreen, the_promo_locks_continue_for_six_seconds_then_rewards) {
@@ -73,6 +77,19 @@ TEST_F(PromoScreen, the_promo_locks_continue_for_six_seconds_then_rewards) {
   EXPECT_EQ(outcomes, (std::vector<bool>{true}));
   EXPECT_FALSE(h.find("SitePromoLayer/SitePromoPopup")->is_visible());
   EXPECT_FALSE(offer->is_visible());
+}
+
+TEST_F(PromoScreen, the_shade_keeps_presses_outside_the_window_from_the_screen_below) {
+  h.tree().layout();
+  h.tap({50, 225});
+  ASSERT_EQ(presses_under, 1);
+  ASSERT_TRUE(ads->show_rewarded_speedup());
+  h.step();
+  h.tree().layout();
+  h.tap({50, 225});
+  h.step();
+  EXPECT_EQ(presses_under, 1);
+  EXPECT_TRUE(outcomes.empty());
 }
 
 TEST_F(PromoScreen, the_window_is_reused_and_a_card_opens_its_web_link) {
