@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/service_registry.hpp"
+#include "rules/l10n/platform_language.hpp"
 #include "state/language_sources.hpp"
 
 namespace aq {
@@ -90,9 +91,7 @@ std::string AquariumSettingsService::get_effective_language_id(const Record& set
 }
 
 std::string AquariumSettingsService::detect_platform_language_id() {
-  std::string platform_answer;
-  if (auto* source = find_service<PlatformLanguageSource>("AdService")) platform_answer = source->get_platform_language();
-  return choose_platform_language(platform_answer, system_locale_name());
+  return choose_platform_language(PlatformLanguage::get_platform_language(), system_locale_name());
 }
 
 std::string AquariumSettingsService::choose_platform_language(const std::string& platform_answer,

@@ -7,14 +7,9 @@
 
 #include "base/record.hpp"
 #include "base/service.hpp"
+#include "rules/l10n/platform_language_source.hpp"
 
 namespace aq {
-
-class PlatformLanguageSource : public virtual Service {
-public:
-  // A language code in lower case, or "" when the platform has none.
-  virtual std::string get_platform_language() = 0;
-};
 
 class SettingsReceiver : public virtual Service {
 public:

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/log.hpp"
+#include "base/number_format.hpp"
 
 namespace aq {
 
@@ -44,6 +45,15 @@ long long token_magnitude(const std::string& token) {
   }
   const long long base = int_digits > 0 ? int_digits - 1 : -(leading_fraction_zeros + 1);
   return base + exponent;
+}
+
+// Near the top of the range the magnitude alone cannot tell, so the token is read.
+bool overflows_double(const std::string& token) {
+  const long long magnitude = token_magnitude(token);
+  if (magnitude < 300) return false;
+  if (magnitude > 308) return true;
+  double value = 0.0;
+  return !parse_number(token, value) || !std::isfinite(value);
 }
 
 SortedJson to_sorted(const Record& value) {
@@ -112,7 +122,7 @@ bool SaveCodec::tame_numbers(const std::string& text, std::string& out) {
       size_t end = i;
       while (end < text.size() && is_number_char(text[end])) ++end;
       const std::string token = text.substr(i, end - i);
-      out += token_magnitude(token) >= 308 ? std::string("null") : token;
+      out += overflows_double(token) ? std::string("null") : token;
       i = end;
       continue;
     }

@@ -54,12 +54,15 @@ TEST(SaveCodec, tagged_objects_fill_missing_components) {
 }
 
 TEST(SaveCodec, numbers_too_large_for_a_real_read_as_null) {
-  const Record back = decoded(R"({"a": 1e999, "b": -123456789e400, "c": 1e-999, "d": 12.5e3, "s": "1e999"})");
+  const Record back = decoded(R"({"a": 1e999, "b": -123456789e400, "c": 1e-999, "d": 12.5e3, "s": "1e999",
+                                  "top": 1.7976931348623157e308, "over": 1.8e308})");
   EXPECT_TRUE(back["a"].is_null());
   EXPECT_TRUE(back["b"].is_null());
   EXPECT_EQ(back["c"].get<double>(), 0.0);
   EXPECT_EQ(back["d"].get<double>(), 12500.0);
   EXPECT_EQ(back["s"], "1e999");
+  EXPECT_EQ(back["top"].get<double>(), 1.7976931348623157e308);
+  EXPECT_TRUE(back["over"].is_null());
 }
 
 TEST(SaveCodec, refuses_text_that_is_not_json_or_nests_too_deep) {

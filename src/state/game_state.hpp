@@ -1,0 +1,187 @@
+#pragma once
+// The one persistent model of the game, registered as "Game_State": every value the save file
+// keeps, the operations that change them, and the only writer of the save file.
+//
+// Operations that change persistent state take a trailing save-after flag; the fields are
+// public because screens read many of them directly and write a few, saving afterwards.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/clock.hpp"
+#include "base/random_source.hpp"
+#include "base/record.hpp"
+#include "base/service.hpp"
+#include "state/aquarium_save_service.hpp"
+#include "state/game_state_constants.hpp"
+#include "state/slot_record_normalizer.hpp"
+#include "state/state_rules.hpp"
+
+namespace aq {
+
+class GameState : public Service {
+public:
+  static constexpr const char* SERVICE_NAME = "Game_State";
+
+  static constexpr int64_t STARTING_UNLOCKED_ROOM_SLOT_COUNT = 1;
+  static constexpr int64_t STARTING_FISH_COINS = 55;
+  static constexpr int64_t STARTING_FEED_STOCK = 3;
+  static constexpr double AQUARIUM_RESALE_MULT = 0.5;
+  static constexpr int64_t OFFLINE_REAPPLY_MIN_SECONDS = 2;
+  static constexpr int64_t OFFLINE_MAX_SECONDS = 604800;
+  static constexpr int64_t FISH_03_UNLOCK_SECONDS = 86400;
+  static constexpr int64_t FISH_04_UNLOCK_SECONDS = 43200;
+  static constexpr int64_t DEBUG_FISH_04_UNLOCK_SECONDS = 60;
+  static constexpr int64_t FISH_05_UNLOCK_SECONDS = 86400;
+  static constexpr int64_t DEBUG_FISH_05_UNLOCK_SECONDS = 60;
+  static constexpr const char* PINEAPPLE_HOUSE_POSTER_DECOR_ID = "poster_04_pineapple_house_01";
+  static constexpr const char* LEGACY_SHOP_POSTER_DECOR_IDS[] = {"poster_shop_01", "poster_shark_01"};
+  // The species whose unlock timers the start-up and the save builder advance, in order.
+  static constexpr const char* TIMED_SPECIES_IDS[] = {"fish_03_mosquito_tail", "fish_04_puddle_pancake",
+                                                      "fish_05_bubble_loach"};
+
+  // What the game state is built over; whatever is given must outlive it. A missing clock is
+  // the system clock, a missing random source a seeded one, a missing folder the per-user
+  // data folder, and missing rules the life rules over that clock and random source.
+  struct Setup {
+    const Clock* clock = nullptr;
+    RandomSource* random = nullptr;
+    std::string data_folder;
+    const StateRules* rules = nullptr;
+  };
+
+  explicit GameState(const Setup& setup);
+
+  // ---- persistent fields, in save order ----
+  std::map<int, bool> slot_states;
+  std::map<int, std::string> slot_aquarium_types;
+  int64_t current_slot_id = -1;
+  std::string current_aquarium_type;
+  int64_t fish_coins = STARTING_FISH_COINS;
+  int64_t feed_stock = STARTING_FEED_STOCK;
+  std::map<int, SlotRecord> slot_data;
+  int64_t unlocked_room_slot_count = STARTING_UNLOCKED_ROOM_SLOT_COUNT;
+  Record claimed_achievements = Record::object();
+  Record unlocked_decor = Record::object();
+  Record applied_room_decor = Record::object();
+  Record discovered_rare_fish = Record::object();
+  Record rare_fish_state = Record::object();
+  Record unlocked_fish_species = Record::object();
+  std::vector<std::string> pending_fish_species_unlocks;
+  int64_t last_fish_species_unlock_day_index = -1;
+  Record timer_speedup_counts = Record::object();
+  bool first_residents_tutorial_done = false;
+  bool first_events_tutorial_done = false;
+  bool first_cycle_complete_seen = false;
+  Record first_day_guide = Record::object();
+  Record achievement_notice_state = Record::object();
+  Record progression_state = Record::object();
+  int64_t last_saved_unix = 0;
+  int64_t last_progress_unix = 0;
+  Record app_settings = Record::object();
+  // ---- not saved ----
+  Record last_offline_summary = Record::object();
+  bool _initial_offline_progress_checked = false;
+  bool _loaded_save_migration_changed = false;
+
+  // ---- start-up, saving, new game ----
+  void load_or_create();
+  // Writes the game; false, with a warning and the game in memory as it was, on failure.
+  bool save_now(bool force_progress_cursor_update = false);
+  void reset_progress_for_debug(bool save_after_reset = true);
+  void reset_if_needed();
+
+  // ---- settings ----
+  Record get_app_settings() const;
+  void set_app_settings(const Record& settings, bool save_after_set = true);
+  std::string get_effective_language_id() const;
+  void _apply_localization_settings() const;
+  std::string _l10n_t(const std::string& key, const std::string& fallback) const;
+
+  // ---- places ----
+  SlotRecord _make_empty_slot_data(int64_t starting_feed_stock = 0) const;
+  // The live record of a place 0..3, created when missing; any other id gets a fresh empty
+  // record that is not stored, so the game only ever keeps places 0 to 3.
+  SlotRecord& get_slot_data(int64_t slot_id);
+  std::string get_slot_aquarium_id(int64_t slot_id);
+  bool has_aquarium(int64_t slot_id);
+  bool has_equipment_anywhere(const std::string& equipment_id) const;
+  void set_slot_data(int64_t slot_id, const SlotRecord& data, bool save_after_set = true);
+  SlotRecord _normalize_slot_data(const SlotRecord& data);
+  Record _normalize_aquarium_decor_list(const Record& value) const;
+  void _unlock_room_slot_for_existing_aquarium(int64_t slot_id, const std::string& aquarium_id);
+  static bool is_place_id(int64_t slot_id) { return slot_id >= 0 && slot_id < SLOT_COUNT; }
+
+  // ---- timer speed-up counters ----
+  int64_t get_timer_speedup_count(const std::string& timer_key) const;
+  int64_t increment_timer_speedup_count(const std::string& timer_key, bool save_after_set = false);
+  void clear_timer_speedup_count(const std::string& timer_key, bool save_after_clear = false);
+  void clear_timer_speedup_counts_for_subject(const std::string& subject_prefix, bool save_after_clear = false);
+  void clear_inactive_timer_speedup_counts(const std::vector<std::string>& active_timer_keys,
+                                           bool save_after_clear = false);
+  void _clear_slot_timer_speedup_counts(const SlotRecord& data);
+
+  // ---- save data ----
+  Record _make_save_data(bool force_progress_cursor_update = false);
+  void _apply_save_data(const Record& save_data);
+  int64_t _migrate_feed_stock_from_slots(const Record& slots) const;
+  std::map<int, SlotRecord> _read_slot_data_dict(const Record& value);
+
+  // ---- progress steps that start-up and saving call ----
+  bool backfill_claimed_decor_rewards(bool save_after_set = false);
+  Record apply_offline_progress_from_last_save();
+  void _apply_offline_progress_after_load();
+  Record consume_last_offline_summary();
+  Record get_last_offline_summary() const;
+  int64_t _get_offline_progress_cursor_unix() const;
+  Record _make_offline_time_summary(int64_t cursor_unix, int64_t now_unix) const;
+  bool _should_store_last_offline_summary(const Record& summary) const;
+  std::string _format_offline_progress_debug_line(const Record& summary) const;
+  Record evaluate_fish_species_unlocks(bool save_after_eval = true);
+  bool _start_species_unlock_timer(const std::string& species_id, bool save_after_start = true);
+  bool _update_species_unlock_timer(const std::string& species_id, bool save_after_update = true);
+  Record update_rare_fish_lifecycle(int64_t now_unix, bool save_after_update = true);
+  void update_progression_day_from_real_time(bool save_after_set = true);
+  void _ensure_default_fish_species_unlocked();
+  Record _make_default_progression_state() const;
+  Record _normalize_progression_state(const Record& value) const;
+  Record _make_default_first_day_guide() const;
+  Record _normalize_first_day_guide(const Record& value) const;
+  Record _make_default_achievement_notice_state() const;
+  Record _normalize_achievement_notice_state(const Record& value) const;
+  Record _normalize_room_decor_map(const Record& value);
+  Record _normalize_rare_fish_state(const Record& value) const;
+
+  // ---- what the state runs over ----
+  int64_t now_unix() const;
+  const Clock& clock() const { return clock_; }
+  const StateRules& rules() const { return rules_; }
+  AquariumSaveService& save_service() { return save_; }
+
+private:
+  void apply_settings_to_services() const;
+  void start_new_game();
+  void read_progress_fields(const Record& data);
+  void read_feed_stock(const Record& data);
+  void read_decor_fields(const Record& data);
+  void read_species_fields(const Record& data);
+  void refresh_places_after_load();
+  void migrate_owned_legacy_posters();
+  void migrate_hung_legacy_posters(const Record& saved_room_decor);
+  void advance_species_timers();
+  void warn_once_about_invalid_slot(int64_t slot_id) const;
+
+  std::unique_ptr<RandomSource> own_random_;
+  std::unique_ptr<StateRules> own_rules_;
+  const Clock& clock_;
+  const StateRules& rules_;
+  AquariumSaveService save_;
+  // A game has been loaded or created in this run, so a failed reload keeps it.
+  bool game_in_memory_ = false;
+  SlotRecord scratch_slot_ = Record::object();
+};
+
+}  // namespace aq

@@ -1,0 +1,127 @@
+#include "base/service_registry.hpp"
+#include "base/text_lookup.hpp"
+#include "state/fake_audio_mixer.hpp"
+#include "state/game_state_fixture.hpp"
+#include "state/language_sources.hpp"
+
+namespace aq {
+namespace {
+
+class GameStateOperations : public testing_support::GameStateTest {
+protected:
+  void SetUp() override {
+    state = make_state();
+    state->load_or_create();
+  }
+  std::unique_ptr<GameState> state;
+};
+
+TEST_F(GameStateOperations, places_outside_the_room_get_a_record_that_is_never_stored) {
+  SlotRecord& outside = state->get_slot_data(-1);
+  EXPECT_EQ(outside, SlotRecordNormalizer::make_empty());
+  outside["aquarium_id"] = "cup";
+  EXPECT_FALSE(state->has_aquarium(-1));
+  state->set_slot_data(7, {{"aquarium_id", "cup"}});
+  EXPECT_EQ(state->slot_data.size(), 4u);
+  ASSERT_TRUE(state->save_now());
+  EXPECT_EQ(saved()["slot_data"].size(), 4u);
+  EXPECT_FALSE(saved()["slot_data"].contains("-1"));
+}
+
+TEST_F(GameStateOperations, get_slot_data_is_the_live_record) {
+  state->get_slot_data(0)["water_state"] = 40.0;
+  EXPECT_EQ(state->slot_data[0]["water_state"], 40.0);
+}
+
+TEST_F(GameStateOperations, storing_a_place_normalizes_mirrors_and_widens_the_room) {
+  state->set_slot_data(3, {{"aquarium_id", "jar3l"}, {"feed_stock", 7}}, false);
+  EXPECT_EQ(state->unlocked_room_slot_count, 4);
+  EXPECT_TRUE(state->slot_states[3]);
+  EXPECT_EQ(state->slot_aquarium_types[3], "jar3l");
+  EXPECT_EQ(state->get_slot_data(3)["feed_stock"], 0);
+  EXPECT_TRUE(state->get_slot_data(3)["opened"].get<bool>());
+  EXPECT_EQ(rec::get_int(saved(), "unlocked_room_slot_count"), 1);
+  state->set_slot_data(3, state->get_slot_data(3));
+  EXPECT_EQ(rec::get_int(saved(), "unlocked_room_slot_count"), 4);
+}
+
+TEST_F(GameStateOperations, finds_equipment_in_any_place) {
+  state->set_slot_data(2, {{"aquarium_id", "jar3l"}, {"equipment", {"lamp_basic"}}}, false);
+  EXPECT_TRUE(state->has_equipment_anywhere("lamp_basic"));
+  EXPECT_FALSE(state->has_equipment_anywhere("filter_small"));
+  EXPECT_FALSE(state->has_equipment_anywhere(""));
+}
+
+TEST_F(GameStateOperations, speedup_counts_grow_per_timer) {
+  EXPECT_EQ(state->get_timer_speedup_count("fish:a:growth"), 0);
+  for (int i = 0; i < 3; ++i) state->increment_timer_speedup_count("fish:a:growth");
+  EXPECT_EQ(state->get_timer_speedup_count("fish:a:growth"), 3);
+  EXPECT_EQ(state->increment_timer_speedup_count(""), 0);
+  EXPECT_EQ(state->timer_speedup_counts.size(), 1u);
+  state->clear_timer_speedup_count("fish:a:growth");
+  EXPECT_EQ(state->get_timer_speedup_count("fish:a:growth"), 0);
+}
+
+TEST_F(GameStateOperations, clearing_a_subject_matches_its_whole_prefix) {
+  for (const char* key : {"fish:a:growth", "fish:a:pregnancy", "fish:ab:growth"}) state->increment_timer_speedup_count(key);
+  state->clear_timer_speedup_counts_for_subject("fish:a:");
+  EXPECT_EQ(state->timer_speedup_counts, Record::parse(R"({"fish:ab:growth": 1})"));
+}
+
+TEST_F(GameStateOperations, inactive_timers_lose_their_counts) {
+  for (const char* key : {"fish:a:growth", "plant:p:spread"}) state->increment_timer_speedup_count(key);
+  state->clear_inactive_timer_speedup_counts({"plant:p:spread", ""});
+  EXPECT_EQ(state->timer_speedup_counts, Record::parse(R"({"plant:p:spread": 1})"));
+  state->clear_inactive_timer_speedup_counts({});
+  EXPECT_TRUE(state->timer_speedup_counts.empty());
+}
+
+TEST_F(GameStateOperations, clearing_a_place_forgets_its_residents_counts_only) {
+  for (const char* key : {"fish:f1:growth", "plant:p1:spread", "fish:f2:growth"}) state->increment_timer_speedup_count(key);
+  state->_clear_slot_timer_speedup_counts(Record::parse(
+      R"({"fish": [{"fish_uid": "f1"}, 4, {"fish_uid": ""}], "plants": [{"plant_uid": "p1"}]})"));
+  EXPECT_EQ(state->timer_speedup_counts, Record::parse(R"({"fish:f2:growth": 1})"));
+}
+
+TEST_F(GameStateOperations, speedup_counters_save_only_when_asked) {
+  const std::string before = testing_support::read_file(save_path());
+  clock.advance(10);
+  state->increment_timer_speedup_count("fish:a:growth");
+  EXPECT_EQ(testing_support::read_file(save_path()), before);
+  state->increment_timer_speedup_count("fish:a:growth", true);
+  EXPECT_EQ(rec::get_int(saved()["timer_speedup_counts"], "fish:a:growth"), 2);
+}
+
+class RecordingTranslations : public TextLookup, public SettingsReceiver {
+public:
+  std::string t(std::string_view key, std::string_view) const override { return "text of " + std::string(key); }
+  std::string tf(std::string_view key, const Record&, std::string_view fallback) const override { return t(key, fallback); }
+  void apply_settings(const Record& settings) override { applied.push_back(settings); }
+  std::vector<Record> applied;
+};
+
+TEST_F(GameStateOperations, settings_are_normalized_applied_and_saved) {
+  ServiceRegistry registry;
+  auto translations = std::make_shared<RecordingTranslations>();
+  auto mixer = std::make_shared<testing_support::FakeAudioMixer>();
+  registry.add("Aqua_L10n", translations);
+  registry.add("Aqua_Audio", mixer);
+  ScopedServiceRegistry scope(registry);
+
+  state->set_app_settings({{"language_id", "de"}, {"sound_muted", true}});
+  EXPECT_EQ(state->get_app_settings()["language_id"], "auto");
+  EXPECT_TRUE(saved()["app_settings"]["sound_muted"].get<bool>());
+  ASSERT_EQ(translations->applied.size(), 1u);
+  EXPECT_EQ(translations->applied[0]["language_id"], "auto");
+  EXPECT_TRUE(mixer->bus("Master").muted);
+
+  EXPECT_EQ(state->_l10n_t("", "запасной"), "запасной");
+  EXPECT_EQ(state->_l10n_t("shop.title", "запасной"), "text of shop.title");
+}
+
+TEST_F(GameStateOperations, without_translations_the_fallback_is_used) {
+  EXPECT_EQ(state->_l10n_t("shop.title", "Магазин"), "Магазин");
+}
+
+}  // namespace
+}  // namespace aq
