@@ -1,0 +1,179 @@
+#include "engine/core/scene_tree.hpp"
+
+#include <algorithm>
+
+#include "base/log.hpp"
+#include "engine/core/canvas_order.hpp"
+#include "engine/draw/renderer.hpp"
+#include "engine/ui/layout_pass.hpp"
+
+namespace aq {
+
+namespace {
+constexpr double MAX_FRAME_GAP_SECONDS = 0.25;  // a stall does not turn into a burst of steps
+constexpr int MAX_LAYOUT_PASSES = 3;
+}
+
+SceneTree::SceneTree() : root_(std::make_unique<Node>("root")) {
+  root_->set_tree(this);
+  set_frame_clock(nullptr);
+}
+
+SceneTree::~SceneTree() { shutdown(); }
+
+void SceneTree::set_services(ServiceRegistry* registry) {
+  scoped_services_.reset();
+  services_ = registry;
+  if (registry != nullptr) scoped_services_ = std::make_unique<ScopedServiceRegistry>(*registry);
+}
+
+SceneChangeResult SceneTree::change_scene(std::string_view layout_name) {
+  if (!layouts_.has(layout_name)) {
+    log::warn("SceneTree", "no layout named " + std::string(layout_name));
+    return SceneChangeResult::failed("unknown layout: " + std::string(layout_name));
+  }
+  std::unique_ptr<Node> screen = layouts_.build(layout_name);
+  if (!screen) return SceneChangeResult::failed("layout built nothing: " + std::string(layout_name));
+  return set_scene(std::move(screen), std::string(layout_name));
+}
+
+SceneChangeResult SceneTree::set_scene(std::unique_ptr<Node> screen, std::string name) {
+  if (!screen) return SceneChangeResult::failed("no screen given");
+  pending_scene_ = std::move(screen);
+  pending_name_ = std::move(name);
+  if (!current_.get()) swap_pending_scene();  // the first screen needs no frame to wait for
+  return SceneChangeResult::done();
+}
+
+void SceneTree::swap_pending_scene() {
+  if (!pending_scene_) return;
+  if (Node* old = current_.get()) root_->remove_child(*old);
+  Node& added = root_->add_child(std::move(pending_scene_));
+  root_->move_child(added, 0);
+  current_ = added.handle();
+  current_name_ = std::move(pending_name_);
+}
+
+CanvasLayer& SceneTree::persistent_layer(int layer, std::string_view name) {
+  if (auto* existing = dynamic_cast<CanvasLayer*>(root_->find_child(name))) return *existing;
+  return root_->add<CanvasLayer>(std::string(name), layer);
+}
+
+void SceneTree::set_frame_clock(const FrameClock* clock) {
+  clock_ = clock != nullptr ? clock : &default_clock_;
+  clock_start_ = clock_->now_seconds();
+  last_frame_time_ = -1.0;
+}
+
+uint64_t SceneTree::ticks_msec() const {
+  return static_cast<uint64_t>(std::max(0.0, clock_->now_seconds() - clock_start_) * 1000.0);
+}
+
+void SceneTree::frame() {
+  const double now = clock_->now_seconds();
+  if (last_frame_time_ < 0) last_frame_time_ = now - STEP_SECONDS;
+  accumulator_ += std::clamp(now - last_frame_time_, 0.0, MAX_FRAME_GAP_SECONDS);
+  last_frame_time_ = now;
+  int steps = 0;
+  while (accumulator_ + 1e-9 >= STEP_SECONDS && steps < MAX_STEPS_PER_FRAME) {
+    step();
+    accumulator_ -= STEP_SECONDS;
+    ++steps;
+  }
+  if (steps == MAX_STEPS_PER_FRAME) accumulator_ = std::min(accumulator_, STEP_SECONDS);
+}
+
+void SceneTree::step() {
+  process_nodes(STEP_SECONDS);
+  timers_.step(STEP_SECONDS);
+  step_tweens(STEP_SECONDS);
+  deferred_.flush();
+  free_queued();
+  swap_pending_scene();
+  deferred_.flush();
+  free_queued();
+  ++frames_;
+}
+
+void SceneTree::process_nodes(double dt) {
+  std::vector<Handle<Node>> order;
+  std::vector<Node*> stack{root_.get()};
+  while (!stack.empty()) {
+    Node* node = stack.back();
+    stack.pop_back();
+    if (node->is_queued_self()) continue;
+    if (node->is_processing()) order.push_back(node->handle());
+    for (size_t i = node->child_count(); i-- > 0;) stack.push_back(node->child(i));
+  }
+  for (const auto& handle : order) {
+    if (Node* node = handle.alive() ? handle.get() : nullptr) node->process(dt);
+  }
+}
+
+std::shared_ptr<Tween> SceneTree::create_tween(const Node& owner) {
+  auto tween = std::make_shared<Tween>(owner.anchor());
+  tweens_.push_back(tween);
+  return tween;
+}
+
+void SceneTree::step_tweens(double dt) {
+  const auto running = tweens_;  // tweens created during the step start at the next one
+  for (const auto& tween : running) tween->step(dt);
+  tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return !t->is_running(); }),
+                tweens_.end());
+}
+
+void SceneTree::queue_free_node(Node& node) { free_queue_.push_back(node.handle()); }
+
+void SceneTree::free_queued() {
+  while (!free_queue_.empty()) {
+    auto batch = std::move(free_queue_);
+    free_queue_.clear();
+    for (const auto& handle : batch) {
+      Node* node = handle.get();
+      if (node == nullptr || node->parent() == nullptr) continue;
+      node->parent()->remove_child(*node);  // the returned owner destroys the subtree here
+    }
+  }
+}
+
+void SceneTree::layout() {
+  // A second pass settles wrapped labels that learnt their width in the first; a third is a margin.
+  for (int pass = 0; pass < MAX_LAYOUT_PASSES && run_layout(*root_, viewport_size()); ++pass) {
+  }
+}
+
+void SceneTree::draw() {
+  if (renderer_ == nullptr) return;
+  layout();
+  for (const CanvasItem& item : collect_canvas_items(*root_)) {
+    renderer_->set_clip(item.clip);
+    item.node->draw(*renderer_, item.state);
+  }
+  renderer_->set_clip(std::nullopt);
+}
+
+void SceneTree::handle_sdl_event(const SDL_Event& event) {
+  if (auto translated = translator_.translate(event)) dispatch_input(*translated);
+}
+
+void SceneTree::dispatch_input(InputEvent& event) {
+  layout();
+  router_.dispatch(event, *root_);
+  Control* hovered = router_.hovered();
+  cursor_.set_shape(hovered != nullptr && hovered->is_visible_in_tree() ? hovered->cursor_shape() : CursorShape::Arrow);
+  deferred_.flush();
+}
+
+void SceneTree::shutdown() {
+  pending_scene_.reset();
+  tweens_.clear();
+  timers_.clear();
+  deferred_.clear();
+  free_queue_.clear();
+  while (root_->child_count() > 0) root_->remove_child(*root_->child(root_->child_count() - 1));
+  current_ = {};
+  current_name_.clear();
+}
+
+}  // namespace aq

@@ -1,0 +1,145 @@
+#pragma once
+// The running scene: the root, the current screen and the layers that outlive it, the fixed
+// 60 Hz step (processing, timers, tweens, deferred calls, frees), input stages, drawing,
+// screen changes by layout name and the service registry of the run.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <SDL.h>
+
+#include "base/service_registry.hpp"
+#include "engine/core/canvas_layer.hpp"
+#include "engine/core/deferred_queue.hpp"
+#include "engine/core/frame_clock.hpp"
+#include "engine/core/layout_registry.hpp"
+#include "engine/core/node.hpp"
+#include "engine/core/scene_change_result.hpp"
+#include "engine/core/signal.hpp"
+#include "engine/core/tree_timers.hpp"
+#include "engine/core/tween.hpp"
+#include "engine/input/input_router.hpp"
+#include "engine/input/input_translator.hpp"
+#include "engine/input/pointer_cursor.hpp"
+
+namespace aq {
+
+class Renderer;
+
+class SceneTree {
+public:
+  static constexpr double STEP_SECONDS = 1.0 / 60.0;
+  static constexpr int MAX_STEPS_PER_FRAME = 5;
+  // The layer above everything that outlives screen changes (first-cycle page, fades).
+  static constexpr int TOP_LAYER = 1200;
+  static constexpr double VIEWPORT_WIDTH = 1280.0;
+  static constexpr double VIEWPORT_HEIGHT = 720.0;
+
+  SceneTree();
+  ~SceneTree();
+  SceneTree(const SceneTree&) = delete;
+  SceneTree& operator=(const SceneTree&) = delete;
+
+  Node& root() { return *root_; }
+  Vector2 viewport_size() const { return {VIEWPORT_WIDTH, VIEWPORT_HEIGHT}; }
+  // Emitted by the platform when the window changes size, with the new window size.
+  Signal<Vector2> window_resized;
+
+  // Resources and services of the run.
+  void set_renderer(Renderer* renderer) { renderer_ = renderer; }
+  Renderer* renderer() const { return renderer_; }
+  LayoutRegistry& layouts() { return layouts_; }
+  // Installs the registry as the current one for the tree's lifetime (null removes it).
+  void set_services(ServiceRegistry* registry);
+  ServiceRegistry* services() const { return services_; }
+
+  // Screens: the change builds the layout now and swaps it in at the end of the frame.
+  SceneChangeResult change_scene(std::string_view layout_name);
+  // Swaps in a screen built by the caller (tests, start-up).
+  SceneChangeResult set_scene(std::unique_ptr<Node> screen, std::string name);
+  Node* current_scene() const { return current_.get(); }
+  const std::string& current_scene_name() const { return current_name_; }
+  // The named canvas layer under the root at the given order, created on first use; it
+  // survives screen changes.
+  CanvasLayer& persistent_layer(int layer, std::string_view name);
+
+  // Time: fixed steps run so far, and milliseconds of frame-clock time since the tree began.
+  uint64_t frame_count() const { return frames_; }
+  uint64_t ticks_msec() const;
+  void set_frame_clock(const FrameClock* clock);
+
+  // One displayed frame: runs as many fixed steps as the clock has advanced (at most five).
+  void frame();
+  // One fixed step: processing, timers, tweens, deferred calls, frees and a pending screen swap.
+  void step();
+  // Lays out controls and draws every visible node in layer and z order.
+  void draw();
+
+  // Input: SDL events are translated (echoes of touches dropped) and routed through the stages.
+  void handle_sdl_event(const SDL_Event& event);
+  void dispatch_input(InputEvent& event);
+  InputTranslator& input_translator() { return translator_; }
+  InputRouter& input() { return router_; }
+  PointerCursor& cursor() { return cursor_; }
+  void add_input_watcher(const Node& owner, InputRouter::Handler fn) { router_.add_watcher(owner.anchor(), std::move(fn)); }
+  void add_unhandled_input(const Node& owner, InputRouter::Handler fn) {
+    router_.add_unhandled(owner.anchor(), std::move(fn));
+  }
+  // Fits every control now (done before drawing and before routing pointer events).
+  void layout();
+
+  // Continuations, each guarded by its owner: nothing runs once the owner is gone.
+  void call_deferred(const Node& owner, std::function<void()> fn) { deferred_.push(owner.anchor(), std::move(fn)); }
+  void call_deferred(std::function<void()> fn) { deferred_.push(std::move(fn)); }
+  TimerToken after(double seconds, const Node& owner, std::function<void()> fn) {
+    return timers_.after_seconds(seconds, owner.anchor(), std::move(fn));
+  }
+  TimerToken after_frames(int frames, const Node& owner, std::function<void()> fn) {
+    return timers_.after_frames(frames, owner.anchor(), std::move(fn));
+  }
+  // A tween that runs from the next step and dies with its owner.
+  std::shared_ptr<Tween> create_tween(const Node& owner);
+
+  void quit() { quit_requested_ = true; }
+  bool quit_requested() const { return quit_requested_; }
+  // Frees every node and drops pending work; the tree stays usable.
+  void shutdown();
+
+private:
+  friend class Node;
+  void queue_free_node(Node& node);
+  void process_nodes(double dt);
+  void step_tweens(double dt);
+  void free_queued();
+  void swap_pending_scene();
+
+  std::unique_ptr<Node> root_;
+  Handle<Node> current_;
+  std::string current_name_;
+  std::unique_ptr<Node> pending_scene_;
+  std::string pending_name_;
+  Renderer* renderer_ = nullptr;
+  LayoutRegistry layouts_;
+  ServiceRegistry* services_ = nullptr;
+  std::unique_ptr<ScopedServiceRegistry> scoped_services_;
+  DeferredQueue deferred_;
+  TreeTimers timers_;
+  std::vector<std::shared_ptr<Tween>> tweens_;
+  std::vector<Handle<Node>> free_queue_;
+  InputTranslator translator_;
+  InputRouter router_;
+  PointerCursor cursor_;
+  SdlFrameClock default_clock_;
+  const FrameClock* clock_ = nullptr;
+  double clock_start_ = 0.0;
+  double last_frame_time_ = -1.0;
+  double accumulator_ = 0.0;
+  uint64_t frames_ = 0;
+  bool quit_requested_ = false;
+};
+
+}  // namespace aq

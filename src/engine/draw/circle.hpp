@@ -1,0 +1,27 @@
+#pragma once
+// A circle node, filled or as a ring of a given width.
+
+#include "base/color.hpp"
+#include "engine/core/node2d.hpp"
+
+namespace aq {
+
+class Circle : public Node2D {
+public:
+  explicit Circle(std::string name = {}, double radius = 8.0, Color color = {}) : Node2D(std::move(name)), radius_(radius), color_(color) {}
+
+  void set_radius(double radius) { radius_ = radius; }
+  double radius() const { return radius_; }
+  void set_color(Color color) { color_ = color; }
+  // A positive width draws a ring instead of a disc.
+  void set_ring_width(double width) { ring_width_ = width; }
+
+  void draw(Renderer& renderer, const DrawState& state) override;
+
+private:
+  double radius_;
+  Color color_;
+  double ring_width_ = 0.0;
+};
+
+}  // namespace aq

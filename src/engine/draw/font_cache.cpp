@@ -1,0 +1,61 @@
+#include "engine/draw/font_cache.hpp"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "base/log.hpp"
+#include "base/paths.hpp"
+
+namespace aq {
+
+namespace {
+// Indexed by the FontFace enumerators in order.
+constexpr const char* FACE_FILES[] = {
+    "assets/fonts/Playpen_Sans/static/PlaypenSans-Regular.ttf",
+    "assets/fonts/Playpen_Sans/static/PlaypenSans-SemiBold.ttf",
+    "assets/fonts/Playpen_Sans/static/PlaypenSans-Bold.ttf",
+};
+}  // namespace
+
+FontCache::FontCache() {
+  if (TTF_WasInit() == 0) ttf_started_here_ = TTF_Init() == 0;
+}
+
+FontCache::~FontCache() {
+  for (auto& [key, font] : fonts_) {
+    if (font != nullptr) TTF_CloseFont(font);
+  }
+  if (ttf_started_here_) TTF_Quit();
+}
+
+std::string FontCache::face_path(FontFace face) { return FACE_FILES[static_cast<int>(face)]; }
+
+TTF_Font* FontCache::open(const std::string& path, int size, int outline) {
+  size = std::clamp(size, MIN_SIZE, MAX_SIZE);
+  const auto key = std::make_tuple(path, size, outline);
+  auto it = fonts_.find(key);
+  if (it != fonts_.end()) return it->second;
+  TTF_Font* font = nullptr;
+  const std::string full = !path.empty() && path.front() == '/' ? path : resource_path(path);
+  std::error_code ec;
+  if (TTF_WasInit() != 0 && std::filesystem::is_regular_file(full, ec)) {
+    font = TTF_OpenFont(full.c_str(), size);
+    if (font != nullptr && outline > 0) TTF_SetFontOutline(font, outline);
+  }
+  fonts_[key] = font;
+  return font;
+}
+
+TTF_Font* FontCache::get(FontFace face, int size, int outline) {
+  TTF_Font* font = open(face_path(face), size, outline);
+  if (font == nullptr && face != FontFace::Regular) font = open(face_path(FontFace::Regular), size, outline);
+  if (font == nullptr) log::warn_once("FontCache", "the game's font is missing; run the set-up script");
+  return font;
+}
+
+TTF_Font* FontCache::get_file(std::string_view path, int size, int outline) {
+  TTF_Font* font = open(std::string(path), size, outline);
+  return font != nullptr ? font : get(FontFace::Regular, size, outline);
+}
+
+}  // namespace aq

@@ -1,0 +1,39 @@
+#pragma once
+// Fonts opened once per file, size and outline: the game's three faces by name, or any font file
+// (checked to exist and to open as a font, else the regular face stands in).
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include <SDL_ttf.h>
+
+namespace aq {
+
+enum class FontFace { Regular, SemiBold, Bold };
+
+class FontCache {
+public:
+  static constexpr int MIN_SIZE = 6;
+  static constexpr int MAX_SIZE = 96;
+
+  FontCache();
+  ~FontCache();
+  FontCache(const FontCache&) = delete;
+  FontCache& operator=(const FontCache&) = delete;
+
+  // The face at a size, or null when not even the regular face can be opened.
+  TTF_Font* get(FontFace face, int size, int outline = 0);
+  // A font file (relative to the resource root) with the regular face as the fallback.
+  TTF_Font* get_file(std::string_view path, int size, int outline = 0);
+  static std::string face_path(FontFace face);
+
+private:
+  TTF_Font* open(const std::string& path, int size, int outline);
+  std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;
+  bool ttf_started_here_ = false;
+};
+
+}  // namespace aq

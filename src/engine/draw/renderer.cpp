@@ -1,0 +1,231 @@
+#include "engine/draw/renderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/color_ops.hpp"
+#include "engine/core/geometry.hpp"
+
+namespace aq {
+
+namespace {
+
+SDL_Color sdl_color(Color c) { return {to_channel(c.r), to_channel(c.g), to_channel(c.b), to_channel(c.a)}; }
+
+SDL_Vertex vertex(Vector2 p, SDL_Color c, Vector2 uv = {}) {
+  return {{static_cast<float>(p.x), static_cast<float>(p.y)}, c, {static_cast<float>(uv.x), static_cast<float>(uv.y)}};
+}
+
+double scale_of(const Transform2D& t) { return std::sqrt(std::abs(t.a * t.d - t.b * t.c)); }
+
+int circle_segments(double screen_radius) { return std::clamp(static_cast<int>(screen_radius * 0.6), 12, 72); }
+
+// The outline of a rectangle with rounded corners, clockwise from the top-left arc; every
+// corner has the same number of points so that two outlines can be joined into a band.
+std::vector<Vector2> rounded_outline(Rect2 r, const double radii[4], int segments) {
+  const double limit = std::max(0.0, std::min(r.size.x, r.size.y) * 0.5);
+  const Vector2 centers[4] = {{r.left(), r.top()}, {r.right(), r.top()}, {r.right(), r.bottom()}, {r.left(), r.bottom()}};
+  const Vector2 inward[4] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
+  std::vector<Vector2> points;
+  points.reserve(static_cast<size_t>(4 * (segments + 1)));
+  for (int corner = 0; corner < 4; ++corner) {
+    const double radius = std::clamp(radii[corner], 0.0, limit);
+    const Vector2 c{centers[corner].x + inward[corner].x * radius, centers[corner].y + inward[corner].y * radius};
+    const double start = std::numbers::pi * (1.0 + corner * 0.5);
+    for (int i = 0; i <= segments; ++i) {
+      const double angle = start + (std::numbers::pi * 0.5) * i / segments;
+      points.push_back({c.x + std::cos(angle) * radius, c.y + std::sin(angle) * radius});
+    }
+  }
+  return points;
+}
+
+int corner_segments(const double radii[4], double scale) {
+  const double largest = *std::max_element(radii, radii + 4) * scale;
+  return largest <= 0.5 ? 1 : std::clamp(static_cast<int>(largest / 2.0), 3, 12);
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {
+  if (renderer_ != nullptr) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void Renderer::clear(Color color) {
+  const SDL_Color c = sdl_color(color);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderClear(renderer_);
+}
+
+void Renderer::present() { SDL_RenderPresent(renderer_); }
+
+void Renderer::set_clip(const std::optional<Rect2>& clip) {
+  if (!clip) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const SDL_Rect r{static_cast<int>(std::floor(clip->left())), static_cast<int>(std::floor(clip->top())),
+                   std::max(0, static_cast<int>(std::ceil(clip->size.x))), std::max(0, static_cast<int>(std::ceil(clip->size.y)))};
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void Renderer::geometry(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, SDL_Texture* texture) {
+  if (vertices.empty()) return;
+  SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
+                     indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+}
+
+void Renderer::fill_polygon(const Transform2D& t, const std::vector<Vector2>& points, Color color) {
+  if (points.size() < 3 || color.a <= 0.0) return;
+  const SDL_Color c = sdl_color(color);
+  vertices_.clear();
+  for (const auto& p : points) vertices_.push_back(vertex(t.xform(p), c));
+  indices_ = geometry::triangulate(points);
+  geometry(vertices_, indices_);
+}
+
+void Renderer::fill_rect(const Transform2D& t, Rect2 r, Color color) {
+  if (color.a <= 0.0) return;
+  if (t.is_axis_aligned() && t.a > 0 && t.d > 0) {
+    const SDL_Color c = sdl_color(color);
+    const Vector2 p = t.xform(r.position);
+    const SDL_FRect rect{static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(r.size.x * t.a),
+                         static_cast<float>(r.size.y * t.d)};
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer_, &rect);
+    return;
+  }
+  fill_polygon(t, {r.position, {r.right(), r.top()}, {r.right(), r.bottom()}, {r.left(), r.bottom()}}, color);
+}
+
+void Renderer::fill_fan(const Transform2D& t, Vector2 center, const std::vector<Vector2>& ring, Color color) {
+  const SDL_Color c = sdl_color(color);
+  vertices_.clear();
+  indices_.clear();
+  vertices_.push_back(vertex(t.xform(center), c));
+  for (const auto& p : ring) vertices_.push_back(vertex(t.xform(p), c));
+  const int n = static_cast<int>(ring.size());
+  for (int i = 0; i < n; ++i) indices_.insert(indices_.end(), {0, 1 + i, 1 + (i + 1) % n});
+  geometry(vertices_, indices_);
+}
+
+void Renderer::fill_band(const Transform2D& t, const std::vector<Vector2>& outer, Color outer_color,
+                         const std::vector<Vector2>& inner, Color inner_color) {
+  const SDL_Color co = sdl_color(outer_color);
+  const SDL_Color ci = sdl_color(inner_color);
+  vertices_.clear();
+  indices_.clear();
+  const int n = static_cast<int>(std::min(outer.size(), inner.size()));
+  for (int i = 0; i < n; ++i) {
+    vertices_.push_back(vertex(t.xform(outer[static_cast<size_t>(i)]), co));
+    vertices_.push_back(vertex(t.xform(inner[static_cast<size_t>(i)]), ci));
+  }
+  for (int i = 0; i < n; ++i) {
+    const int a = 2 * i, b = 2 * i + 1, c = 2 * ((i + 1) % n), d = 2 * ((i + 1) % n) + 1;
+    indices_.insert(indices_.end(), {a, b, c, c, b, d});
+  }
+  geometry(vertices_, indices_);
+}
+
+void Renderer::fill_circle(const Transform2D& t, Vector2 center, double radius, Color color) {
+  if (radius <= 0.0 || color.a <= 0.0) return;
+  const int segments = circle_segments(radius * scale_of(t));
+  std::vector<Vector2> ring = geometry::arc_points(center, radius, 0.0, 2.0 * std::numbers::pi, segments);
+  ring.pop_back();
+  fill_fan(t, center, ring, color);
+}
+
+void Renderer::polyline(const Transform2D& t, const std::vector<Vector2>& pts, double width, Color color, bool closed) {
+  const size_t n = pts.size();
+  if (n < 2 || color.a <= 0.0) return;
+  const SDL_Color c = sdl_color(color);
+  const double half = width * 0.5;
+  vertices_.clear();
+  indices_.clear();
+  auto normal_of = [&](size_t a, size_t b) {
+    const Vector2 d = pts[b] - pts[a];
+    const double len = std::sqrt(d.x * d.x + d.y * d.y);
+    return len > 0 ? Vector2{-d.y / len, d.x / len} : Vector2{0, 0};
+  };
+  for (size_t i = 0; i < n; ++i) {
+    const bool has_prev = closed || i > 0;
+    const bool has_next = closed || i + 1 < n;
+    const Vector2 n_prev = has_prev ? normal_of((i + n - 1) % n, i) : normal_of(i, i + 1);
+    const Vector2 n_next = has_next ? normal_of(i, (i + 1) % n) : n_prev;
+    Vector2 miter = n_prev + n_next;
+    const double mlen = std::sqrt(miter.x * miter.x + miter.y * miter.y);
+    miter = mlen > 1e-9 ? miter * (1.0 / mlen) : n_prev;
+    const double dot = miter.x * n_next.x + miter.y * n_next.y;
+    const double extent = std::min(half / std::max(dot, 0.25), half * 2.0);
+    vertices_.push_back(vertex(t.xform(pts[i] + miter * extent), c));
+    vertices_.push_back(vertex(t.xform(pts[i] - miter * extent), c));
+  }
+  const size_t segments = closed ? n : n - 1;
+  for (size_t i = 0; i < segments; ++i) {
+    const int a = static_cast<int>(2 * i), b = a + 1;
+    const int cc = static_cast<int>(2 * ((i + 1) % n)), d = cc + 1;
+    indices_.insert(indices_.end(), {a, b, cc, cc, b, d});
+  }
+  geometry(vertices_, indices_);
+}
+
+void Renderer::draw_texture(const Texture& texture, const Transform2D& t, Rect2 dest, const std::optional<Rect2>& source,
+                            Color tint, bool flip_h, bool flip_v) {
+  if (texture.sdl() == nullptr || tint.a <= 0.0) return;
+  const Rect2 src = source.value_or(Rect2{{0, 0}, {static_cast<double>(texture.width()), static_cast<double>(texture.height())}});
+  const SDL_Color c = sdl_color(tint);
+  if (t.is_axis_aligned()) {
+    const Vector2 a = t.xform(dest.position);
+    const Vector2 b = t.xform({dest.right(), dest.bottom()});
+    const bool mirror_x = (b.x < a.x) != flip_h;
+    const bool mirror_y = (b.y < a.y) != flip_v;
+    const SDL_FRect out{static_cast<float>(std::min(a.x, b.x)), static_cast<float>(std::min(a.y, b.y)),
+                        static_cast<float>(std::abs(b.x - a.x)), static_cast<float>(std::abs(b.y - a.y))};
+    const SDL_Rect in{static_cast<int>(src.left()), static_cast<int>(src.top()), static_cast<int>(src.size.x),
+                      static_cast<int>(src.size.y)};
+    SDL_SetTextureColorMod(texture.sdl(), c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture.sdl(), c.a);
+    const int flip = (mirror_x ? SDL_FLIP_HORIZONTAL : 0) | (mirror_y ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer_, texture.sdl(), &in, &out, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    return;
+  }
+  SDL_SetTextureColorMod(texture.sdl(), 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture.sdl(), 255);
+  const double w = texture.width(), h = texture.height();
+  double u0 = src.left() / w, u1 = src.right() / w, v0 = src.top() / h, v1 = src.bottom() / h;
+  if (flip_h) std::swap(u0, u1);
+  if (flip_v) std::swap(v0, v1);
+  vertices_ = {vertex(t.xform(dest.position), c, {u0, v0}), vertex(t.xform({dest.right(), dest.top()}), c, {u1, v0}),
+               vertex(t.xform({dest.right(), dest.bottom()}), c, {u1, v1}), vertex(t.xform({dest.left(), dest.bottom()}), c, {u0, v1})};
+  indices_ = {0, 1, 2, 0, 2, 3};
+  geometry(vertices_, indices_, texture.sdl());
+}
+
+void Renderer::draw_style_box(const StyleBox& box, const Transform2D& t, Rect2 rect, Color modulate) {
+  const int segments = corner_segments(box.corner_radius, scale_of(t));
+  if (box.shadow_size > 0.0 && box.shadow_color.a > 0.0) {
+    Rect2 base = rect;
+    base.position = base.position + box.shadow_offset;
+    double grown[4];
+    for (int i = 0; i < 4; ++i) grown[i] = box.corner_radius[i] + box.shadow_size;
+    const Color shade = multiply(box.shadow_color, modulate);
+    const auto inner = rounded_outline(base, box.corner_radius, segments);
+    fill_band(t, rounded_outline(base.grown(box.shadow_size), grown, segments), with_alpha(shade, 0.0), inner, shade);
+    fill_fan(t, base.center(), inner, shade);
+  }
+  const auto outer = rounded_outline(rect, box.corner_radius, segments);
+  const bool bordered = box.border_width > 0.0 && box.border_color.a > 0.0;
+  if (!bordered) {
+    if (box.draw_center && box.bg_color.a > 0.0) fill_fan(t, rect.center(), outer, multiply(box.bg_color, modulate));
+    return;
+  }
+  double inner_radii[4];
+  for (int i = 0; i < 4; ++i) inner_radii[i] = std::max(0.0, box.corner_radius[i] - box.border_width);
+  const auto inner = rounded_outline(rect.grown(-box.border_width), inner_radii, segments);
+  const Color border = multiply(box.border_color, modulate);
+  fill_band(t, outer, border, inner, border);
+  if (box.draw_center && box.bg_color.a > 0.0) fill_fan(t, rect.center(), inner, multiply(box.bg_color, modulate));
+}
+
+}  // namespace aq

@@ -1,0 +1,55 @@
+#pragma once
+// The one drawing interface over an SDL renderer (software in tests, accelerated in play):
+// shapes through SDL_RenderGeometry, textures, rounded style boxes and clipping, in logical pixels.
+
+#include <optional>
+#include <vector>
+
+#include <SDL.h>
+
+#include "base/color.hpp"
+#include "engine/core/rect2.hpp"
+#include "engine/core/transform2d.hpp"
+#include "engine/draw/font_cache.hpp"
+#include "engine/draw/style_box.hpp"
+#include "engine/draw/texture_cache.hpp"
+
+namespace aq {
+
+class Renderer {
+public:
+  // Does not own the SDL renderer; its owner (window, harness) outlives this object.
+  explicit Renderer(SDL_Renderer* renderer);
+
+  SDL_Renderer* sdl() const { return renderer_; }
+  TextureCache& textures() { return textures_; }
+  FontCache& fonts() { return fonts_; }
+
+  void clear(Color color);
+  void present();
+  void set_clip(const std::optional<Rect2>& clip);
+
+  // Points are in local units mapped to the screen by the transform.
+  void fill_polygon(const Transform2D& t, const std::vector<Vector2>& points, Color color);
+  void fill_rect(const Transform2D& t, Rect2 rect, Color color);
+  void fill_circle(const Transform2D& t, Vector2 center, double radius, Color color);
+  void polyline(const Transform2D& t, const std::vector<Vector2>& points, double width, Color color, bool closed);
+  // Draws a texture (or its source part) into a local rectangle, tinted; flips mirror it.
+  void draw_texture(const Texture& texture, const Transform2D& t, Rect2 dest, const std::optional<Rect2>& source,
+                    Color tint, bool flip_h = false, bool flip_v = false);
+  void draw_style_box(const StyleBox& box, const Transform2D& t, Rect2 rect, Color modulate);
+
+private:
+  void fill_fan(const Transform2D& t, Vector2 center, const std::vector<Vector2>& ring, Color color);
+  void fill_band(const Transform2D& t, const std::vector<Vector2>& outer, Color outer_color,
+                 const std::vector<Vector2>& inner, Color inner_color);
+  void geometry(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, SDL_Texture* texture = nullptr);
+
+  SDL_Renderer* renderer_;
+  TextureCache textures_;
+  FontCache fonts_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+};
+
+}  // namespace aq

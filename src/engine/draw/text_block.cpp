@@ -1,0 +1,104 @@
+#include "engine/draw/text_block.hpp"
+
+#include <algorithm>
+
+#include "engine/core/color_ops.hpp"
+#include "engine/draw/renderer.hpp"
+#include "engine/draw/text_layout.hpp"
+
+namespace aq {
+
+void TextBlock::set_text(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  invalidate();
+}
+
+void TextBlock::set_style(const TextStyle& style) {
+  if (style == style_) return;
+  style_ = style;
+  invalidate();
+}
+
+void TextBlock::invalidate() {
+  laid_ = false;
+  textures_.clear();
+}
+
+TTF_Font* TextBlock::font(FontCache& fonts, int outline) const {
+  return style_.font_file.empty() ? fonts.get(style_.face, style_.size, outline)
+                                  : fonts.get_file(style_.font_file, style_.size, outline);
+}
+
+double TextBlock::text_width(FontCache& fonts, std::string_view line) const {
+  TTF_Font* f = font(fonts);
+  if (f == nullptr || line.empty()) return 0.0;
+  int w = 0, h = 0;
+  TTF_SizeUTF8(f, std::string(line).c_str(), &w, &h);
+  return w;
+}
+
+double TextBlock::line_height(FontCache& fonts) const {
+  TTF_Font* f = font(fonts);
+  return f == nullptr ? 0.0 : TTF_FontLineSkip(f);
+}
+
+const std::vector<std::string>& TextBlock::lines(FontCache& fonts, double width) {
+  if (laid_ && (!style_.wrap || width == laid_width_)) return lines_;
+  auto measure = [&](std::string_view s) { return text_width(fonts, s); };
+  lines_ = text_layout::break_lines(text_, width, style_.wrap, style_.max_lines, measure);
+  laid_ = true;
+  laid_width_ = width;
+  textures_.clear();
+  return lines_;
+}
+
+Vector2 TextBlock::measure(FontCache& fonts, double width) {
+  const auto& ls = lines(fonts, width);
+  double w = 0.0;
+  for (const auto& l : ls) w = std::max(w, text_width(fonts, l));
+  return {w + 2.0 * style_.outline_size, ls.size() * line_height(fonts) + 2.0 * style_.outline_size};
+}
+
+void TextBlock::draw(Renderer& renderer, const Transform2D& t, Rect2 rect, Color modulate, const Color* color_override) {
+  FontCache& fonts = renderer.fonts();
+  const auto& ls = lines(fonts, rect.size.x);
+  TTF_Font* f = font(fonts);
+  if (f == nullptr || ls.empty()) return;
+  if (textures_owner_ != &renderer || textures_.size() != ls.size()) {
+    textures_.assign(ls.size(), {});
+    textures_owner_ = &renderer;
+    const SDL_Color white{255, 255, 255, 255};
+    for (size_t i = 0; i < ls.size(); ++i) {
+      if (ls[i].empty()) continue;
+      SDL_Surface* s = TTF_RenderUTF8_Blended(f, ls[i].c_str(), white);
+      textures_[i].fill = renderer.textures().from_surface(s);
+      if (s) SDL_FreeSurface(s);
+      if (style_.outline_size <= 0) continue;
+      SDL_Surface* o = TTF_RenderUTF8_Blended(font(fonts, style_.outline_size), ls[i].c_str(), white);
+      textures_[i].outline = renderer.textures().from_surface(o);
+      if (o) SDL_FreeSurface(o);
+    }
+  }
+  const double lh = line_height(fonts);
+  const double block_h = lh * ls.size();
+  const double pad = style_.outline_size;
+  double y = rect.top() + pad;
+  if (style_.v_align == VAlign::Center) y = rect.top() + (rect.size.y - block_h) * 0.5;
+  if (style_.v_align == VAlign::Bottom) y = rect.bottom() - block_h - pad;
+  const Color fill = multiply(color_override ? *color_override : style_.color, modulate);
+  const Color outline = multiply(style_.outline_color, modulate);
+  for (size_t i = 0; i < ls.size(); ++i, y += lh) {
+    const auto& tex = textures_[i].fill;
+    if (!tex) continue;
+    double x = rect.left() + pad;
+    if (style_.h_align == HAlign::Center) x = rect.left() + (rect.size.x - tex->width()) * 0.5;
+    if (style_.h_align == HAlign::Right) x = rect.right() - tex->width() - pad;
+    if (const auto& o = textures_[i].outline) {
+      renderer.draw_texture(*o, t, {{x - pad, y - pad}, {double(o->width()), double(o->height())}}, std::nullopt, outline);
+    }
+    renderer.draw_texture(*tex, t, {{x, y}, {double(tex->width()), double(tex->height())}}, std::nullopt, fill);
+  }
+}
+
+}  // namespace aq

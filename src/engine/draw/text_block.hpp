@@ -1,0 +1,71 @@
+#pragma once
+// Laid-out, drawable text for labels and buttons: face, size, colour, outline, alignment,
+// wrap and maximum lines; lines and their textures are kept until something changes.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/color.hpp"
+#include "engine/core/rect2.hpp"
+#include "engine/core/transform2d.hpp"
+#include "engine/draw/font_cache.hpp"
+#include "engine/draw/texture.hpp"
+
+namespace aq {
+
+class Renderer;
+
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Center, Bottom };
+
+struct TextStyle {
+  FontFace face = FontFace::Regular;
+  std::string font_file;  // a font other than the three faces; empty uses the face
+  int size = 16;
+  Color color{0.1, 0.1, 0.1, 1.0};
+  int outline_size = 0;
+  Color outline_color{0.0, 0.0, 0.0, 1.0};
+  HAlign h_align = HAlign::Left;
+  VAlign v_align = VAlign::Top;
+  bool wrap = false;
+  int max_lines = 0;
+
+  friend bool operator==(const TextStyle&, const TextStyle&) = default;
+};
+
+class TextBlock {
+public:
+  void set_text(std::string text);
+  const std::string& text() const { return text_; }
+  void set_style(const TextStyle& style);
+  const TextStyle& style() const { return style_; }
+
+  // The lines the text breaks into within a width.
+  const std::vector<std::string>& lines(FontCache& fonts, double width);
+  // The size the laid-out text covers within a width.
+  Vector2 measure(FontCache& fonts, double width);
+  double line_height(FontCache& fonts) const;
+  // Width of one line of text in pixels at this style.
+  double text_width(FontCache& fonts, std::string_view line) const;
+
+  void draw(Renderer& renderer, const Transform2D& t, Rect2 rect, Color modulate, const Color* color_override = nullptr);
+
+private:
+  TTF_Font* font(FontCache& fonts, int outline = 0) const;
+  void invalidate();
+
+  std::string text_;
+  TextStyle style_;
+  std::vector<std::string> lines_;
+  double laid_width_ = -1.0;
+  bool laid_ = false;
+  struct LineTextures {
+    std::shared_ptr<Texture> fill;
+    std::shared_ptr<Texture> outline;
+  };
+  std::vector<LineTextures> textures_;
+  const void* textures_owner_ = nullptr;
+};
+
+}  // namespace aq

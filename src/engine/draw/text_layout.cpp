@@ -1,0 +1,101 @@
+#include "engine/draw/text_layout.hpp"
+
+namespace aq::text_layout {
+
+size_t utf8_char_length(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if ((lead >> 5) == 0x6) return 2;
+  if ((lead >> 4) == 0xE) return 3;
+  if ((lead >> 3) == 0x1E) return 4;
+  return 1;
+}
+
+namespace {
+
+std::vector<std::string_view> split(std::string_view text, char sep) {
+  std::vector<std::string_view> parts;
+  size_t start = 0;
+  while (true) {
+    const size_t at = text.find(sep, start);
+    parts.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+    if (at == std::string_view::npos) break;
+    start = at + 1;
+  }
+  return parts;
+}
+
+// Cuts a word too long for the width into pieces that fit (at least one character each).
+void break_word(std::string_view word, double width, const Measure& measure, std::vector<std::string>& out,
+                std::string& line) {
+  size_t i = 0;
+  while (i < word.size()) {
+    const size_t len = utf8_char_length(static_cast<unsigned char>(word[i]));
+    std::string candidate = line + std::string(word.substr(i, len));
+    if (!line.empty() && measure(candidate) > width) {
+      out.push_back(line);
+      line.clear();
+      continue;
+    }
+    line = std::move(candidate);
+    i += len;
+  }
+}
+
+void wrap_paragraph(std::string_view paragraph, double width, const Measure& measure, std::vector<std::string>& out) {
+  std::string line;
+  for (std::string_view word : split(paragraph, ' ')) {
+    if (word.empty()) continue;
+    if (line.empty()) {
+      if (measure(word) > width) {
+        break_word(word, width, measure, out, line);
+      } else {
+        line = std::string(word);
+      }
+      continue;
+    }
+    std::string candidate = line + " " + std::string(word);
+    if (measure(candidate) <= width) {
+      line = std::move(candidate);
+      continue;
+    }
+    out.push_back(line);
+    line.clear();
+    if (measure(word) > width) {
+      break_word(word, width, measure, out, line);
+    } else {
+      line = std::string(word);
+    }
+  }
+  out.push_back(line);
+}
+
+}  // namespace
+
+std::string ellipsize(std::string_view line, double width, const Measure& measure) {
+  std::string cut(line);
+  while (!cut.empty() && measure(cut + std::string(ELLIPSIS)) > width) {
+    size_t back = cut.size() - 1;
+    while (back > 0 && (static_cast<unsigned char>(cut[back]) & 0xC0) == 0x80) --back;
+    cut.erase(back);
+  }
+  while (!cut.empty() && cut.back() == ' ') cut.pop_back();
+  return cut + std::string(ELLIPSIS);
+}
+
+std::vector<std::string> break_lines(std::string_view text, double width, bool wrap, int max_lines, const Measure& measure) {
+  std::vector<std::string> lines;
+  for (std::string_view paragraph : split(text, '\n')) {
+    if (wrap && width > 0) {
+      wrap_paragraph(paragraph, width, measure, lines);
+    } else {
+      lines.emplace_back(paragraph);
+    }
+  }
+  if (max_lines > 0 && static_cast<int>(lines.size()) > max_lines) {
+    lines.resize(static_cast<size_t>(max_lines));
+    lines.back() = ellipsize(lines.back(), wrap ? width : measure(lines.back()) + measure(ELLIPSIS), measure);
+  }
+  return lines;
+}
+
+}  // namespace aq::text_layout

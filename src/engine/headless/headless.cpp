@@ -1,0 +1,208 @@
+#include "engine/headless/headless.hpp"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "base/log.hpp"
+#include "engine/ui/control.hpp"
+
+namespace aq {
+
+namespace {
+constexpr int WIDTH = static_cast<int>(SceneTree::VIEWPORT_WIDTH);
+constexpr int HEIGHT = static_cast<int>(SceneTree::VIEWPORT_HEIGHT);
+constexpr SDL_TouchID TOUCH_DEVICE = 1;
+}  // namespace
+
+Headless::Headless() {
+  if (std::getenv("SDL_VIDEODRIVER") == nullptr) SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+  if (std::getenv("SDL_AUDIODRIVER") == nullptr) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  tree_ = std::make_unique<SceneTree>();
+  tree_->set_frame_clock(&frame_clock_);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    log::error("Headless", std::string("SDL did not start: ") + SDL_GetError());
+    return;
+  }
+  if (TTF_WasInit() == 0) ttf_started_ = TTF_Init() == 0;
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, WIDTH, HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888);
+  sdl_renderer_ = surface_ != nullptr ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+  if (sdl_renderer_ == nullptr) {
+    log::error("Headless", std::string("no software renderer: ") + SDL_GetError());
+    return;
+  }
+  renderer_ = std::make_unique<Renderer>(sdl_renderer_);
+  tree_->set_renderer(renderer_.get());
+}
+
+Headless::~Headless() {
+  tree_.reset();
+  renderer_.reset();
+  if (sdl_renderer_ != nullptr) SDL_DestroyRenderer(sdl_renderer_);
+  if (surface_ != nullptr) SDL_FreeSurface(surface_);
+  if (ttf_started_) TTF_Quit();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void Headless::step(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    frame_clock_.advance(SceneTree::STEP_SECONDS);
+    tree_->step();
+  }
+}
+
+void Headless::advance_seconds(double seconds) {
+  const int frames = static_cast<int>(std::ceil(seconds / SceneTree::STEP_SECONDS - 1e-6));
+  step(frames);
+  wall_clock_.advance(static_cast<int64_t>(seconds));
+}
+
+void Headless::draw(Color background) {
+  if (!ok()) return;
+  renderer_->clear(background);
+  tree_->draw();
+}
+
+SDL_Color Headless::pixel(int x, int y) const {
+  if (surface_ == nullptr || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {0, 0, 0, 0};
+  const auto* row = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch;
+  const uint32_t value = reinterpret_cast<const uint32_t*>(row)[x];
+  SDL_Color c;
+  SDL_GetRGBA(value, surface_->format, &c.r, &c.g, &c.b, &c.a);
+  return c;
+}
+
+bool Headless::save_png(const std::string& path) const { return surface_ != nullptr && IMG_SavePNG(surface_, path.c_str()) == 0; }
+
+uint32_t Headless::now_ms() const { return static_cast<uint32_t>(tree_->ticks_msec()) + 1000; }
+
+void Headless::send(SDL_Event& event) {
+  event.common.timestamp = now_ms();
+  tree_->handle_sdl_event(event);
+}
+
+void Headless::mouse_move(Vector2 at, bool left_held) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = static_cast<Sint32>(std::lround(at.x));
+  e.motion.y = static_cast<Sint32>(std::lround(at.y));
+  e.motion.xrel = static_cast<Sint32>(std::lround(at.x - mouse_.x));
+  e.motion.yrel = static_cast<Sint32>(std::lround(at.y - mouse_.y));
+  e.motion.state = left_held ? SDL_BUTTON_LMASK : buttons_;
+  mouse_ = at;
+  send(e);
+}
+
+void Headless::mouse_down(Vector2 at) {
+  if (!(at == mouse_)) mouse_move(at);
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.state = SDL_PRESSED;
+  e.button.x = static_cast<Sint32>(std::lround(at.x));
+  e.button.y = static_cast<Sint32>(std::lround(at.y));
+  buttons_ |= SDL_BUTTON_LMASK;
+  send(e);
+}
+
+void Headless::mouse_up(Vector2 at) {
+  if (!(at == mouse_)) mouse_move(at, true);
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONUP;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.state = SDL_RELEASED;
+  e.button.x = static_cast<Sint32>(std::lround(at.x));
+  e.button.y = static_cast<Sint32>(std::lround(at.y));
+  buttons_ &= ~SDL_BUTTON_LMASK;
+  send(e);
+}
+
+void Headless::click(Vector2 at) {
+  mouse_down(at);
+  mouse_up(at);
+}
+
+void Headless::wheel(Vector2 at, double steps) {
+  mouse_move(at);
+  SDL_Event e{};
+  e.type = SDL_MOUSEWHEEL;
+  e.wheel.y = static_cast<Sint32>(steps);
+  e.wheel.preciseY = static_cast<float>(steps);
+  send(e);
+}
+
+void Headless::synthetic_mouse_click(Vector2 at) {
+  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.which = SDL_TOUCH_MOUSEID;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = static_cast<Sint32>(std::lround(at.x));
+    e.button.y = static_cast<Sint32>(std::lround(at.y));
+    send(e);
+  }
+}
+
+namespace {
+
+SDL_Event finger_event(Uint32 type, int64_t finger, Vector2 at) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.touchId = TOUCH_DEVICE;
+  e.tfinger.fingerId = finger;
+  e.tfinger.x = static_cast<float>(at.x / WIDTH);
+  e.tfinger.y = static_cast<float>(at.y / HEIGHT);
+  e.tfinger.pressure = 1.0f;
+  return e;
+}
+
+}  // namespace
+
+void Headless::touch_down(int64_t finger, Vector2 at) {
+  SDL_Event e = finger_event(SDL_FINGERDOWN, finger, at);
+  send(e);
+}
+
+void Headless::touch_move(int64_t finger, Vector2 at) {
+  SDL_Event e = finger_event(SDL_FINGERMOTION, finger, at);
+  send(e);
+}
+
+void Headless::touch_up(int64_t finger, Vector2 at) {
+  SDL_Event e = finger_event(SDL_FINGERUP, finger, at);
+  send(e);
+}
+
+void Headless::tap(Vector2 at) {
+  touch_down(0, at);
+  touch_up(0, at);
+}
+
+void Headless::key(int32_t keycode, bool pressed, bool repeat) {
+  SDL_Event e{};
+  e.type = pressed ? SDL_KEYDOWN : SDL_KEYUP;
+  e.key.state = pressed ? SDL_PRESSED : SDL_RELEASED;
+  e.key.repeat = repeat ? 1 : 0;
+  e.key.keysym.sym = keycode;
+  send(e);
+}
+
+Node* Headless::find(std::string_view path) const {
+  if (Node* screen = tree_->current_scene()) {
+    if (Node* found = screen->get_node(path)) return found;
+  }
+  return tree_->root().get_node(path);
+}
+
+bool Headless::press(std::string_view path) {
+  tree_->layout();
+  auto* control = dynamic_cast<Control*>(find(path));
+  if (control == nullptr || !control->is_visible_in_tree()) return false;
+  click(control->global_rect().center());
+  return true;
+}
+
+}  // namespace aq

@@ -1,0 +1,78 @@
+#pragma once
+// The test harness: a scene tree drawn by the software renderer into a surface under the dummy
+// video driver, with fake frame and wall clocks, injected mouse, touch and key events, pixel
+// reads, PNG capture, and finding a node by path to press it.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <SDL.h>
+
+#include "base/clock.hpp"
+#include "engine/core/frame_clock.hpp"
+#include "engine/core/scene_tree.hpp"
+#include "engine/draw/renderer.hpp"
+
+namespace aq {
+
+class Headless {
+public:
+  Headless();
+  ~Headless();
+  Headless(const Headless&) = delete;
+  Headless& operator=(const Headless&) = delete;
+
+  // False when SDL or the software renderer could not start.
+  bool ok() const { return renderer_ != nullptr; }
+  SceneTree& tree() { return *tree_; }
+  Renderer& renderer() { return *renderer_; }
+  FakeFrameClock& frame_clock() { return frame_clock_; }
+  FakeClock& wall_clock() { return wall_clock_; }
+
+  // Time: each frame moves the fake clocks by one fixed step and runs it.
+  void step(int frames = 1);
+  void advance_seconds(double seconds);
+
+  // Drawing: clears to the colour and draws the tree; then pixels can be read or saved.
+  void draw(Color background = {0, 0, 0, 1});
+  SDL_Color pixel(int x, int y) const;
+  bool save_png(const std::string& path) const;
+
+  // Mouse, in logical pixels.
+  void mouse_move(Vector2 at, bool left_held = false);
+  void mouse_down(Vector2 at);
+  void mouse_up(Vector2 at);
+  void click(Vector2 at);
+  void wheel(Vector2 at, double steps);
+  // The mouse events SDL synthesises from a touch (marked with SDL_TOUCH_MOUSEID).
+  void synthetic_mouse_click(Vector2 at);
+  // Touch, per finger.
+  void touch_down(int64_t finger, Vector2 at);
+  void touch_move(int64_t finger, Vector2 at);
+  void touch_up(int64_t finger, Vector2 at);
+  void tap(Vector2 at);
+  void key(int32_t keycode, bool pressed = true, bool repeat = false);
+
+  // A node by path from the current screen ("Panel/Ok"), or from the root when not found there.
+  Node* find(std::string_view path) const;
+  // Clicks the centre of the control at the path; false when there is no visible control.
+  bool press(std::string_view path);
+
+private:
+  void send(SDL_Event& event);
+  uint32_t now_ms() const;
+
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* sdl_renderer_ = nullptr;
+  bool ttf_started_ = false;
+  std::unique_ptr<Renderer> renderer_;
+  FakeFrameClock frame_clock_;
+  FakeClock wall_clock_;
+  std::unique_ptr<SceneTree> tree_;
+  Vector2 mouse_;
+  uint32_t buttons_ = 0;
+};
+
+}  // namespace aq

@@ -1,0 +1,35 @@
+#pragma once
+// A text button with a style box and a font colour per state; children may add a layout of their own.
+
+#include <optional>
+
+#include "engine/draw/style_box.hpp"
+#include "engine/draw/text_block.hpp"
+#include "engine/ui/base_button.hpp"
+
+namespace aq {
+
+class Button : public BaseButton {
+public:
+  explicit Button(std::string name = {}, std::string text = {});
+
+  void set_text(std::string text) { text_.set_text(std::move(text)); }
+  const std::string& text() const { return text_.text(); }
+  void set_text_style(const TextStyle& style) { text_.set_style(style); }
+  const TextStyle& text_style() const { return text_.style(); }
+  // A state without its own style box uses the normal one.
+  void set_style(ButtonState state, const StyleBox& box) { styles_[static_cast<int>(state)] = box; }
+  void set_font_color(ButtonState state, Color color) { font_colors_[static_cast<int>(state)] = color; }
+
+  Vector2 content_minimum_size() const override;
+  void draw(Renderer& renderer, const DrawState& state) override;
+
+private:
+  const StyleBox& current_style() const;
+
+  mutable TextBlock text_;
+  std::optional<StyleBox> styles_[4];
+  std::optional<Color> font_colors_[4];
+};
+
+}  // namespace aq

@@ -1,0 +1,26 @@
+#include "engine/ui/center.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/container_children.hpp"
+
+namespace aq {
+
+Vector2 Center::content_minimum_size() const {
+  Vector2 m;
+  for (const Control* c : arranged_children(*this)) {
+    m.x = std::max(m.x, c->minimum_size().x);
+    m.y = std::max(m.y, c->minimum_size().y);
+  }
+  return m;
+}
+
+void Center::layout_children() {
+  for (Control* c : arranged_children(*this)) {
+    const Vector2 m = c->minimum_size();
+    fit_child(*c, {{std::floor((size().x - m.x) * 0.5), std::floor((size().y - m.y) * 0.5)}, m});
+  }
+}
+
+}  // namespace aq

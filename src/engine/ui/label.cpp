@@ -1,0 +1,82 @@
+#include "engine/ui/label.hpp"
+
+#include "engine/core/scene_tree.hpp"
+#include "engine/draw/renderer.hpp"
+
+namespace aq {
+
+Label::Label(std::string name, std::string text) : Control(std::move(name)) {
+  set_mouse_filter(MouseFilter::Ignore);
+  text_.set_text(std::move(text));
+}
+
+FontCache* Label::fonts() const {
+  SceneTree* t = tree();
+  return t != nullptr && t->renderer() != nullptr ? &t->renderer()->fonts() : nullptr;
+}
+
+void Label::set_font(FontFace face, int size) {
+  TextStyle s = text_.style();
+  s.face = face;
+  s.size = size;
+  text_.set_style(s);
+}
+
+void Label::set_font_file(std::string path) {
+  TextStyle s = text_.style();
+  s.font_file = std::move(path);
+  text_.set_style(s);
+}
+
+void Label::set_color(Color color) {
+  TextStyle s = text_.style();
+  s.color = color;
+  text_.set_style(s);
+}
+
+void Label::set_outline(int size, Color color) {
+  TextStyle s = text_.style();
+  s.outline_size = size;
+  s.outline_color = color;
+  text_.set_style(s);
+}
+
+void Label::set_align(HAlign h, VAlign v) {
+  TextStyle s = text_.style();
+  s.h_align = h;
+  s.v_align = v;
+  text_.set_style(s);
+}
+
+void Label::set_wrap(bool wrap) {
+  TextStyle s = text_.style();
+  s.wrap = wrap;
+  text_.set_style(s);
+}
+
+void Label::set_max_lines(int lines) {
+  TextStyle s = text_.style();
+  s.max_lines = lines;
+  text_.set_style(s);
+}
+
+std::vector<std::string> Label::lines() const {
+  FontCache* f = fonts();
+  return f == nullptr ? std::vector<std::string>{} : text_.lines(*f, size().x);
+}
+
+Vector2 Label::content_minimum_size() const {
+  FontCache* f = fonts();
+  if (f == nullptr) return {};
+  const Vector2 measured = text_.measure(*f, size().x);
+  // A wrapping label fits any width and asks only for the height of its lines.
+  return text_.style().wrap ? Vector2{0.0, measured.y} : measured;
+}
+
+void Label::draw(Renderer& renderer, const DrawState& state) {
+  if (clip_text_) renderer.set_clip(global_rect());
+  text_.draw(renderer, state.transform, {{0, 0}, size()}, state.modulate);
+  if (clip_text_) renderer.set_clip(std::nullopt);
+}
+
+}  // namespace aq
