@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 #include "base/rounding.hpp"
 #include "rules/l10n/aqua_l10n_bridge.hpp"
@@ -89,22 +90,27 @@ double PlantEconomy::get_growth_speed_mult(const Record& slot_data) {
 std::string PlantEconomy::build_plant_info_text(const Record& plant_data, const Record& slot_data,
                                                 std::string_view aquarium_type, const RuleContext& ctx) {
   const Record plant = AquariumPlantRuntime::normalize_plant_dict(plant_data, ctx);
-  std::string text;
+  std::vector<std::string> lines;
   if (overfed(slot_data)) {
-    text = AquaL10nBridge::t("plant.condition.overfed", "перекорм мешает");
+    lines.push_back(AquaL10nBridge::t("plant.condition.overfed", "перекорм мешает"));
   } else if (water_of(slot_data) >= WATER_OK_MIN) {
-    text = AquaL10nBridge::t("plant.condition.water_good", "вода хорошая");
+    lines.push_back(AquaL10nBridge::t("plant.condition.water_good", "вода хорошая"));
   } else {
-    text = AquaL10nBridge::t("plant.condition.water_muddy", "вода мутная");
+    lines.push_back(AquaL10nBridge::t("plant.condition.water_muddy", "вода мутная"));
   }
   if (neighbor_bonus(plant, slot_data, ctx) > 0.0) {
-    text += "\n" + AquaL10nBridge::t("plant.info.neighbor_bonus", "соседи добавляют цену");
+    lines.push_back(AquaL10nBridge::t("plant.info.neighbor_bonus", "соседи добавляют цену"));
   }
   Record values = Record::object();
   values["price"] = get_sell_price(plant_data, slot_data, aquarium_type, ctx);
-  text += "\n" + AquaL10nBridge::tf("plant.info.sale", values, "продажа: {price}");
+  lines.push_back(AquaL10nBridge::tf("plant.info.sale", values, "продажа: {price}"));
   if (rec::get_int(plant, "stage_index") < 2) {
-    text += "\n" + AquaL10nBridge::t("plant.info.grow_more_value", "Вырастет — будет дороже");
+    lines.push_back(AquaL10nBridge::t("plant.info.grow_more_value", "Вырастет — будет дороже"));
+  }
+  std::string text;
+  for (const std::string& line : lines) {
+    if (!text.empty()) text.push_back('\n');
+    text.append(line);
   }
   return text;
 }
