@@ -38,7 +38,9 @@ set(aquarium_web_link
   -fexceptions
   -sALLOW_MEMORY_GROWTH=1
   -sENVIRONMENT=web
-  -sEXPORTED_RUNTIME_METHODS=FS
+  # The page reads the packed files (FS); callbacks the game installs on the page reach C++
+  # through ccall and cwrap.
+  -sEXPORTED_RUNTIME_METHODS=FS,ccall,cwrap,UTF8ToString
   -lidbfs.js
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/common/storage-pre.js")
 if(AQUARIUM_WEB_ASYNCIFY)

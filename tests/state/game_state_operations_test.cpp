@@ -125,3 +125,19 @@ TEST_F(GameStateOperations, without_translations_the_fallback_is_used) {
 
 }  // namespace
 }  // namespace aq
+
+namespace aq {
+namespace {
+
+TEST(GameStateService, is_reached_by_name_in_the_registry) {
+  testing_support::TempFolder folder;
+  FakeClock clock;
+  auto state = std::make_shared<GameState>(GameState::Setup{&clock, nullptr, folder.path(), nullptr});
+  ServiceRegistry registry;
+  registry.add(GameState::SERVICE_NAME, state);
+  ScopedServiceRegistry scope(registry);
+  EXPECT_EQ(find_service<GameState>("Game_State"), state.get());
+}
+
+}  // namespace
+}  // namespace aq
