@@ -36,7 +36,7 @@ private:
   std::string path_;
 };
 
-// Fills every place with a jar holding as many fish and plants as it can.
+// Fills every place with a jar holding as many fish and plants as births and spread allow.
 void fill_game(aq::GameState& state, const aq::Clock& clock, aq::RandomSource& random) {
   const aq::RuleContext ctx{clock, random};
   state.unlocked_room_slot_count = aq::SLOT_COUNT;
@@ -47,7 +47,7 @@ void fill_game(aq::GameState& state, const aq::Clock& clock, aq::RandomSource& r
     for (int64_t i = 0; i < aq::AquariumCatalog::get_birth_fish_limit(JAR); ++i) {
       slot["fish"].push_back(aq::FishFactory::create_new_fish(ctx));
     }
-    for (int64_t i = 0; i < aq::AquariumCatalog::get_max_plants(JAR); ++i) {
+    for (int64_t i = 0; i < aq::AquariumCatalog::get_plant_birth_limit(JAR); ++i) {
       slot["plants"].push_back(aq::AquariumPlantRuntime::create_basic_bush(ctx));
     }
     state.set_slot_data(slot_id, slot, false);

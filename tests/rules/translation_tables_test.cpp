@@ -6,6 +6,7 @@
 #include "base/paths.hpp"
 #include "rules/aquarium/aquarium_catalog.hpp"
 #include "rules/fish/fish_color_catalog.hpp"
+#include "rules/fish/fish_factory.hpp"
 #include "rules/plants/plant_catalog.hpp"
 
 namespace aq {
@@ -23,6 +24,14 @@ std::vector<std::pair<std::string, std::string>> looked_up_keys() {
   for (const std::string& id : FishColorCatalog::get_all_color_ids()) {
     keys.emplace_back("fish.color." + id + ".title", FishColorCatalog::get_color_title(id));
     keys.emplace_back("fish.color." + id + ".rarity", FishColorCatalog::get_color_rarity(id));
+    if (!FishColorCatalog::is_basic_color(id)) {
+      keys.emplace_back("fish_birth.color." + id + ".text", FishColorCatalog::get_birth_announcement_text(id));
+    }
+  }
+  for (const Record& species : FishFactory::get_all_shop_species()) {
+    const std::string title_key = rec::get_string(species, "title_key", "shop.fish.starter.title");
+    keys.emplace_back(title_key, species["title"]);
+    if (rec::has(species, "desc_key")) keys.emplace_back(species["desc_key"], species["desc"]);
   }
   for (const Record& type : AquariumCatalog::get_all()) {
     keys.emplace_back(type["title_key"], type["title"]);
