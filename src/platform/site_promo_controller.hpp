@@ -35,6 +35,7 @@ public:
   };
   explicit SitePromoController(Links links) : links_(std::move(links)) {}
 
+  void set_link_opener(LinkOpener* links) { links_.links = links; }
   void open_popup() override;
   // Ends the opening once; a second call before the next opening does nothing.
   void close_popup(bool success = true);

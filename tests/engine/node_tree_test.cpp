@@ -148,5 +148,28 @@ TEST_F(Tree, a_tooltip_shows_after_a_hover_and_hides_on_a_press) {
   EXPECT_FALSE(tips.is_showing());
 }
 
+TEST_F(Tree, a_plain_control_reports_hover_and_pointer_events_and_a_freed_window_its_exit) {
+  auto& zone = screen->add<Control>("HotZone");
+  zone.set_rect({{0, 0}, {1280, 60}});
+  std::vector<std::string> seen;
+  zone.mouse_entered.connect(*screen, [&] { seen.push_back("enter"); });
+  zone.mouse_exited.connect(*screen, [&] { seen.push_back("exit"); });
+  zone.gui_event.connect(*screen, [&](InputEvent& e) {
+    if (e.is_pointer_press()) seen.push_back("press");
+  });
+  h.mouse_move({100, 30});
+  h.mouse_down({100, 30});
+  h.mouse_up({100, 30});
+  h.mouse_move({100, 300});
+  EXPECT_EQ(seen, (std::vector<std::string>{"enter", "press", "exit"}));
+  auto& window = screen->add<Control>("Window");
+  bool exited = false;
+  window.tree_exiting.connect(*screen, [&] { exited = true; });
+  window.queue_free();
+  EXPECT_FALSE(exited);
+  h.step();
+  EXPECT_TRUE(exited);
+}
+
 }  // namespace
 }  // namespace aq

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_mixer.hpp"
+#include "platform/mixer_buses.hpp"
 #include "platform/mixer_sound_players.hpp"
 #include "state/aquarium_settings_service.hpp"
 

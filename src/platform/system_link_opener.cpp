@@ -1,4 +1,4 @@
-#include "platform/link_opener.hpp"
+#include "platform/system_link_opener.hpp"
 
 #include <SDL.h>
 
