@@ -18,6 +18,8 @@ constexpr Vector2 SLOT_SIZE{220, 220};
 constexpr double SLOT_CENTRES_X[] = {250, 510, 770, 1030};
 constexpr double SLOT_CENTRE_Y = 490;
 constexpr double FEED_SHELF_SCALE = 0.32;
+// Lifts the miniatures so that the aquariums stand on their mats.
+constexpr double PREVIEW_OFFSET_Y = 0.0;
 
 std::unique_ptr<Node> build_room_layout() {
   auto room = std::make_unique<RoomScene>();
@@ -37,6 +39,7 @@ std::unique_ptr<Node> build_room_layout() {
     view.set_pivot(SLOT_SIZE * 0.5);
     view.empty_slot_texture = "assets/room/slot_empty.png";
     view.filled_slot_texture = "assets/room/slot_filled.png";
+    view.preview_offset_y = PREVIEW_OFFSET_Y;
     auto& plus = *view.get_node_as<TextureRect>("PlusIcon");
     plus.set_rect({{SLOT_SIZE.x * 0.5 - 36, SLOT_SIZE.y * 0.5 - 36}, {72, 72}});
   }
