@@ -29,7 +29,7 @@ constexpr int SPRITES = 200;
 constexpr int CIRCLES = 140;
 constexpr int LABELS = 60;
 constexpr int PANELS = 20;
-constexpr int CIRCLE_SEGMENTS = 16;
+constexpr int CIRCLE_SEGMENTS = 12;  // what the engine uses for these radii
 constexpr int CORNER_SEGMENTS = 6;
 constexpr double PANEL_RADIUS = 12.0;
 
@@ -71,11 +71,17 @@ void build_scene(aq::Headless& h, const std::shared_ptr<aq::Texture>& texture) {
   h.tree().set_scene(std::move(screen), "bench");
 }
 
-// The same content as prepared SDL data: one call per item, nothing rebuilt per frame.
+// The same content as prepared SDL data (the same triangles the engine makes), one call per item,
+// nothing rebuilt per frame.
+struct Mesh {
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+};
+
 struct PlainScene {
   std::vector<SDL_FRect> sprites;
-  std::vector<std::vector<SDL_Vertex>> circles;
-  std::vector<std::vector<SDL_Vertex>> panels;
+  std::vector<Mesh> circles;
+  std::vector<Mesh> panels;
   std::vector<SDL_Texture*> labels;
   std::vector<SDL_FRect> label_rects;
   ~PlainScene() {
@@ -83,15 +89,29 @@ struct PlainScene {
   }
 };
 
-std::vector<SDL_Vertex> fan(Vector2 center, const std::vector<Vector2>& ring, SDL_Color c) {
-  std::vector<SDL_Vertex> out;
-  const auto v = [&](Vector2 p) { return SDL_Vertex{{float(p.x), float(p.y)}, c, {0, 0}}; };
-  for (size_t i = 0; i < ring.size(); ++i) {
-    out.push_back(v(center));
-    out.push_back(v(ring[i]));
-    out.push_back(v(ring[(i + 1) % ring.size()]));
+SDL_Vertex vertex(Vector2 p, SDL_Color c) { return SDL_Vertex{{float(p.x), float(p.y)}, c, {0, 0}}; }
+
+// A centre and a ring as a triangle fan, appended to the mesh.
+void add_fan(Mesh& mesh, Vector2 center, const std::vector<Vector2>& ring, SDL_Color c) {
+  const int base = int(mesh.vertices.size());
+  mesh.vertices.push_back(vertex(center, c));
+  for (const auto& p : ring) mesh.vertices.push_back(vertex(p, c));
+  const int n = int(ring.size());
+  for (int i = 0; i < n; ++i) mesh.indices.insert(mesh.indices.end(), {base, base + 1 + i, base + 1 + (i + 1) % n});
+}
+
+// The band between two rings of equal length, appended to the mesh.
+void add_band(Mesh& mesh, const std::vector<Vector2>& outer, const std::vector<Vector2>& inner, SDL_Color c) {
+  const int base = int(mesh.vertices.size());
+  const int n = int(outer.size());
+  for (int i = 0; i < n; ++i) {
+    mesh.vertices.push_back(vertex(outer[size_t(i)], c));
+    mesh.vertices.push_back(vertex(inner[size_t(i)], c));
   }
-  return out;
+  for (int i = 0; i < n; ++i) {
+    const int a = base + 2 * i, b = a + 1, cc = base + 2 * ((i + 1) % n), d = cc + 1;
+    mesh.indices.insert(mesh.indices.end(), {a, b, cc, cc, b, d});
+  }
 }
 
 std::vector<Vector2> rounded_ring(Vector2 at, Vector2 size, double r) {
@@ -109,10 +129,12 @@ std::vector<Vector2> rounded_ring(Vector2 at, Vector2 size, double r) {
 void build_plain(PlainScene& scene, SDL_Renderer* renderer, TTF_Font* font) {
   for (int i = 0; i < PANELS; ++i) {
     const Vector2 at = spot(i, PANELS, 1080, 640);
-    auto border = fan({at.x + 100, at.y + 40}, rounded_ring(at, {200, 80}, PANEL_RADIUS), {153, 102, 76, 255});
-    auto fill = fan({at.x + 100, at.y + 40}, rounded_ring({at.x + 2, at.y + 2}, {196, 76}, PANEL_RADIUS - 2), {255, 247, 235, 255});
-    border.insert(border.end(), fill.begin(), fill.end());
-    scene.panels.push_back(std::move(border));
+    const auto outer = rounded_ring(at, {200, 80}, PANEL_RADIUS);
+    const auto inner = rounded_ring({at.x + 2, at.y + 2}, {196, 76}, PANEL_RADIUS - 2);
+    Mesh mesh;
+    add_band(mesh, outer, inner, {153, 102, 76, 255});
+    add_fan(mesh, {at.x + 100, at.y + 40}, inner, {255, 247, 235, 255});
+    scene.panels.push_back(std::move(mesh));
   }
   for (int i = 0; i < SPRITES; ++i) {
     const Vector2 p = spot(i, SPRITES, 1280, 720);
@@ -125,7 +147,9 @@ void build_plain(PlainScene& scene, SDL_Renderer* renderer, TTF_Font* font) {
       const double a = 2 * std::numbers::pi * k / CIRCLE_SEGMENTS;
       ring.push_back({p.x + std::cos(a) * (6.0 + i % 7), p.y + std::sin(a) * (6.0 + i % 7)});
     }
-    scene.circles.push_back(fan(p, ring, {255, 255, 255, 128}));
+    Mesh mesh;
+    add_fan(mesh, p, ring, {255, 255, 255, 128});
+    scene.circles.push_back(std::move(mesh));
   }
   for (int i = 0; i < LABELS; ++i) {
     const Vector2 p = spot(i + 3, LABELS, 1180, 700);
@@ -136,12 +160,16 @@ void build_plain(PlainScene& scene, SDL_Renderer* renderer, TTF_Font* font) {
   }
 }
 
+void draw_mesh(SDL_Renderer* r, const Mesh& m) {
+  SDL_RenderGeometry(r, nullptr, m.vertices.data(), int(m.vertices.size()), m.indices.data(), int(m.indices.size()));
+}
+
 void draw_plain(const PlainScene& scene, SDL_Renderer* r, SDL_Texture* sprite) {
   SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
   SDL_RenderClear(r);
-  for (const auto& v : scene.panels) SDL_RenderGeometry(r, nullptr, v.data(), int(v.size()), nullptr, 0);
+  for (const auto& m : scene.panels) draw_mesh(r, m);
   for (const auto& rect : scene.sprites) SDL_RenderCopyF(r, sprite, nullptr, &rect);
-  for (const auto& v : scene.circles) SDL_RenderGeometry(r, nullptr, v.data(), int(v.size()), nullptr, 0);
+  for (const auto& m : scene.circles) draw_mesh(r, m);
   for (size_t i = 0; i < scene.labels.size(); ++i) SDL_RenderCopyF(r, scene.labels[i], nullptr, &scene.label_rects[i]);
   SDL_RenderFlush(r);
 }

@@ -3,7 +3,6 @@
 # the save folder lives in the browser's IndexedDB; sound is played by the hosting page.
 # The game and its pages land in <build>/site, ready to be served as they are.
 
-set(AQUARIUM_BUILD_FLAGS "web" CACHE STRING "Build flags of this web build, as a list (web;yandex_games)")
 set(AQUARIUM_WEB_PAGE "site_web" CACHE STRING "Folder of web/ whose index.html hosts this build")
 option(AQUARIUM_WEB_ASYNCIFY "Let a blocking frame loop yield to the browser (SDL_Delay sleeps)" ON)
 
@@ -25,9 +24,12 @@ foreach(lib IN ITEMS SDL2_ttf SDL2_image)
   endif()
 endforeach()
 set(AQUARIUM_SOUND_LIBRARIES "")
+# No SDL_mixer on the web; a stand-in header keeps the engine's mixer closed and silent.
+include_directories(BEFORE "${CMAKE_SOURCE_DIR}/cmake/web-include")
 
-list(JOIN AQUARIUM_BUILD_FLAGS "," aquarium_flags_text)
-add_compile_definitions(AQUARIUM_BUILD_FLAGS="${aquarium_flags_text}")
+if(NOT AQUARIUM_WEB)
+  message(FATAL_ERROR "web: an Emscripten build is a web build; configure it with -DAQUARIUM_WEB=ON (the presets do)")
+endif()
 # Readers of bad data may catch parse errors; without this Emscripten aborts on any throw.
 add_compile_options(-fexceptions)
 
@@ -38,7 +40,9 @@ set(aquarium_web_link
   -fexceptions
   -sALLOW_MEMORY_GROWTH=1
   -sENVIRONMENT=web
-  -sEXPORTED_RUNTIME_METHODS=FS
+  # The page reads the packed files (FS); callbacks the game installs on the page reach C++
+  # through ccall and cwrap.
+  -sEXPORTED_RUNTIME_METHODS=FS,ccall,cwrap,UTF8ToString
   -lidbfs.js
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/common/storage-pre.js")
 if(AQUARIUM_WEB_ASYNCIFY)
@@ -58,14 +62,19 @@ foreach(folder IN ITEMS assets data)
 endforeach()
 add_link_options(${aquarium_web_link})
 
-# The hosting page of this build and the scripts it loads, copied next to the game.
-file(GLOB aquarium_page_scripts CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/web/common/*.js"
-  "${CMAKE_SOURCE_DIR}/web/common/*.css")
-list(REMOVE_ITEM aquarium_page_scripts "${CMAKE_SOURCE_DIR}/web/common/storage-pre.js")
+# The hosting page of this build and the scripts it names, copied next to the game.
 set(aquarium_page "${CMAKE_SOURCE_DIR}/web/${AQUARIUM_WEB_PAGE}/index.html")
 if(NOT EXISTS "${aquarium_page}")
   message(FATAL_ERROR "web: no hosting page ${aquarium_page}")
 endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${aquarium_page}")
+file(READ "${aquarium_page}" aquarium_page_text)
+string(REGEX MATCHALL "common/[A-Za-z0-9_.-]+\\.(js|css)" aquarium_page_files "${aquarium_page_text}")
+list(REMOVE_DUPLICATES aquarium_page_files)
+set(aquarium_page_scripts "")
+foreach(file IN LISTS aquarium_page_files)
+  list(APPEND aquarium_page_scripts "${CMAKE_SOURCE_DIR}/web/${file}")
+endforeach()
 add_custom_target(aquarium_site ALL
   COMMAND ${CMAKE_COMMAND} -E make_directory "${aquarium_site_dir}/common"
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${aquarium_page_scripts} "${aquarium_site_dir}/common/"

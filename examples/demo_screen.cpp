@@ -98,13 +98,11 @@ std::shared_ptr<Texture> make_fish_texture(Renderer& renderer) {
 
 }  // namespace
 
-DemoScreen::DemoScreen() : Node("Demo") {
+DemoScreen::DemoScreen() : Screen("Demo") {
   auto& background = add<ColorRect>("Background", SAND);
   background.set_anchors_preset(AnchorPreset::FullRect);
   background.set_mouse_filter(MouseFilter::Ignore);
   build_aquarium();
-  auto& ui = add<CanvasLayer>("UI", 10);
-  (void)ui;
   build_card();
   build_list();
   auto& hint = add<Timer>("Hint", 1.0);
@@ -134,7 +132,7 @@ void DemoScreen::build_aquarium() {
 }
 
 void DemoScreen::build_card() {
-  auto& ui = *find_child("UI");
+  auto& ui = *ui_layer();
   auto& card = ui.add<Panel>("Card", StyleBox::flat(CREAM, 18).set_border(Color::from_rgba8(200, 160, 120), 3));
   StyleBox card_style = card.style();
   card_style.set_shadow({0, 0, 0, 0.25}, 10, {0, 4});
@@ -193,7 +191,7 @@ void DemoScreen::build_card() {
 }
 
 void DemoScreen::build_list() {
-  auto& ui = *find_child("UI");
+  auto& ui = *ui_layer();
   auto& frame = ui.add<Panel>("ListCard", StyleBox::flat(CREAM, 14).set_border(Color::from_rgba8(200, 160, 120), 2));
   frame.set_rect({{620, 40}, {300, 400}});
   auto& scroll = frame.add<Scroll>("List");
@@ -246,7 +244,7 @@ bool DemoScreen::window_open() const {
 }
 
 void DemoScreen::open_window() {
-  Node* ui = find_child("UI");
+  CanvasLayer* ui = ui_layer();
   if (ui == nullptr || window_open()) return;
   auto& dimmer = ui->add<Dimmer>("WindowDimmer");
   dimmer.pressed.connect(*this, [this] { close_window(); });

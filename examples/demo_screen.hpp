@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/layout_registry.hpp"
-#include "engine/core/node.hpp"
+#include "engine/core/screen.hpp"
 
 namespace aq {
 
@@ -14,7 +14,7 @@ class Label;
 
 inline constexpr const char* DEMO_LAYOUT = "scenes/demo/engine_demo";
 
-class DemoScreen : public Node {
+class DemoScreen : public Screen {
 public:
   DemoScreen();
 

@@ -1,5 +1,5 @@
 // The engine's example: `engine_demo` opens a window with the demo screen; `engine_demo
-// --headless [--frames N] [--png FILE]` plays a scripted session under the software renderer,
+// --headless [--frames N] [--png FILE] [--window-png FILE]` plays a scripted session under the software renderer,
 // checks what each step should have done and exits 1 when one check fails.
 
 #include <cstdio>
@@ -24,6 +24,7 @@
 #include "engine/ui/option_list.hpp"
 #include "engine/ui/scroll.hpp"
 #include "engine/ui/slider.hpp"
+#include "engine/ui/tooltip_host.hpp"
 
 namespace aq {
 namespace {
@@ -41,6 +42,7 @@ struct Options {
   bool headless = false;
   int frames = 120;
   std::string png;
+  std::string window_png;
 };
 
 Options parse(int argc, char** argv) {
@@ -50,6 +52,7 @@ Options parse(int argc, char** argv) {
     if (arg == "--headless") o.headless = true;
     if (arg == "--frames" && i + 1 < argc) o.frames = std::atoi(argv[++i]);
     if (arg == "--png" && i + 1 < argc) o.png = argv[++i];
+    if (arg == "--window-png" && i + 1 < argc) o.window_png = argv[++i];
   }
   return o;
 }
@@ -68,10 +71,14 @@ T* node_at(Headless& h, const char* path) {
   return dynamic_cast<T*>(h.find(path));
 }
 
-void check_window(Headless& h, DemoScreen& demo, Checks& checks) {
+void check_window(Headless& h, DemoScreen& demo, Checks& checks, const std::string& png) {
   checks.expect(h.press("UI/Card/Margin/Box/Buttons/Open"), "the open button is found and pressed");
   checks.expect(demo.window_open(), "the button opens the dimmer window");
   h.step(15);
+  if (!png.empty()) {
+    h.draw(BACKGROUND);
+    checks.expect(h.save_png(png), "the frame with the window is saved as PNG");
+  }
   checks.expect(h.press("UI/WindowDimmer/Window/Margin/Box/Close"), "the close button is found");
   h.step();
   checks.expect(!demo.window_open(), "the close button closes the window");
@@ -129,6 +136,7 @@ int run_headless(const Options& options) {
   services.add("DemoSound", std::make_shared<DemoSound>());
   h.tree().set_services(&services);
   register_demo_layout(h.tree().layouts());
+  TooltipHost& tips = TooltipHost::install(h.tree());
   checks.expect(!h.tree().change_scene("scenes/demo/missing").ok, "an unknown layout is refused");
   checks.expect(h.tree().change_scene(DEMO_LAYOUT).ok, "the demo layout is built");
   auto* demo = dynamic_cast<DemoScreen*>(h.tree().current_scene());
@@ -136,10 +144,13 @@ int run_headless(const Options& options) {
   if (demo == nullptr) return 1;
   h.step(5);
   h.draw(BACKGROUND);
-  check_window(h, *demo, checks);
+  check_window(h, *demo, checks, options.window_png);
   check_list(h, *demo, checks);
   check_controls(h, checks);
+  h.tree().layout();
+  h.mouse_move(node_at<Control>(h, "UI/Card/Margin/Box/Buttons/Open")->global_rect().center());
   h.step(options.frames);
+  checks.expect(tips.is_showing(), "hovering a button shows its tooltip");
   checks.expect(node_at<Label>(h, "UI/Card/Margin/Box/TimerText")->text() != "Ждём таймер…", "the timer fired");
   checks.expect(find_service<DemoSound>("DemoSound") != nullptr, "the service is reached through the registry");
   h.draw(BACKGROUND);
@@ -159,6 +170,7 @@ int run_desktop() {
   tree.set_renderer(&window->renderer());
   tree.set_services(&services);
   register_demo_layout(tree.layouts());
+  TooltipHost::install(tree);
   tree.add_unhandled_input(tree.root(), [&window](InputEvent& event) {
     if (event.is_key_press(SDLK_F11) && !event.echo) window->set_fullscreen(!window->is_fullscreen());
   });

@@ -7,7 +7,7 @@
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-# shellcheck source=web-common.sh
+# shellcheck source=scripts/web-common.sh
 source "$root/scripts/web-common.sh"
 
 PACKAGES=(emscripten chromium dpkg-dev cmake ninja-build nlohmann-json3-dev)
@@ -122,8 +122,10 @@ copy_json_headers() {
 }
 
 build_prefix() {
-  local key="$1" final="$AQUARIUM_WEB_CACHE/prefix-$key"
-  local work="$AQUARIUM_WEB_CACHE/work" partial="$final.partial"
+  local key="$1"
+  local final="$AQUARIUM_WEB_CACHE/prefix-$key"
+  local work="$AQUARIUM_WEB_CACHE/work"
+  local partial="$final.partial"
   rm -rf "$work" "$partial"
   mkdir -p "$work" "$partial"
   fetch_sources "$work"
@@ -144,6 +146,10 @@ main() {
     as_root apt-get update -qq
     key=$(web_prefix_key) || web_fail "apt knows no version of the library sources"
   }
+  mkdir -p "$AQUARIUM_WEB_CACHE"
+  # One set-up at a time per cache (two CI runs may start together).
+  exec 9>"$AQUARIUM_WEB_CACHE/.lock"
+  flock 9
   prepare_emscripten_home
   web_export_env "$key"
   if [ ! -f "$AQUARIUM_WEB_PREFIX/.complete" ]; then

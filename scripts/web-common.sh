@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the web scripts: where the web toolchain is kept and the environment that uses it.
 # The toolchain lives outside the work tree (by default in ~/.cache/aquarium-web) so that it
 # survives fresh clones; AQUARIUM_WEB_CACHE moves it.
@@ -23,7 +24,7 @@ web_emscripten_root() {
 }
 
 web_emscripten_version() {
-  cat "$(web_emscripten_root)/emscripten-version.txt" 2>/dev/null | tr -d '"[:space:]'
+  tr -d '"[:space:]' <"$(web_emscripten_root)/emscripten-version.txt" 2>/dev/null
 }
 
 # The version apt would install of a binary package, without a binNMU suffix.
@@ -33,7 +34,8 @@ web_candidate_version() {
 
 # A folder name that changes whenever a library source, Emscripten or the recipe changes.
 web_prefix_key() {
-  local key="r${WEB_RECIPE}-em$(web_emscripten_version)" pair version
+  local key pair version
+  key="r${WEB_RECIPE}-em$(web_emscripten_version)"
   for pair in "${WEB_SOURCES[@]}"; do
     version=$(web_candidate_version "${pair#*:}")
     [ -n "$version" ] && [ "$version" != "(none)" ] || return 1

@@ -1,16 +1,22 @@
 #include "platform/state_settings_port.hpp"
 
+#include "base/service_registry.hpp"
 #include "state/aquarium_settings_service.hpp"
+#include "state/game_state.hpp"
 
 namespace aq {
+
+namespace {
+GameState* game_state() { return find_service<GameState>("Game_State"); }
+}  // namespace
 
 Record StateSettingsPort::normalize_settings(const Record& value) const {
   return AquariumSettingsService::normalize_settings(value);
 }
 
 Record StateSettingsPort::get_app_settings() const {
-  return game_.get_app_settings ? normalize_settings(game_.get_app_settings())
-                                : AquariumSettingsService::get_default_settings();
+  const GameState* game = game_state();
+  return game != nullptr ? normalize_settings(game->get_app_settings()) : AquariumSettingsService::get_default_settings();
 }
 
 std::string StateSettingsPort::get_effective_language_id(const Record& settings) const {
@@ -24,7 +30,7 @@ void StateSettingsPort::apply_audio_settings(const Record& settings) {
 }
 
 void StateSettingsPort::save_now() {
-  if (game_.save_now) game_.save_now();
+  if (GameState* game = game_state()) game->save_now();
 }
 
 }  // namespace aq

@@ -70,14 +70,17 @@ EM_JS(void, aq_js_install_callback, (const char* name, void* host), {
       var kind = typeof value;
       args.push((kind === 'boolean' || kind === 'string' || (kind === 'number' && isFinite(value))) ? value : null);
     }
-    var name_ptr = allocateUTF8(key);
-    var args_ptr = allocateUTF8(JSON.stringify(args));
-    try { _aq_js_dispatch_callback(host, name_ptr, args_ptr); } finally { _free(name_ptr); _free(args_ptr); }
+    _aq_js_dispatch_callback(host, allocateUTF8(key), allocateUTF8(JSON.stringify(args)));
   };
 });
 
-extern "C" EMSCRIPTEN_KEEPALIVE void aq_js_dispatch_callback(void* host, const char* name, const char* args_json) {
-  static_cast<aq::WebJsHost*>(host)->dispatch(name, args_json);
+// Takes ownership of the two texts the page allocated for the call.
+extern "C" EMSCRIPTEN_KEEPALIVE void aq_js_dispatch_callback(void* host, char* name, char* args_json) {
+  const std::string callback_name = name != nullptr ? name : "";
+  const std::string args = args_json != nullptr ? args_json : "[]";
+  std::free(name);
+  std::free(args_json);
+  static_cast<aq::WebJsHost*>(host)->dispatch(callback_name, args);
 }
 
 namespace aq {

@@ -3,6 +3,7 @@
 #include "base/log.hpp"
 #include "base/service_registry.hpp"
 #include "base/text_lookup.hpp"
+#include "rules/fish/fish_color_catalog.hpp"
 #include "state/aquarium_settings_service.hpp"
 #include "state/data_folder.hpp"
 #include "state/language_sources.hpp"
@@ -46,6 +47,14 @@ GameState::GameState(const Setup& setup)
 }
 
 int64_t GameState::now_unix() const { return TimeService::get_unix_now(clock_); }
+
+void GameState::come_up(const DeferToFrameEnd& defer_to_frame_end) {
+  if (log::is_debug_build()) {
+    FishColorCatalog::debug_validate_colors();
+    if (defer_to_frame_end) defer_to_frame_end([] { FishColorCatalog::debug_validate_color_localization(); });
+  }
+  load_or_create();
+}
 
 void GameState::load_or_create() {
   const SaveLoadResult loaded = save_.load_game();

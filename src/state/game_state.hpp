@@ -6,6 +6,7 @@
 // public because screens read many of them directly and write a few, saving afterwards.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "base/random_source.hpp"
 #include "base/record.hpp"
 #include "base/service.hpp"
+#include "rules/aquarium/game_state_view.hpp"
 #include "state/aquarium_save_service.hpp"
 #include "state/game_state_constants.hpp"
 #include "state/slot_record_normalizer.hpp"
@@ -22,9 +24,8 @@
 
 namespace aq {
 
-class GameState : public Service {
+class GameState : public GameStateView {
 public:
-  static constexpr const char* SERVICE_NAME = "Game_State";
 
   static constexpr int64_t STARTING_UNLOCKED_ROOM_SLOT_COUNT = 1;
   static constexpr int64_t STARTING_FISH_COINS = 55;
@@ -88,6 +89,11 @@ public:
   bool _loaded_save_migration_changed = false;
 
   // ---- start-up, saving, new game ----
+  // Runs a task at the end of the current frame (the engine's deferred call).
+  using DeferToFrameEnd = std::function<void(std::function<void()>)>;
+  // Once at application start: in a debug build the colour catalog is checked (its texts at
+  // the end of the frame, when the translations are up), then the game is loaded or created.
+  void come_up(const DeferToFrameEnd& defer_to_frame_end = {});
   void load_or_create();
   // Writes the game; false, with a warning and the game in memory as it was, on failure.
   bool save_now(bool force_progress_cursor_update = false);
@@ -106,10 +112,12 @@ public:
   // The live record of a place 0..3, created when missing; any other id gets a fresh empty
   // record that is not stored, so the game only ever keeps places 0 to 3.
   SlotRecord& get_slot_data(int64_t slot_id);
+  // A copy of the place's record for readers that only look; an empty record when it has none.
+  Record get_slot_data(int64_t slot_id) const override;
   std::string get_slot_aquarium_id(int64_t slot_id);
   bool has_aquarium(int64_t slot_id);
   bool has_equipment_anywhere(const std::string& equipment_id) const;
-  void set_slot_data(int64_t slot_id, const SlotRecord& data, bool save_after_set = true);
+  void set_slot_data(int64_t slot_id, const SlotRecord& data, bool save_after_set = true) override;
   SlotRecord _normalize_slot_data(const SlotRecord& data);
   Record _normalize_aquarium_decor_list(const Record& value) const;
   void _unlock_room_slot_for_existing_aquarium(int64_t slot_id, const std::string& aquarium_id);

@@ -26,6 +26,11 @@ SlotRecord& GameState::get_slot_data(int64_t slot_id) {
   return it->second;
 }
 
+Record GameState::get_slot_data(int64_t slot_id) const {
+  const auto found = slot_data.find(static_cast<int>(is_place_id(slot_id) ? slot_id : -1));
+  return found != slot_data.end() ? found->second : _make_empty_slot_data();
+}
+
 std::string GameState::get_slot_aquarium_id(int64_t slot_id) {
   return rec::get_string(get_slot_data(slot_id), "aquarium_id");
 }

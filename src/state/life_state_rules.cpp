@@ -3,6 +3,7 @@
 #include "rules/equipment/equipment_catalog.hpp"
 #include "rules/equipment/equipment_effects_service.hpp"
 #include "rules/fish/fish_factory.hpp"
+#include "rules/fish/fish_species_unlock_service.hpp"
 #include "rules/plants/aquarium_plant_runtime.hpp"
 
 namespace aq {
@@ -31,7 +32,9 @@ Record LifeStateRules::normalize_plant_dict(const Record& plant) const {
   return AquariumPlantRuntime::normalize_plant_dict(plant, context_);
 }
 
-Record LifeStateRules::get_default_unlocked_species() const { return builtin_default_unlocked_species(); }
+Record LifeStateRules::get_default_unlocked_species() const {
+  return FishSpeciesUnlockService::get_default_unlocked_species();
+}
 
 Record LifeStateRules::get_decor_item(const std::string& decor_id) const { return builtin_decor_item(decor_id); }
 

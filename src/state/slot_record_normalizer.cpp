@@ -23,6 +23,15 @@ std::string own_or(const Record& element, const char* key, const std::string& fa
   const Record* value = rec::find(element, key);
   return value != nullptr ? rec::to_text(*value) : fallback;
 }
+// The feeding tool's fields pass through as they are, except a value of the wrong kind or a
+// number no real or time can be, which falls back to the empty record's value.
+void keep_feeding_portion_sound(SlotRecord& slot) {
+  if (!slot["feeding_portion_active"].is_boolean()) slot["feeding_portion_active"] = false;
+  for (const char* key : {"feeding_portion_target", "feeding_portion_hunger_mark"}) {
+    if (!rec::as_real(slot[key])) slot[key] = 0.0;
+  }
+  if (!SaveReaders::to_int(slot["feeding_portion_started_unix"])) slot["feeding_portion_started_unix"] = 0;
+}
 }  // namespace
 
 SlotRecord SlotRecordNormalizer::make_empty(int64_t starting_feed_stock) {
@@ -103,6 +112,7 @@ SlotNormalizeResult SlotRecordNormalizer::normalize(const Record& data, const St
   out["feed_stock"] = 0;
   out["hunger_value"] = rec::get_real_clamped(out, "hunger_value", 100.0, 0.0, 110.0);
   out["first_pair_started"] = rec::as_bool(out["first_pair_started"]).value_or(false);
+  keep_feeding_portion_sound(out);
   for (const char* list : {"fish", "plants"}) {
     if (!out[list].is_array()) out[list] = Record::array();
   }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "rules/fish/fish_species_unlock_service.hpp"
+
 namespace aq {
 
 std::vector<std::string> KeepingStateRules::normalize_equipment(const Record& value) const {
@@ -28,11 +30,11 @@ Record KeepingStateRules::normalize_plant_dict(const Record& plant) const {
   return plant.is_object() ? plant : Record::object();
 }
 
-Record KeepingStateRules::get_default_unlocked_species() const { return builtin_default_unlocked_species(); }
+Record KeepingStateRules::get_default_unlocked_species() const {
+  return FishSpeciesUnlockService::get_default_unlocked_species();
+}
 
 Record KeepingStateRules::get_decor_item(const std::string& decor_id) const { return builtin_decor_item(decor_id); }
-
-Record builtin_default_unlocked_species() { return {{"kotfish", true}}; }
 
 Record builtin_decor_item(const std::string& decor_id) {
   if (decor_id != "honest_moss_pot_01") return Record::object();

@@ -33,9 +33,7 @@ public:
   virtual Record get_decor_item(const std::string& decor_id) const = 0;
 };
 
-// Built-in answers for what no catalog offers yet: the species open in a new game, and the
-// one decor item that stands beside an aquarium.
-Record builtin_default_unlocked_species();
+// The one decor item that stands beside an aquarium, until the decor catalog answers.
 Record builtin_decor_item(const std::string& decor_id);
 
 // Rules that keep every stored value as it is (all equipment distinct and compatible, fish and

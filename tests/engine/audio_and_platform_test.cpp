@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/unique_temp_path.hpp"
+
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/audio/audio_player.hpp"
 #include "engine/platform/os_queries.hpp"
@@ -60,7 +62,7 @@ TEST(AudioPlayer, a_missing_file_stays_silent_and_a_loaded_one_plays_pauses_and_
   missing.play();
   EXPECT_FALSE(missing.is_playing());
   if (!mixer.available()) GTEST_SKIP() << "no audio device, even the dummy one";
-  const auto path = std::filesystem::temp_directory_path() / "engine_tone_test.wav";
+  const auto path = aq::test::unique_temp_path("engine_tone_test.wav");
   write_tone(path, 22050 * 5);
   AudioPlayer tone(mixer, AudioBus::Music);
   ASSERT_TRUE(tone.load(path.string()));
@@ -91,7 +93,7 @@ TEST(OsQueries, only_http_and_https_links_may_open) {
 }
 
 TEST(UserDataFolder, the_environment_chooses_the_folder_and_files_round_trip) {
-  const auto dir = std::filesystem::temp_directory_path() / "engine_user_data_test";
+  const auto dir = aq::test::unique_temp_path("engine_user_data_test");
   std::filesystem::remove_all(dir);
   setenv("AQUARIUM_DATA_DIR", dir.string().c_str(), 1);
   UserDataFolder folder;

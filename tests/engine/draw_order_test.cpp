@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/unique_temp_path.hpp"
+
 #include "engine/core/canvas_layer.hpp"
 #include "engine/draw/circle.hpp"
 #include "engine/headless/headless.hpp"
@@ -119,7 +121,7 @@ TEST_F(DrawScene, a_rounded_panel_leaves_its_corners_open_and_a_frame_saves_as_p
   expect_pixel(h, 200, 150, 255, 255, 255);
   expect_pixel(h, 200, 101, 255, 0, 0);   // the border
   expect_pixel(h, 400, 150, 0, 255, 0);
-  const auto path = std::filesystem::temp_directory_path() / "engine_draw_order_test.png";
+  const auto path = aq::test::unique_temp_path("engine_draw_order_test.png");
   EXPECT_TRUE(h.save_png(path.string()));
   EXPECT_GT(std::filesystem::file_size(path), 0u);
   std::filesystem::remove(path);

@@ -55,6 +55,27 @@ TEST_F(TreeFixture, waits_by_frames_and_by_seconds_come_due_on_time) {
   EXPECT_EQ(seen.back(), "quarter second");
 }
 
+// Starts a one-frame wait from its first processing step and notes the frame it ran in.
+class Waiter : public Node {
+public:
+  uint64_t started_in = 0;
+  uint64_t ran_in = 0;
+  void process(double) override {
+    if (started_in != 0 || ran_in != 0) return;
+    started_in = tree()->frame_count() + 1;
+    tree()->after_frames(1, *this, [this] { ran_in = tree()->frame_count() + 1; });
+  }
+};
+
+TEST_F(TreeFixture, a_frame_wait_started_while_processing_runs_in_the_next_frame) {
+  auto& waiter = screen->add<Waiter>();
+  h.step();
+  EXPECT_EQ(waiter.started_in, 1u);
+  EXPECT_EQ(waiter.ran_in, 0u);
+  h.step();
+  EXPECT_EQ(waiter.ran_in, 2u);
+}
+
 TEST_F(TreeFixture, a_restartable_timer_node_times_out_after_its_wait) {
   auto& timer = screen->add<Timer>("Blink", 0.5);
   int timeouts = 0;

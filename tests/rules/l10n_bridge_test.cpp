@@ -51,6 +51,7 @@ TEST(FileAssets, missing_files_do_not_exist) {
   FileAssetLookup assets;
   EXPECT_FALSE(assets.exists("assets/no/such/file.png"));
   EXPECT_FALSE(assets.exists("assets"));
+  EXPECT_TRUE(assets.exists("data/localization/ru.json"));
 }
 
 }  // namespace

@@ -125,3 +125,41 @@ TEST_F(GameStateOperations, without_translations_the_fallback_is_used) {
 
 }  // namespace
 }  // namespace aq
+
+namespace aq {
+namespace {
+
+TEST(GameStateService, is_reached_by_name_in_the_registry) {
+  testing_support::TempFolder folder;
+  FakeClock clock;
+  auto state = std::make_shared<GameState>(GameState::Setup{&clock, nullptr, folder.path(), nullptr});
+  ServiceRegistry registry;
+  registry.add(GameState::SERVICE_NAME, state);
+  ScopedServiceRegistry scope(registry);
+  EXPECT_EQ(find_service<GameState>("Game_State"), state.get());
+}
+
+}  // namespace
+}  // namespace aq
+
+namespace aq {
+namespace {
+
+TEST(GameStateService, rules_reach_places_through_their_view) {
+  testing_support::TempFolder folder;
+  FakeClock clock;
+  auto state = std::make_shared<GameState>(GameState::Setup{&clock, nullptr, folder.path(), nullptr});
+  ServiceRegistry registry;
+  registry.add(GameState::SERVICE_NAME, state);
+  ScopedServiceRegistry scope(registry);
+  GameStateView* view = find_service<GameStateView>(GameStateView::SERVICE_NAME);
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->get_slot_data(9), SlotRecordNormalizer::make_empty());
+  view->set_slot_data(1, {{"aquarium_id", "cup"}}, false);
+  EXPECT_EQ(view->get_slot_data(1)["aquarium_id"], "cup");
+  EXPECT_TRUE(state->slot_states[1]);
+  EXPECT_EQ(state->slot_data.count(9), 0u);
+}
+
+}  // namespace
+}  // namespace aq

@@ -150,3 +150,20 @@ TEST_F(GameStateStartup, reset_if_needed_rebuilds_places_from_the_mirrors) {
 
 }  // namespace
 }  // namespace aq
+
+namespace aq {
+namespace {
+
+using GameStateComeUp = testing_support::GameStateTest;
+
+TEST_F(GameStateComeUp, checks_colour_texts_at_the_end_of_the_frame_then_loads) {
+  std::vector<std::function<void()>> deferred;
+  auto state = make_state();
+  state->come_up([&](std::function<void()> task) { deferred.push_back(std::move(task)); });
+  EXPECT_TRUE(state->save_service().has_save());
+  EXPECT_EQ(deferred.size(), log::is_debug_build() ? 1u : 0u);
+  for (auto& task : deferred) task();
+}
+
+}  // namespace
+}  // namespace aq

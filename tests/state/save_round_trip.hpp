@@ -50,7 +50,27 @@ public:
     return outcome;
   }
 
+  // The same check without the file: the text is decoded and applied as a load applies it.
+  RoundTripOutcome run_in_memory(const std::string& text) {
+    RoundTripOutcome outcome;
+    const DecodeResult decoded = SaveCodec::decode(text);
+    outcome.loaded = decoded.ok && decoded.value.is_object() && !decoded.value.empty();
+    if (!outcome.loaded) return outcome;
+    outcome.first_save = apply_and_save(decoded.value);
+    outcome.second_save = apply_and_save(SaveCodec::decode(outcome.first_save).value);
+    return outcome;
+  }
+
 private:
+  std::string apply_and_save(const Record& save) {
+    FakeClock clock(NOW);
+    SeededRandom random(3);
+    GameState state(GameState::Setup{&clock, &random, folder_, nullptr});
+    state._apply_save_data(save);
+    state._initial_offline_progress_checked = true;
+    return SaveCodec::encode(state._make_save_data());
+  }
+
   std::string load_and_save() {
     FakeClock clock(NOW);
     SeededRandom random(3);

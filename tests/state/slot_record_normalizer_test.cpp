@@ -75,6 +75,21 @@ TEST(SlotRecord, decor_list_holds_each_item_and_group_once) {
   EXPECT_EQ(normalized(R"({"decor": [{"id": "honest_moss_pot_01", "placement_id": ""}]})")["decor"], Record::array());
 }
 
+TEST(SlotRecord, feeding_portion_fields_pass_through_unless_unusable) {
+  const Record kept = normalized(R"({"feeding_portion_active": true, "feeding_portion_target": 104.5,
+                                     "feeding_portion_hunger_mark": 99, "feeding_portion_started_unix": 1700000000})");
+  EXPECT_EQ(kept["feeding_portion_active"], true);
+  EXPECT_EQ(kept["feeding_portion_target"], 104.5);
+  EXPECT_EQ(kept["feeding_portion_hunger_mark"], 99);
+  EXPECT_EQ(kept["feeding_portion_started_unix"], 1700000000);
+  const Record fallen = normalized(R"({"feeding_portion_active": "yes", "feeding_portion_target": null,
+                                       "feeding_portion_hunger_mark": "x", "feeding_portion_started_unix": 1e300})");
+  EXPECT_EQ(fallen["feeding_portion_active"], false);
+  EXPECT_EQ(fallen["feeding_portion_target"], 0.0);
+  EXPECT_EQ(fallen["feeding_portion_hunger_mark"], 0.0);
+  EXPECT_EQ(fallen["feeding_portion_started_unix"], 0);
+}
+
 TEST(SlotRecord, unknown_keys_and_residents_pass_through) {
   const Record slot = normalized(R"({"custom": {"a": 1}, "fish": [{"fish_uid": "f1", "odd": true}, 3],
                                      "plants": "none", "feeding_portion_target": 42.5})");

@@ -12,12 +12,11 @@ const SOUND_IDS = ["button", "tap", "coin_gain", "coin_spend", "reward", "achiev
 
 // Test name -> what it waits for. Take a name off once that part of the game has landed.
 export const PENDING = {
-  "the five callbacks exist before ygInit, which is called once per run": "the portal bridge",
-  "the game's sounds go through the page functions": "the sound service",
-  "a portal pause pauses the game and a resume resumes it": "the portal bridge and the ad service",
-  "the rewarded callbacks reach the ad service": "the portal bridge and the ad service",
-  "a reload of the page keeps the game's save": "the save file",
-  "every sound id has a sound file the page can decode": "the sound files",
+  "the five callbacks exist before ygInit, which is called once per run": "main to start the ad service and the portal bridge",
+  "the game's sounds go through the page functions": "main to create the sound service",
+  "a portal pause pauses the game and a resume resumes it": "main to start the ad service and the portal bridge",
+  "the rewarded callbacks reach the ad service": "main to start the ad service and the portal bridge",
+  "a reload of the page keeps the game's save": "main to create the game state, saving through aq::web_persist_saves",
 };
 
 async function withGame(harness, path, body) {
@@ -233,6 +232,11 @@ export const TESTS = [
       assert.ok(await game.waitFor(() => window.aqPageAudio.state().loops.includes("feed_pour_loop")));
       await game.evaluate(() => window.tirelStopLoop("feed_pour_loop"));
       assert.deepEqual(await game.evaluate(() => window.aqPageAudio.state().loops), []);
+      await game.evaluate(() => window.tirelStartMusic());
+      assert.ok(await game.waitFor(() => window.aqPageAudio.state().musicPlaying), "the music plays");
+      await game.evaluate(() => window.tirelStopMusic());
+      assert.equal(await game.evaluate(() => window.aqPageAudio.state().musicPlaying), false);
+      expectNoErrors(game);
     });
   }],
 

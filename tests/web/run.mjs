@@ -13,6 +13,13 @@ const at = args.indexOf("--builds");
 if (at >= 0) buildsDir = resolve(args.splice(at, 2)[1]);
 const filter = args[0] || "";
 
+const names = new Set(TESTS.map(([name]) => name));
+const stray = Object.keys(PENDING).filter((name) => !names.has(name));
+if (stray.length > 0) {
+  console.log(`PENDING names tests that do not exist: ${stray.join("; ")}`);
+  process.exit(1);
+}
+
 const harness = await startHarness({ repo, buildsDir });
 const totals = { passed: 0, failed: 0, skipped: 0 };
 try {

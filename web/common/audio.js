@@ -17,7 +17,7 @@
   };
   var LOOP_IDS = ["sponge_scrub_loop", "feed_pour_loop"];
   var MUSIC_ID = "music";
-  var MUSIC_FILE = "assets/audio/music/belvarre_lanterns_over_water.mp3";
+  var MUSIC_FILE = "assets/audio/music/jar_of_small_tides.mp3";
   // The music sits under the effects, as on the desktop.
   var MUSIC_LEVEL = 0.35;
   var GESTURES = ["pointerdown", "touchend", "keydown", "mousedown"];

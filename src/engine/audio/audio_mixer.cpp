@@ -1,44 +1,18 @@
 #include "engine/audio/audio_mixer.hpp"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <cmath>
 
-#include "base/log.hpp"
 #include "engine/audio/audio_player.hpp"
+#include "engine/audio/mixer_backend.hpp"
 
 namespace aq {
 
-namespace {
-constexpr int SAMPLE_RATE = 44100;
-constexpr int CHUNK_FRAMES = 1024;
-}  // namespace
-
-AudioMixer::AudioMixer() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    log::info("AudioMixer", "no audio: the game stays silent");
-    return;
-  }
-  Mix_Init(MIX_INIT_MP3);
-  if (Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, 2, CHUNK_FRAMES) != 0) {
-    log::info("AudioMixer", std::string("no audio device, the game stays silent: ") + Mix_GetError());
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
-  }
-  open_ = true;
-  Mix_AllocateChannels(0);
-}
+AudioMixer::AudioMixer() : open_(mixer_backend::open()) {}
 
 AudioMixer::~AudioMixer() {
   for (AudioPlayer* p : players_) p->release();
-  if (!open_) return;
-  Mix_HaltChannel(-1);
-  Mix_CloseAudio();
-  Mix_Quit();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (open_) mixer_backend::close();
 }
 
 double AudioMixer::db_to_linear(double db) { return db <= SILENT_DB ? 0.0 : std::pow(10.0, db / 20.0); }
@@ -61,7 +35,7 @@ double AudioMixer::gain(AudioBus bus, double player_db) const {
 
 int AudioMixer::claim_channel() {
   if (!open_) return -1;
-  channels_ = Mix_AllocateChannels(channels_ + 1);
+  channels_ = mixer_backend::allocate_channels(channels_ + 1);
   return channels_ - 1;
 }
 
@@ -74,11 +48,11 @@ void AudioMixer::refresh_players() {
 }
 
 void AudioMixer::pause_all() {
-  if (open_) Mix_Pause(-1);
+  if (open_) mixer_backend::pause(-1);
 }
 
 void AudioMixer::resume_all() {
-  if (open_) Mix_Resume(-1);
+  if (open_) mixer_backend::resume(-1);
 }
 
 }  // namespace aq

@@ -1,12 +1,11 @@
 #include "engine/audio/audio_player.hpp"
 
-#include <SDL_mixer.h>
-
 #include <cmath>
 #include <filesystem>
 
 #include "base/paths.hpp"
 #include "engine/audio/audio_mixer.hpp"
+#include "engine/audio/mixer_backend.hpp"
 
 namespace aq {
 
@@ -22,8 +21,8 @@ AudioPlayer::~AudioPlayer() {
 
 void AudioPlayer::release() {
   if (chunk_ != nullptr) {
-    if (channel_ >= 0) Mix_HaltChannel(channel_);
-    Mix_FreeChunk(chunk_);
+    if (channel_ >= 0) mixer_backend::halt(channel_);
+    mixer_backend::free_sound(chunk_);
     chunk_ = nullptr;
   }
   channel_ = -1;
@@ -33,13 +32,13 @@ void AudioPlayer::release() {
 bool AudioPlayer::load(std::string_view path) {
   if (mixer_ == nullptr || !mixer_->available()) return false;
   stop();
-  if (chunk_ != nullptr) Mix_FreeChunk(chunk_);
+  mixer_backend::free_sound(chunk_);
   chunk_ = nullptr;
   path_ = std::string(path);
   const std::string full = !path.empty() && path.front() == '/' ? path_ : resource_path(path);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(full, ec)) return false;
-  chunk_ = Mix_LoadWAV(full.c_str());
+  chunk_ = mixer_backend::load(full);
   refresh_volume();
   return chunk_ != nullptr;
 }
@@ -51,33 +50,33 @@ void AudioPlayer::set_volume_db(double db) {
 
 void AudioPlayer::refresh_volume() {
   if (mixer_ == nullptr || channel_ < 0) return;
-  Mix_Volume(channel_, static_cast<int>(std::lround(mixer_->gain(bus_, volume_db_) * MIX_MAX_VOLUME)));
+  mixer_backend::set_volume(channel_, mixer_->gain(bus_, volume_db_));
 }
 
 void AudioPlayer::play() {
   if (chunk_ == nullptr || channel_ < 0) return;
   paused_ = false;
   refresh_volume();
-  Mix_PlayChannel(channel_, chunk_, loop_ ? -1 : 0);
+  mixer_backend::play(channel_, chunk_, loop_);
 }
 
 void AudioPlayer::stop() {
   paused_ = false;
-  if (chunk_ != nullptr && channel_ >= 0) Mix_HaltChannel(channel_);
+  if (chunk_ != nullptr && channel_ >= 0) mixer_backend::halt(channel_);
 }
 
 void AudioPlayer::set_paused(bool paused) {
   if (channel_ < 0 || paused == paused_) return;
   paused_ = paused;
   if (paused) {
-    Mix_Pause(channel_);
+    mixer_backend::pause(channel_);
   } else {
-    Mix_Resume(channel_);
+    mixer_backend::resume(channel_);
   }
 }
 
 bool AudioPlayer::is_playing() const {
-  return chunk_ != nullptr && channel_ >= 0 && Mix_Playing(channel_) != 0 && Mix_Paused(channel_) == 0;
+  return chunk_ != nullptr && channel_ >= 0 && mixer_backend::is_playing(channel_) && !mixer_backend::is_paused(channel_);
 }
 
 }  // namespace aq

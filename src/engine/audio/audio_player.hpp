@@ -7,9 +7,11 @@
 
 #include "engine/audio/audio_bus.hpp"
 
-struct Mix_Chunk;
-
 namespace aq {
+
+namespace mixer_backend {
+struct Sound;
+}
 
 class AudioMixer;
 
@@ -46,7 +48,7 @@ private:
   AudioMixer* mixer_;
   AudioBus bus_;
   int channel_ = -1;
-  Mix_Chunk* chunk_ = nullptr;
+  mixer_backend::Sound* chunk_ = nullptr;
   std::string path_;
   double volume_db_ = 0.0;
   bool loop_ = false;

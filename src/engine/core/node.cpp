@@ -1,8 +1,8 @@
 #include "engine/core/node.hpp"
 
 #include <algorithm>
+#include <cassert>
 
-#include "base/log.hpp"
 #include "engine/core/scene_tree.hpp"
 
 namespace aq {
@@ -21,8 +21,8 @@ Node::~Node() {
 }
 
 Node& Node::add_child(std::unique_ptr<Node> child) {
+  assert(child != nullptr && child.get() != this);
   Node& ref = *child;
-  if (ref.parent_ != nullptr) log::warn("Node", "add_child of a node that already has a parent: " + ref.name_);
   ref.parent_ = this;
   children_.push_back(std::move(child));
   if (tree_ != nullptr) {
@@ -146,7 +146,10 @@ Transform2D Node::global_transform() const {
 
 void Node::set_tree(SceneTree* tree) {
   if (tree_ == tree) return;
-  if (tree_ != nullptr) on_exit_tree();
+  if (tree_ != nullptr) {
+    tree_exiting.emit();
+    on_exit_tree();
+  }
   tree_ = tree;
   for (auto& c : children_) c->set_tree(tree);
   if (tree_ != nullptr) on_enter_tree();

@@ -11,6 +11,7 @@
 #include "base/color.hpp"
 #include "base/record.hpp"
 #include "engine/core/node_handle.hpp"
+#include "engine/core/signal.hpp"
 #include "engine/core/transform2d.hpp"
 
 namespace aq {
@@ -30,6 +31,9 @@ public:
   virtual ~Node();
   Node(const Node&) = delete;
   Node& operator=(const Node&) = delete;
+
+  // Emitted just before the node leaves the tree (removed, freed, or its screen replaced).
+  Signal<> tree_exiting;
 
   const std::string& name() const { return name_; }
   void set_name(std::string name) { name_ = std::move(name); }

@@ -84,6 +84,7 @@ void SceneTree::frame() {
 }
 
 void SceneTree::step() {
+  timers_.begin_step();
   process_nodes(STEP_SECONDS);
   timers_.step(STEP_SECONDS);
   step_tweens(STEP_SECONDS);
@@ -92,6 +93,7 @@ void SceneTree::step() {
   swap_pending_scene();
   deferred_.flush();
   free_queued();
+  timers_.end_step();
   ++frames_;
 }
 

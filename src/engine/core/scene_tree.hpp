@@ -62,6 +62,11 @@ public:
   // Swaps in a screen built by the caller (tests, start-up).
   SceneChangeResult set_scene(std::unique_ptr<Node> screen, std::string name);
   Node* current_scene() const { return current_.get(); }
+  // The current screen as a capability it may offer (an interface), or null.
+  template <typename T>
+  T* current_scene_as() const {
+    return dynamic_cast<T*>(current_.get());
+  }
   const std::string& current_scene_name() const { return current_name_; }
   // The named canvas layer under the root at the given order, created on first use; it
   // survives screen changes.

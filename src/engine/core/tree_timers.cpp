@@ -10,6 +10,7 @@ constexpr double DUE_EPSILON = 1e-9;  // sums of fixed steps land a hair short o
 
 TimerToken TreeTimers::add(Wait wait) {
   TimerToken token(wait.state);
+  wait.born = in_step_ ? serial_ : serial_ - 1;
   waits_.push_back(std::move(wait));
   return token;
 }
@@ -31,6 +32,10 @@ TimerToken TreeTimers::after_frames(int frames, std::shared_ptr<NodeAnchor> owne
 void TreeTimers::step(double dt) {
   std::vector<Wait> due;
   for (auto it = waits_.begin(); it != waits_.end();) {
+    if (it->born == serial_) {  // started during this step: its first step is the next one
+      ++it;
+      continue;
+    }
     auto& state = *it->state;
     if (it->by_frames) {
       --state.frames_left;

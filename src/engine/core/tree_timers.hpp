@@ -35,6 +35,12 @@ class TreeTimers {
 public:
   TimerToken after_seconds(double seconds, std::shared_ptr<NodeAnchor> owner, std::function<void()> fn);
   TimerToken after_frames(int frames, std::shared_ptr<NodeAnchor> owner, std::function<void()> fn);
+  // Brackets a fixed step of the tree: a wait started inside a step counts from the next one.
+  void begin_step() {
+    ++serial_;
+    in_step_ = true;
+  }
+  void end_step() { in_step_ = false; }
   // Advances every wait by one fixed step and runs those that came due, in the order they started.
   void step(double dt);
   void clear() { waits_.clear(); }
@@ -47,9 +53,12 @@ private:
     bool guarded = false;
     bool by_frames = false;
     std::function<void()> fn;
+    uint64_t born = 0;
   };
   TimerToken add(Wait wait);
   std::vector<Wait> waits_;
+  uint64_t serial_ = 0;
+  bool in_step_ = false;
 };
 
 }  // namespace aq

@@ -25,6 +25,8 @@ public:
   void set_region(std::optional<Rect2> region) { region_ = region; }
   // The drawn rectangle in local units.
   Rect2 local_rect() const;
+  // True when a screen point falls on the drawn rectangle (the hit area of the sprite).
+  bool has_screen_point(Vector2 screen) const { return local_rect().has_point(to_local(screen)); }
 
   void draw(Renderer& renderer, const DrawState& state) override;
 

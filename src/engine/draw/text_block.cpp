@@ -50,14 +50,16 @@ const std::vector<std::string>& TextBlock::lines(FontCache& fonts, double width)
   laid_ = true;
   laid_width_ = width;
   textures_.clear();
+  double widest = 0.0;
+  for (const auto& l : lines_) widest = std::max(widest, text_width(fonts, l));
+  const double pad = 2.0 * style_.outline_size;
+  measured_ = {widest + pad, lines_.size() * line_height(fonts) + pad};
   return lines_;
 }
 
 Vector2 TextBlock::measure(FontCache& fonts, double width) {
-  const auto& ls = lines(fonts, width);
-  double w = 0.0;
-  for (const auto& l : ls) w = std::max(w, text_width(fonts, l));
-  return {w + 2.0 * style_.outline_size, ls.size() * line_height(fonts) + 2.0 * style_.outline_size};
+  lines(fonts, width);
+  return measured_;
 }
 
 void TextBlock::draw(Renderer& renderer, const Transform2D& t, Rect2 rect, Color modulate, const Color* color_override) {

@@ -59,6 +59,7 @@ private:
   TextStyle style_;
   std::vector<std::string> lines_;
   double laid_width_ = -1.0;
+  Vector2 measured_;
   bool laid_ = false;
   struct LineTextures {
     std::shared_ptr<Texture> fill;

@@ -90,6 +90,16 @@ void Control::apply_anchors(Vector2 parent) {
   set_size({std::max(0.0, r - l), std::max(0.0, b - t)});
 }
 
+void Control::set_hovered(bool hovered) {
+  if (hovered == hovered_) return;
+  hovered_ = hovered;
+  if (hovered) {
+    mouse_entered.emit();
+  } else {
+    mouse_exited.emit();
+  }
+}
+
 bool Control::has_screen_point(Vector2 screen) const {
   const Vector2 local = to_local(screen);
   return local.x >= 0 && local.y >= 0 && local.x < size_.x && local.y < size_.y;

@@ -34,6 +34,12 @@ public:
 
   // Emitted when the size changes (also during layout).
   Signal<> resized;
+  // The mouse came over the control or left it (the topmost control that takes pointer events).
+  Signal<> mouse_entered;
+  Signal<> mouse_exited;
+  // Pointer events reaching a plain control (one that does not handle them itself); a receiver
+  // may set the event handled.
+  Signal<InputEvent&> gui_event;
 
   Vector2 size() const { return size_; }
   void set_size(Vector2 size);
@@ -76,10 +82,10 @@ public:
   double stretch_ratio() const { return stretch_ratio_; }
 
   // Pointer and key events that reach this control; accept with event.set_handled().
-  virtual void gui_input(InputEvent& /*event*/) {}
+  virtual void gui_input(InputEvent& event) { gui_event.emit(event); }
   // The press this control was holding was taken over (by a drag): end it without acting.
   virtual void cancel_pointer() {}
-  virtual void set_hovered(bool hovered) { hovered_ = hovered; }
+  virtual void set_hovered(bool hovered);
   bool is_hovered() const { return hovered_; }
 
   // True when a screen point falls inside the control's rectangle.

@@ -34,7 +34,6 @@ public:
 
 private:
   FontCache* fonts() const;
-  void edit(void (*change)(TextStyle&, const void*), const void* value);
 
   mutable TextBlock text_;
   bool clip_text_ = false;

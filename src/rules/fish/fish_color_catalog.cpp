@@ -59,6 +59,15 @@ constexpr ChildOutcome DIFFERENT_COLOR_OUTCOMES[] = {
     {2.0, ChildSource::Pool, "legendary", "legendary_mutation"},
 };
 
+// The first outcome whose bound lies above the draw; the last one catches the rest.
+template <size_t N>
+const ChildOutcome* first_below(const ChildOutcome (&outcomes)[N], double draw) {
+  for (const ChildOutcome& outcome : outcomes) {
+    if (draw < outcome.bound) return &outcome;
+  }
+  return &outcomes[N - 1];
+}
+
 constexpr const char* RECORD_KEYS[] = {"id",           "title", "rarity",     "rarity_rank", "price_mult", "quality_bias",
                                        "tint",         "announcement_title", "announcement_text"};
 constexpr const char* COLOR_KEY_FORMATS[] = {"fish.color.%s.title", "fish.color.%s.rarity", "fish_birth.color.%s.text"};
@@ -217,11 +226,8 @@ ChildColorResult FishColorCatalog::roll_child_color_result(std::string_view pare
   } else {
     if (a.empty()) a = b;
     if (b.empty()) b = a;
-    const double r = random.randf();
-    const auto& outcomes = a == b ? std::begin(SAME_COLOR_OUTCOMES) : std::begin(DIFFERENT_COLOR_OUTCOMES);
-    const auto& end = a == b ? std::end(SAME_COLOR_OUTCOMES) : std::end(DIFFERENT_COLOR_OUTCOMES);
-    const ChildOutcome* chosen = std::find_if(outcomes, end, [r](const ChildOutcome& o) { return r < o.bound; });
-    if (chosen == end) chosen = end - 1;
+    const ChildOutcome* chosen = a == b ? first_below(SAME_COLOR_OUTCOMES, random.randf())
+                                        : first_below(DIFFERENT_COLOR_OUTCOMES, random.randf());
     switch (chosen->source) {
       case ChildSource::ParentA: result.color_id = a; break;
       case ChildSource::ParentB: result.color_id = b; break;

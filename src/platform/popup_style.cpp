@@ -1,0 +1,44 @@
+#include "platform/popup_style.hpp"
+
+#include "engine/ui/button.hpp"
+#include "engine/ui/label.hpp"
+#include "engine/ui/slider.hpp"
+
+namespace aq::popup_style {
+
+StyleBox paper(Color fill, double radius, double outline) {
+  return StyleBox::flat(fill, radius).set_border(OUTLINE, outline).set_margins(12, 6);
+}
+
+void style_button(Button& button, FontFace face, int size) {
+  button.set_style(ButtonState::Normal, paper(BUTTON, 14, 3));
+  button.set_style(ButtonState::Hover, paper(BUTTON_HOVER, 14, 3));
+  button.set_style(ButtonState::Pressed, paper(BUTTON_PRESSED, 14, 3));
+  button.set_style(ButtonState::Disabled, paper(BUTTON_DISABLED, 14, 3));
+  button.set_font_color(ButtonState::Normal, INK);
+  button.set_font_color(ButtonState::Disabled, MUTED_INK);
+  TextStyle text = button.text_style();
+  text.face = face;
+  text.size = size;
+  text.h_align = HAlign::Center;
+  text.v_align = VAlign::Center;
+  button.set_text_style(text);
+  button.set_cursor_shape(CursorShape::Hand);
+}
+
+Label& add_label(Node& parent, const std::string& name, FontFace face, int size, Color color) {
+  auto& label = parent.add<Label>(name);
+  label.set_font(face, size);
+  label.set_color(color);
+  label.set_wrap(true);
+  label.set_mouse_filter(MouseFilter::Ignore);
+  return label;
+}
+
+void style_slider(Slider& slider) {
+  slider.set_track_style(StyleBox::flat(TRACK, 8).set_border(OUTLINE, 2));
+  slider.set_fill_style(StyleBox::flat(FILL, 8));
+  slider.set_grabber(PAPER, 11);
+}
+
+}  // namespace aq::popup_style

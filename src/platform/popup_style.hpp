@@ -1,0 +1,41 @@
+#pragma once
+// The look the platform's windows share: warm paper panels with a dark outline, rounded
+// buttons, and labels in the game's font.
+
+#include <string>
+
+#include "base/color.hpp"
+#include "engine/draw/font_cache.hpp"
+#include "engine/draw/style_box.hpp"
+
+namespace aq {
+
+class Button;
+class Label;
+class Node;
+class Slider;
+
+namespace popup_style {
+
+inline const Color INK = Color::from_rgba8(74, 48, 32);
+inline const Color MUTED_INK{0.3686, 0.3176, 0.2706, 1.0};
+inline const Color PAPER = Color::from_rgba8(255, 244, 224);
+inline const Color CARD = Color::from_rgba8(250, 232, 204);
+inline const Color BUTTON = Color::from_rgba8(246, 206, 150);
+inline const Color BUTTON_HOVER = Color::from_rgba8(252, 220, 172);
+inline const Color BUTTON_PRESSED = Color::from_rgba8(228, 184, 124);
+inline const Color BUTTON_DISABLED{0.72, 0.68, 0.6, 1.0};
+inline const Color OUTLINE = Color::from_rgba8(92, 58, 38);
+inline const Color TRACK = Color::from_rgba8(226, 204, 170);
+inline const Color FILL = Color::from_rgba8(232, 140, 72);
+
+// A rounded paper box with a dark outline.
+StyleBox paper(Color fill, double radius, double outline);
+// Gives a button the shared faces, a font and the pointing hand.
+void style_button(Button& button, FontFace face, int size);
+// Adds a wrapped label in the game's ink.
+Label& add_label(Node& parent, const std::string& name, FontFace face, int size, Color color = INK);
+void style_slider(Slider& slider);
+
+}  // namespace popup_style
+}  // namespace aq

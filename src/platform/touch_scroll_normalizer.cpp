@@ -1,0 +1,131 @@
+#include "platform/touch_scroll_normalizer.hpp"
+
+#include <algorithm>
+
+#include <SDL.h>
+
+#include "base/log.hpp"
+#include "engine/core/scene_tree.hpp"
+#include "engine/ui/base_button.hpp"
+#include "engine/ui/scroll.hpp"
+#include "engine/ui/slider.hpp"
+#include "platform/build_flags.hpp"
+
+namespace aq {
+
+namespace {
+
+constexpr const char* NAME = "TouchScrollNormalizer";
+
+// The deepest, topmost visible control under the point that takes pointer input, searched
+// from `node` down; null when none.
+Control* control_under(Node& node, Vector2 point) {
+  for (size_t i = node.child_count(); i-- > 0;) {
+    auto* child = dynamic_cast<Control*>(node.child(i));
+    if (child == nullptr || !child->is_visible() || child->is_queued_for_deletion() || !child->has_screen_point(point)) {
+      continue;
+    }
+    if (Control* deeper = control_under(*child, point)) return deeper;
+    if (child->mouse_filter() != MouseFilter::Ignore) return child;
+  }
+  return nullptr;
+}
+
+template <typename T>
+T* self_or_enclosing(Control* control, const Node* stop) {
+  for (Node* node = control; node != nullptr && node != stop->parent(); node = node->parent()) {
+    if (auto* typed = dynamic_cast<T*>(node)) return typed;
+  }
+  return nullptr;
+}
+
+bool touch_capable() { return BuildFlags::of_this_build().web || SDL_GetNumTouchDevices() > 0; }
+
+}  // namespace
+
+TouchScrollNormalizer::TouchScrollNormalizer(double threshold) : Node(NAME), gesture_(threshold) {}
+
+TouchScrollNormalizer* TouchScrollNormalizer::attach_to_scroll(Scroll* scroll, double threshold) {
+  if (scroll == nullptr) return nullptr;
+  for (const auto& child : scroll->children()) {
+    if (auto* existing = dynamic_cast<TouchScrollNormalizer*>(child.get())) {
+      existing->set_drag_threshold(threshold);
+      return existing;
+    }
+  }
+  auto& attachment = scroll->add<TouchScrollNormalizer>(threshold);
+  attachment.configure_list(*scroll);
+  return &attachment;
+}
+
+void TouchScrollNormalizer::configure_list(Scroll& scroll) {
+  scroll.set_mouse_filter(MouseFilter::Pass);
+  if (touch_capable()) scroll.set_grabber_width(std::max(scroll.grabber_width(), TouchScrollRules::TOUCH_SCROLLBAR_MIN_WIDTH));
+}
+
+Scroll* TouchScrollNormalizer::scroll() const { return dynamic_cast<Scroll*>(parent()); }
+
+void TouchScrollNormalizer::ready() {
+  if (Scroll* list = scroll()) configure_list(*list);
+  if (watching_ || tree() == nullptr) return;
+  watching_ = true;
+  tree()->add_input_watcher(*this, [this](InputEvent& event) { watch(event); });
+}
+
+ScrollListView TouchScrollNormalizer::view_of(Scroll& list, Vector2 point) const {
+  return ScrollListView{list.has_screen_point(point), true, false, 0, static_cast<int>(list.scroll_offset())};
+}
+
+PressTarget TouchScrollNormalizer::target_at(Scroll& list, Vector2 point) const {
+  Control* under = control_under(list, point);
+  if (under == nullptr) under = &list;
+  return PressTarget{self_or_enclosing<Slider>(under, &list) != nullptr, self_or_enclosing<BaseButton>(under, &list) != nullptr};
+}
+
+void TouchScrollNormalizer::watch(InputEvent& event) {
+  Scroll* list = scroll();
+  if (list == nullptr || !list->is_visible_in_tree()) {
+    gesture_.reset();
+    return;
+  }
+  const int64_t now = static_cast<int64_t>(tree()->ticks_msec());
+  const Vector2 at = event.position;
+  const auto lookup = [this, list, at] { return target_at(*list, at); };
+  const bool was_dragging = gesture_.is_dragging();
+  const auto before = gesture_.pointer();
+  GestureStep step;
+  switch (event.kind) {
+    case InputKind::TouchPress:
+    case InputKind::TouchRelease:
+      step = gesture_.touch(static_cast<int>(event.finger), event.kind == InputKind::TouchPress, at, now,
+                            view_of(*list, at), lookup);
+      break;
+    case InputKind::TouchDrag:
+      step = gesture_.touch_drag(static_cast<int>(event.finger), at, now);
+      break;
+    case InputKind::MouseButton:
+      step = gesture_.mouse_button(event.button == MOUSE_LEFT, event.pressed, at, now, view_of(*list, at), lookup);
+      break;
+    case InputKind::MouseMotion:
+      step = gesture_.mouse_motion(at, (event.button_mask & 1u) != 0);
+      break;
+    default:
+      return;
+  }
+  if (before == TouchScrollGesture::Pointer::None && gesture_.pointer() != before) debug("gesture start");
+  if (!was_dragging && gesture_.is_dragging()) debug("drag start");
+  if (was_dragging && gesture_.pointer() == TouchScrollGesture::Pointer::None) debug("release after drag");
+  apply(step, *list, event);
+}
+
+void TouchScrollNormalizer::apply(const GestureStep& step, Scroll& list, InputEvent& event) {
+  if (step.release_start_button) tree()->input().cancel_pointer_press();
+  if (step.scroll_vertical) list.set_scroll_offset(*step.scroll_vertical);
+  if (step.consume) event.set_handled();
+}
+
+void TouchScrollNormalizer::debug(const std::string& message) const {
+  if (debug_enabled_) log::info(NAME, (parent() != nullptr ? parent()->path() : std::string()) + ": " + message);
+}
+
+}  // namespace aq
