@@ -12,17 +12,18 @@
 #include "engine/core/scene_tree.hpp"
 #include "engine/platform/desktop_window.hpp"
 #include "engine/platform/main_loop.hpp"
-#include "platform/ad_service.hpp"
-#include "platform/app_config.hpp"
-#include "platform/aquarium_audio_service.hpp"
-#include "platform/aquarium_localization.hpp"
+#include "engine/audio/audio_mixer.hpp"
 #include "platform/desktop_js_host.hpp"
-#include "platform/display_window.hpp"
+#include "platform/mixer_buses.hpp"
+#include "platform/mixer_sound_players.hpp"
 #include "platform/platform_focus_service.hpp"
 #include "platform/platform_pause_hooks.hpp"
+#include "platform/platform_services.hpp"
+#include "platform/sdl_display_window.hpp"
+#include "platform/site_promo_host.hpp"
 #include "platform/state_settings_port.hpp"
+#include "platform/system_link_opener.hpp"
 #include "platform/window_mode_service.hpp"
-#include "platform/yandex_bridge.hpp"
 #include "room/aquarium_stand_in_screen.hpp"
 #include "room/game_state_room_progress.hpp"
 #include "room/room_scene.hpp"
@@ -35,30 +36,6 @@ namespace {
 
 const Color BACKGROUND = Color::from_rgba8(250, 240, 222);
 constexpr const char* WINDOW_TITLE = "Аквариум";
-
-// The desktop window as the fullscreen service drives it.
-class GameWindow final : public DisplayWindow {
-public:
-  explicit GameWindow(DesktopWindow& window) : window_(window) {}
-  bool is_fullscreen() const override { return window_.is_fullscreen(); }
-  void set_fullscreen_mode() override { window_.set_fullscreen(true); }
-  void set_windowed_mode(int, int) override { window_.set_fullscreen(false); }
-  PixelRect window_rect() const override {
-    PixelRect r;
-    SDL_GetWindowPosition(window_.sdl_window(), &r.x, &r.y);
-    SDL_GetWindowSize(window_.sdl_window(), &r.width, &r.height);
-    return r;
-  }
-  PixelRect screen_rect() const override {
-    SDL_Rect bounds{0, 0, DesktopWindow::WINDOWED_WIDTH, DesktopWindow::WINDOWED_HEIGHT};
-    SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_.sdl_window()), &bounds);
-    return {bounds.x, bounds.y, bounds.w, bounds.h};
-  }
-  void set_position(int x, int y) override { SDL_SetWindowPosition(window_.sdl_window(), x, y); }
-
-private:
-  DesktopWindow& window_;
-};
 
 // Drives the services that count time every frame, and hands them the keys no control took.
 class ServicePump final : public Node {
@@ -90,37 +67,30 @@ int run() {
   tree.set_renderer(&window->renderer());
   tree.set_services(&services);
 
-  std::shared_ptr<GameState> state;
-  StateSettingsPort settings({[&state] { return state ? state->get_app_settings() : Record::object(); },
-                              [&state] {
-                                if (state) state->save_now();
-                              }});
+  AudioMixer mixer;
+  MixerSoundPlayers players(mixer);
+  services.add("AudioBuses", std::make_shared<MixerBuses>(mixer));
+  StateSettingsPort settings;
   DesktopJsHost page;
-  GameWindow display(*window);
+  SdlDisplayWindow display(window->sdl_window());
+  SystemLinkOpener links_out;
+  SitePromoHost promo_host(tree, &links_out);
 
-  auto config = std::make_shared<AppConfig>();
-  services.add("AppConfig", config);
-  auto portal = std::make_shared<YandexBridge>(page);
-  services.add("YandexBridge", portal);
-  AdService::Links ad_links;
-  ad_links.config = config.get();
-  ad_links.portal = portal.get();
-  ad_links.game = &settings;
-  auto ads = std::make_shared<AdService>(std::move(ad_links));
-  services.add("AdService", ads);
-  services.add("Aqua_L10n", std::make_shared<AquariumLocalization>(resource_root(), &settings, log::is_debug_build()));
-  auto audio = std::make_shared<AquariumAudioService>(
-      AquariumAudioService::Links{false, &page, nullptr, &settings, resource_root()});
-  services.add("Aqua_Audio", audio);
-  auto modes = std::make_shared<WindowModeService>(WindowModeService::Links{false, &page, &display});
-  services.add("WindowModeService", modes);
-  auto focus = std::make_shared<PlatformFocusService>(PlatformFocusService::Links{
-      false, [&tree] { return dynamic_cast<PlatformPauseHooks*>(tree.current_scene()); }, &settings, audio.get(),
-      ads.get()});
-  services.add("PlatformFocusService", focus);
-  window->focus_changed.connect([&focus](bool gained) { focus->notify_application_focus(gained); });
+  PlatformServiceLinks links;
+  links.resource_root = resource_root();
+  links.page = &page;
+  links.settings = &settings;
+  links.players = &players;
+  links.window = &display;
+  links.promo_host = &promo_host;
+  links.current_screen = [&tree] { return dynamic_cast<PlatformPauseHooks*>(tree.current_scene()); };
+  links.debug_build = log::is_debug_build();
+  register_platform_services(services, links);
+  auto* focus = services.get<PlatformFocusService>("PlatformFocusService");
+  auto* modes = services.get<WindowModeService>("WindowModeService");
+  window->focus_changed.connect([focus](bool gained) { focus->notify_application_focus(gained); });
 
-  state = std::make_shared<GameState>(GameState::Setup{});
+  auto state = std::make_shared<GameState>(GameState::Setup{});
   services.add(GameState::SERVICE_NAME, state);
   services.add(RoomProgress::SERVICE_NAME, std::make_shared<GameStateRoomProgress>(*state));
   state->load_or_create();

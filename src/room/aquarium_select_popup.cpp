@@ -17,7 +17,7 @@
 #include "engine/ui/texture_rect.hpp"
 #include "platform/aquarium_localization.hpp"
 #include "rules/aquarium/aquarium_catalog.hpp"
-#include "room/popup_style.hpp"
+#include "room/room_popup_style.hpp"
 #include "room/room_services.hpp"
 #include "state/game_state.hpp"
 
@@ -39,7 +39,7 @@ Label& add_label(Node& parent, const char* name, FontFace face, int size, Color 
 
 StyleBox card_face(bool affordable, bool hover) {
   const Color fill = affordable ? Color{1, 1, 1, hover ? 0.32 : 0.22} : Color{0.15, 0.15, 0.15, 0.35};
-  return StyleBox::flat(fill, 16).set_border(popup_style::BORDER, 3);
+  return StyleBox::flat(fill, 16).set_border(room_style::BORDER, 3);
 }
 
 // Every descendant control lets the pointer through to the card.
@@ -82,22 +82,22 @@ void AquariumSelectPopup::ready() {
 }
 
 void AquariumSelectPopup::build_widgets() {
-  auto& dimmer = add<Dimmer>("Dimmer", popup_style::DIMMER);
+  auto& dimmer = add<Dimmer>("Dimmer", room_style::DIMMER);
   dimmer.set_anchors_preset(AnchorPreset::FullRect);
-  auto& window = add<Panel>("Window", popup_style::window_panel());
+  auto& window = add<Panel>("Window", room_style::window_panel());
   window.set_clip_contents(true);
   auto& margin = window.add<Margin>("Margin");
   margin.set_margins(24, 18, 18, 18);
   margin.set_anchors_preset(AnchorPreset::FullRect);
   auto& box = margin.add<VBox>("Box");
   box.set_separation(14);
-  auto& title = add_label(box, "Title", FontFace::SemiBold, 30, popup_style::INK);
+  auto& title = add_label(box, "Title", FontFace::SemiBold, 30, room_style::INK);
   title.set_align(HAlign::Center);
   auto& list = box.add<Scroll>("List");
   list.set_v_size_flags(SIZE_FILL | SIZE_EXPAND);
   list.set_grabber_width(12);
   list.set_track_style(StyleBox::flat({0, 0, 0, 0.08}, 6));
-  list.set_grabber_style(StyleBox::flat(popup_style::WARM_BROWN, 6));
+  list.set_grabber_style(StyleBox::flat(room_style::WARM_BROWN, 6));
   auto& cards = list.add<VBox>("Cards");
   cards.set_separation(14);
   DragToScroll::attach(list);
@@ -105,7 +105,7 @@ void AquariumSelectPopup::build_widgets() {
   bottom.add<Spacer>("Gap");
   auto& close = bottom.add<Button>("CloseButton");
   close.set_custom_minimum_size({180, 50});
-  popup_style::style_warm_button(close, 22);
+  room_style::style_warm_button(close, 22);
   close.pressed.connect(*this, [this] { close_popup(); });
 }
 
@@ -161,19 +161,19 @@ void AquariumSelectPopup::add_card(const Record& type) {
   coin.set_v_size_flags(SIZE_SHRINK_CENTER);
   coin.set_texture(room::texture(*this, COIN_ICON_PATH));
   if (!affordable) coin.set_modulate(DIMMED);
-  add_label(price_row, "Price", FontFace::SemiBold, 24, affordable ? popup_style::INK : popup_style::MUTED)
+  add_label(price_row, "Price", FontFace::SemiBold, 24, affordable ? room_style::INK : room_style::MUTED)
       .set_text(std::to_string(price));
-  auto& hint = add_label(price_block, "PriceHint", FontFace::Regular, 16, popup_style::MUTED);
+  auto& hint = add_label(price_block, "PriceHint", FontFace::Regular, 16, room_style::MUTED);
   hint.set_text(room::t("common.fishcoins", "рыбкоинов"));
   hint.set_align(HAlign::Center);
 
   auto& texts = row.add<VBox>("Texts");
   texts.set_h_size_flags(SIZE_FILL | SIZE_EXPAND);
   texts.set_alignment(BoxAlign::Center);
-  auto& title = add_label(texts, "Title", FontFace::SemiBold, 22, popup_style::MUTED);
+  auto& title = add_label(texts, "Title", FontFace::SemiBold, 22, room_style::MUTED);
   title.set_text(room::t(rec::get_string(type, "title_key"), rec::get_string(type, "title")));
   title.set_wrap(true);
-  auto& desc = add_label(texts, "Description", FontFace::Regular, 22, popup_style::MUTED);
+  auto& desc = add_label(texts, "Description", FontFace::Regular, 22, room_style::MUTED);
   desc.set_text(room::t(rec::get_string(type, "desc_key"), rec::get_string(type, "desc")));
   desc.set_wrap(true);
   ignore_pointer(card);

@@ -8,7 +8,7 @@
 #include "engine/ui/texture_rect.hpp"
 #include "rules/aquarium/aquarium_catalog.hpp"
 #include "room/aquarium_slot_preview.hpp"
-#include "room/popup_style.hpp"
+#include "room/room_popup_style.hpp"
 #include "room/room_scene.hpp"
 #include "room/room_services.hpp"
 #include "state/game_state.hpp"
@@ -33,12 +33,12 @@ std::unique_ptr<Node> build_layout() {
   auto& title = ui.add<Label>("Title");
   title.set_rect({{0, 28}, {SceneTree::VIEWPORT_WIDTH, 60}});
   title.set_font(FontFace::Bold, 36);
-  title.set_color(popup_style::INK);
+  title.set_color(room_style::INK);
   title.set_outline(4, {1, 0.98, 0.94, 1});
   title.set_align(HAlign::Center, VAlign::Center);
   auto& back = ui.add<Button>("BackButton");
   back.set_rect({{32, 28}, {180, 56}});
-  popup_style::style_warm_button(back, 22);
+  room_style::style_warm_button(back, 22);
   return screen;
 }
 

@@ -11,7 +11,7 @@
 #include "engine/ui/scroll.hpp"
 #include "engine/ui/spacer.hpp"
 #include "engine/ui/texture_rect.hpp"
-#include "room/popup_style.hpp"
+#include "room/room_popup_style.hpp"
 #include "room/room_progress.hpp"
 #include "room/room_services.hpp"
 
@@ -52,10 +52,10 @@ const Color CARD_DISABLED_FILL{0.55, 0.53, 0.5, 0.3};
 
 RoomDecorPopup::RoomDecorPopup() : CanvasLayer("RoomDecorPopupLayer", LAYER_ORDER) {
   set_visible(false);
-  auto& blocker = add<Dimmer>("Blocker", popup_style::DIMMER);
+  auto& blocker = add<Dimmer>("Blocker", room_style::DIMMER);
   blocker.set_anchors_preset(AnchorPreset::FullRect);
   blocker.pressed.connect(*this, [this] { close(); });
-  auto& panel = add<Panel>("Panel", popup_style::window_panel());
+  auto& panel = add<Panel>("Panel", room_style::window_panel());
   panel.set_rect({{(SceneTree::VIEWPORT_WIDTH - PANEL_SIZE.x) * 0.5, (SceneTree::VIEWPORT_HEIGHT - PANEL_SIZE.y) * 0.5},
                   PANEL_SIZE});
   panel.set_clip_contents(true);
@@ -91,7 +91,7 @@ Label& RoomDecorPopup::add_text(Control& parent, const std::string& name, const 
                                 bool semibold, bool muted) {
   auto& label = parent.add<Label>(name, text);
   label.set_font(semibold ? FontFace::SemiBold : FontFace::Regular, size);
-  label.set_color(muted ? popup_style::MUTED : popup_style::INK);
+  label.set_color(muted ? room_style::MUTED : room_style::INK);
   label.set_wrap(true);
   label.set_align(HAlign::Center);
   label.set_mouse_filter(MouseFilter::Ignore);
@@ -102,14 +102,14 @@ Button& RoomDecorPopup::add_button(Control& parent, const std::string& name, con
   auto& button = parent.add<Button>(name, text);
   button.set_custom_minimum_size({0, 46});
   button.set_h_size_flags(SIZE_FILL | SIZE_EXPAND);
-  popup_style::style_paper_button(button, 16);
+  room_style::style_paper_button(button, 16);
   button.pressed.connect(button, [] { room::play_button_click(); });
   return button;
 }
 
 Control& RoomDecorPopup::add_preview(Control& parent, const std::string& name, const Record& item, double side,
                                      double alpha) {
-  auto& frame = parent.add<Panel>(name, StyleBox::flat({1, 1, 1, 0.5}, 10).set_border(popup_style::BORDER, 2));
+  auto& frame = parent.add<Panel>(name, StyleBox::flat({1, 1, 1, 0.5}, 10).set_border(room_style::BORDER, 2));
   frame.set_custom_minimum_size({side, side});
   frame.set_h_size_flags(SIZE_SHRINK_CENTER);
   frame.set_v_size_flags(SIZE_SHRINK_CENTER);
@@ -130,7 +130,7 @@ Control& RoomDecorPopup::add_preview(Control& parent, const std::string& name, c
     auto& label = inner.add<Label>("Placeholder", rec::get_string(item, "placeholder_text", "арт"));
     label.set_anchors_preset(AnchorPreset::FullRect);
     label.set_font(FontFace::SemiBold, 12);
-    label.set_color(popup_style::MUTED);
+    label.set_color(room_style::MUTED);
     label.set_align(HAlign::Center, VAlign::Center);
   }
   return frame;
@@ -217,7 +217,7 @@ void RoomDecorPopup::add_candidate(Control& list, const Record& item) {
   const bool elsewhere = !current && !where.empty() && where != placement_id_;
   const bool disabled = current || elsewhere;
   auto& card = list.add<Panel>("Card_" + id, StyleBox::flat(disabled ? CARD_DISABLED_FILL : CARD_FILL, 12)
-                                                 .set_border(popup_style::BORDER, 2));
+                                                 .set_border(room_style::BORDER, 2));
   card.set_custom_minimum_size({0, 96});
   auto& margin = card.add<Margin>("Margin", 8);
   margin.set_anchors_preset(AnchorPreset::FullRect);

@@ -7,6 +7,7 @@
 #include "engine/ui/label.hpp"
 #include "platform/ad_service.hpp"
 #include "platform/app_config.hpp"
+#include "platform/aquarium_settings_popup.hpp"
 #include "platform/aquarium_audio_service.hpp"
 #include "platform/aquarium_localization.hpp"
 #include "rules/aquarium/aquarium_catalog.hpp"
@@ -252,19 +253,14 @@ void RoomScene::open_settings_window() {
   Node* ui = ui_layer();
   GameState* state = room::game_state();
   if (ui == nullptr || state == nullptr) return;
-  if (settings_window_.get() == nullptr) {
-    if (!tree()->layouts().has(SETTINGS_POPUP_LAYOUT)) {
-      log::warn_once("Room", "the settings window is not in this build yet");
-      return;
-    }
-    std::unique_ptr<Node> built = tree()->layouts().build(SETTINGS_POPUP_LAYOUT);
-    auto* window = dynamic_cast<SettingsWindow*>(built.get());
-    if (window == nullptr) return;
-    built->set_name("SettingsPopup");
-    window->settings_changed.connect_unique(*this, "room_settings", [this](Record s) { store_settings(s); });
-    settings_window_ = ui->add_child(std::move(built)).handle();
+  auto* window = dynamic_cast<AquariumSettingsPopup*>(settings_window_.get());
+  if (window == nullptr) {
+    window = &ui->add<AquariumSettingsPopup>();
+    window->set_name("SettingsPopup");
+    window->settings_changed.connect_unique(*this, "room_settings", [this](const Record& s) { store_settings(s); });
+    settings_window_ = window->handle();
   }
-  if (auto* window = dynamic_cast<SettingsWindow*>(settings_window_.get())) window->open_settings(state->get_app_settings());
+  window->open_settings(state->get_app_settings());
 }
 
 void RoomScene::store_settings(const Record& settings) {

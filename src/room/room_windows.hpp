@@ -13,7 +13,6 @@ namespace aq {
 inline constexpr const char* FISH_UNLOCK_POPUP_LAYOUT = "scenes/ui/fish_unlock_popup";
 inline constexpr const char* OFFLINE_REPORT_POPUP_LAYOUT = "scenes/ui/offline_report_popup";
 inline constexpr const char* FIRST_CYCLE_COMPLETE_POPUP_LAYOUT = "scenes/ui/first_cycle_complete_popup";
-inline constexpr const char* SETTINGS_POPUP_LAYOUT = "scenes/ui/settings_popup";
 
 // The notice of a fish species that became available.
 class FishUnlockNotice {
@@ -38,14 +37,6 @@ public:
   virtual ~FirstCyclePage() = default;
   virtual void open_popup() = 0;
   Signal<> closed;
-};
-
-// The settings window.
-class SettingsWindow {
-public:
-  virtual ~SettingsWindow() = default;
-  virtual void open_settings(const Record& settings) = 0;
-  Signal<Record> settings_changed;
 };
 
 }  // namespace aq

@@ -8,7 +8,7 @@ namespace aq {
 
 class Button;
 
-namespace popup_style {
+namespace room_style {
 
 inline const Color PAPER{0.94, 0.91, 0.85, 0.92};
 inline const Color INK{0.1686, 0.1686, 0.1686, 1};
@@ -25,5 +25,5 @@ void style_warm_button(Button& button, int font_size);
 // The light paper button with dark text, used for actions in lists.
 void style_paper_button(Button& button, int font_size);
 
-}  // namespace popup_style
+}  // namespace room_style
 }  // namespace aq

@@ -1,8 +1,8 @@
-#include "room/popup_style.hpp"
+#include "room/room_popup_style.hpp"
 
 #include "engine/ui/button.hpp"
 
-namespace aq::popup_style {
+namespace aq::room_style {
 
 namespace {
 
@@ -43,4 +43,4 @@ void style_paper_button(Button& button, int font_size) {
   style_button(button, Color::from_rgba8(250, 226, 180), INK, font_size);
 }
 
-}  // namespace aq::popup_style
+}  // namespace aq::room_style
