@@ -1,7 +1,5 @@
 #pragma once
-// The room's progress answers worked out over the game state's own fields: open places,
-// putting an aquarium on a place, room decor placement, pending species notices. The decor
-// items come from the game state's rules.
+// The room's progress answers from the game state and its goal and decor service.
 
 #include "room/room_progress.hpp"
 
@@ -17,7 +15,7 @@ public:
   void set_slot_aquarium(int slot_id, const std::string& aquarium_id) override;
 
   Record get_applied_room_decor_map() const override;
-  bool has_decor(const std::string& decor_id) const override { return is_decor_unlocked(decor_id); }
+  bool has_decor(const std::string& decor_id) const override;
   bool is_decor_unlocked(const std::string& decor_id) const override;
   bool is_room_decor_applied(const std::string& decor_id) const override;
   std::string get_room_decor_placement_for_item(const std::string& decor_id) const override;
@@ -32,11 +30,6 @@ public:
   void mark_fish_species_unlock_popup_seen(const std::string& species_id, bool save_after_mark) override;
   bool is_first_cycle_complete_ready() const override;
   void mark_first_cycle_complete_seen(bool save_after_set) override;
-
-  // The placements where decor of a group may hang.
-  static std::vector<std::string> placements_of_group(const std::string& placement_group);
-  // What an unlocked decor id that the catalog lacks stands for: a poster.
-  static Record stand_in_poster(const std::string& decor_id);
 
 private:
   GameState& state_;

@@ -9,33 +9,6 @@
 
 namespace aq::room_test {
 
-Record DecorTableRules::get_decor_item(const std::string& decor_id) const {
-  static const Record table = {
-      {"poster_cactus_windowsill_01",
-       {{"id", "poster_cactus_windowsill_01"},
-        {"title", "Кактус на подоконнике"},
-        {"description", "Колючий, но домашний."},
-        {"placement_group", "room_posters"},
-        {"target_scene", "room"},
-        {"icon_path", "assets/decor/room/icons/poster_cactus_windowsill_01_icon.png"},
-        {"full_path", "assets/decor/room/poster_cactus_windowsill_01.png"}}},
-      {"poster_puddle_pancake_01",
-       {{"id", "poster_puddle_pancake_01"},
-        {"title", "Лужный блинчик"},
-        {"placement_group", "room_posters"},
-        {"target_scene", "room"},
-        {"icon_path", "assets/decor/room/icons/poster_puddle_pancake_01_icon.png"},
-        {"full_path", "assets/decor/room/poster_cactus_windowsill_01.png"}}},
-      {"shelf_feed_note_01",
-       {{"id", "shelf_feed_note_01"},
-        {"title", "Полка с кормом"},
-        {"placement_group", "room_static"},
-        {"target_scene", "room"},
-        {"full_path", "assets/decor/room/shelf_feed_note_01.png"}}},
-  };
-  return table.contains(decor_id) ? table[decor_id] : Record::object();
-}
-
 RoomWorld::RoomWorld() {
   h.tree().set_services(&services);
   register_startup_splash_layout(h.tree().layouts());

@@ -18,32 +18,12 @@
 
 namespace aq::room_test {
 
-// Keeps every record as it is and answers decor items from a small inline table.
-class DecorTableRules final : public StateRules {
-public:
-  std::vector<std::string> normalize_equipment(const Record& v) const override { return keep_.normalize_equipment(v); }
-  bool is_equipment_compatible(const std::string& e, const std::string& a) const override {
-    return keep_.is_equipment_compatible(e, a);
-  }
-  std::string get_equipment_family(const std::string& e) const override { return keep_.get_equipment_family(e); }
-  double get_water_dirty_mult(const std::string& e, const std::string& a) const override {
-    return keep_.get_water_dirty_mult(e, a);
-  }
-  Record normalize_fish_dict(const Record& f) const override { return keep_.normalize_fish_dict(f); }
-  Record normalize_plant_dict(const Record& p) const override { return keep_.normalize_plant_dict(p); }
-  Record get_default_unlocked_species() const override { return keep_.get_default_unlocked_species(); }
-  Record get_decor_item(const std::string& decor_id) const override;
-
-private:
-  KeepingStateRules keep_;
-};
-
 struct RoomWorld {
   static constexpr int64_t START_UNIX = 1798675200;  // 2027-01-01 00:00 UTC
 
   testing_support::TempFolder folder;
   FakeClock clock{START_UNIX};
-  DecorTableRules rules;
+  KeepingStateRules rules;
   ServiceRegistry services;
   std::shared_ptr<GameState> state;
   std::shared_ptr<AquariumLocalization> l10n;
