@@ -167,6 +167,16 @@ TEST_F(RoomPlaces, the_aquarium_stand_in_returns_to_the_room) {
   EXPECT_FALSE(slot(0).get_node("PlusIcon")->is_visible());
 }
 
+TEST_F(RoomPlaces, the_coin_bar_settings_button_opens_the_settings_window) {
+  enter();
+  ASSERT_TRUE(world.h.press("UI/TopBar/BarBg/SettingsButton"));
+  world.wait_seconds(0.3);
+  Node* settings = world.screen()->get_node("UI/SettingsPopup");
+  ASSERT_NE(settings, nullptr);
+  EXPECT_TRUE(settings->is_visible_in_tree());
+  EXPECT_TRUE(room().is_any_room_window_open());
+}
+
 TEST(AquariumChoiceWindowSize, follows_the_screen_within_its_limits) {
   struct Case {
     Vector2 screen, window;
