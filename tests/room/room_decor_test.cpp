@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/draw/sprite.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
@@ -43,6 +45,9 @@ TEST_F(RoomDecor, builds_the_hanging_poster_and_shows_the_feed_shelf) {
   ASSERT_NE(poster, nullptr);
   EXPECT_EQ(dynamic_cast<Node2D*>(poster)->position(), (Vector2{300, 300}));
   EXPECT_TRUE(world.screen()->get_node("FeedShelfDecor")->is_visible());
+  world.h.draw();
+  const char* dir = std::getenv("AQ_ROOM_CAPTURE_DIR");
+  EXPECT_TRUE(world.h.save_png((dir != nullptr ? std::string(dir) + "/" : ::testing::TempDir()) + "room_decor.png"));
 }
 
 TEST_F(RoomDecor, a_press_on_a_poster_opens_its_manage_view) {
