@@ -7,6 +7,8 @@
 namespace aq {
 
 namespace {
+constexpr double MAX_PLAIN = 1e15;
+
 std::string write_with(double value, int precision, bool fixed) {
   std::ostringstream out;
   out.imbue(std::locale::classic());
@@ -20,6 +22,15 @@ std::string write_with(double value, int precision, bool fixed) {
 std::string format_number(double value) {
   if (!std::isfinite(value)) return "0";
   if (value == 0.0) return "0";
+  // Plain decimals first, so 200 reads "200" and not "2e+02"; exponents only where no plain
+  // text of up to 17 decimals reads back the same.
+  if (std::fabs(value) < MAX_PLAIN) {
+    for (int decimals = 0; decimals <= 17; ++decimals) {
+      std::string text = write_with(value, decimals, true);
+      double back = 0.0;
+      if (parse_number(text, back) && back == value) return text;
+    }
+  }
   for (int precision = 1; precision <= 17; ++precision) {
     std::string text = write_with(value, precision, false);
     double back = 0.0;

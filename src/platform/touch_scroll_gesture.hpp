@@ -55,6 +55,8 @@ public:
   Pointer pointer() const { return pointer_; }
   bool is_dragging() const { return dragging_; }
   bool has_start_button() const { return start_button_; }
+  bool started_on_slider() const { return started_on_slider_; }
+  Vector2 start_position() const { return start_position_; }
   double threshold() const { return threshold_; }
   void set_threshold(double threshold) { threshold_ = threshold; }
 

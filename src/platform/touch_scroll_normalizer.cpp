@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "base/log.hpp"
+#include "base/number_format.hpp"
 #include "engine/core/scene_tree.hpp"
 #include "engine/ui/base_button.hpp"
 #include "engine/ui/scroll.hpp"
@@ -37,6 +38,26 @@ T* self_or_enclosing(Control* control, const Node* stop) {
     if (auto* typed = dynamic_cast<T*>(node)) return typed;
   }
   return nullptr;
+}
+
+const char* yes_no(bool value) { return value ? "true" : "false"; }
+
+std::string point_text(Vector2 p) { return "(" + format_number(p.x) + ", " + format_number(p.y) + ")"; }
+
+struct KindName {
+  InputKind kind;
+  const char* name;
+};
+
+constexpr KindName KIND_NAMES[] = {{InputKind::TouchPress, "touch"},     {InputKind::TouchRelease, "touch"},
+                                   {InputKind::TouchDrag, "touch_drag"}, {InputKind::MouseButton, "mouse_button"},
+                                   {InputKind::MouseMotion, "mouse_motion"}};
+
+const char* kind_name(InputKind kind) {
+  for (const KindName& entry : KIND_NAMES) {
+    if (entry.kind == kind) return entry.name;
+  }
+  return "";
 }
 
 bool touch_capable() { return BuildFlags::of_this_build().web || SDL_GetNumTouchDevices() > 0; }
@@ -93,6 +114,7 @@ void TouchScrollNormalizer::watch(InputEvent& event) {
   const auto lookup = [this, list, at] { return target_at(*list, at); };
   const bool was_dragging = gesture_.is_dragging();
   const auto before = gesture_.pointer();
+  debug_event(event, list->has_screen_point(at));
   GestureStep step;
   switch (event.kind) {
     case InputKind::TouchPress:
@@ -112,9 +134,12 @@ void TouchScrollNormalizer::watch(InputEvent& event) {
     default:
       return;
   }
-  if (before == TouchScrollGesture::Pointer::None && gesture_.pointer() != before) debug("gesture start");
-  if (!was_dragging && gesture_.is_dragging()) debug("drag start");
-  if (was_dragging && gesture_.pointer() == TouchScrollGesture::Pointer::None) debug("release after drag");
+  if (before == TouchScrollGesture::Pointer::None && gesture_.pointer() != before) {
+    debug(std::string("gesture start type=") + (gesture_.pointer() == TouchScrollGesture::Pointer::Touch ? "touch" : "mouse") +
+          " slider=" + yes_no(gesture_.started_on_slider()) + " button=" + yes_no(gesture_.has_start_button()));
+  }
+  if (!was_dragging && gesture_.is_dragging()) debug("drag start delta=" + point_text(at - gesture_.start_position()));
+  if (was_dragging && gesture_.pointer() == TouchScrollGesture::Pointer::None) debug("release after drag pos=" + point_text(at));
   apply(step, *list, event);
 }
 
@@ -122,6 +147,22 @@ void TouchScrollNormalizer::apply(const GestureStep& step, Scroll& list, InputEv
   if (step.release_start_button) tree()->input().cancel_pointer_press();
   if (step.scroll_vertical) list.set_scroll_offset(*step.scroll_vertical);
   if (step.consume) event.set_handled();
+}
+
+void TouchScrollNormalizer::debug_event(const InputEvent& event, bool in_scroll) const {
+  if (!debug_enabled_) return;
+  const bool counted = event.is_touch() || event.kind == InputKind::MouseMotion ||
+                       (event.kind == InputKind::MouseButton && event.button == MOUSE_LEFT);
+  if (!counted) return;
+  const bool has_state = event.kind == InputKind::TouchPress || event.kind == InputKind::TouchRelease ||
+                         event.kind == InputKind::MouseButton;
+  const char* state = has_state ? (event.pressed || event.kind == InputKind::TouchPress ? "pressed" : "released") : "-";
+  const std::string list_path = parent() != nullptr ? parent()->path() : std::string();
+  log::info("TouchScrollNormalizer:event",
+            list_path + " type=" + kind_name(event.kind) + " state=" + state + " pos=" + point_text(event.position) +
+                " index=" + std::to_string(event.is_touch() ? event.finger : -1) +
+                " button_mask=" + std::to_string(event.is_touch() ? 0u : event.button_mask) + " in_scroll=" +
+                yes_no(in_scroll) + " dragging=" + yes_no(gesture_.is_dragging()));
 }
 
 void TouchScrollNormalizer::debug(const std::string& message) const {

@@ -35,6 +35,7 @@ private:
   ScrollListView view_of(Scroll& scroll, Vector2 point) const;
   Scroll* scroll() const;
   void debug(const std::string& message) const;
+  void debug_event(const InputEvent& event, bool in_scroll) const;
 
   TouchScrollGesture gesture_;
   bool debug_enabled_ = false;

@@ -77,6 +77,9 @@ TEST(Random, scripted_source_answers_its_lists_in_order) {
 
 TEST(NumberFormat, numbers_are_written_with_a_dot_whatever_the_locale) {
   EXPECT_EQ(format_number(2.0), "2");
+  EXPECT_EQ(format_number(200.0), "200");
+  EXPECT_EQ(format_number(-1234.5), "-1234.5");
+  EXPECT_EQ(format_number(0.0000001), "0.0000001");
   EXPECT_EQ(format_number(0.1), "0.1");
   EXPECT_EQ(format_number(-1.25), "-1.25");
   EXPECT_EQ(format_number(1.0 / 3.0), "0.3333333333333333");

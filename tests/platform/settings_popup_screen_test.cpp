@@ -141,6 +141,20 @@ TEST_F(SettingsScreen, the_language_list_offers_auto_and_switches_the_texts_at_o
   EXPECT_EQ(at<Label>(std::string(LANGUAGE) + "AutoHint")->text(), "");
 }
 
+TEST_F(SettingsScreen, picking_a_language_from_the_drop_down_by_mouse_switches_it) {
+  open(Record{{"language_id", "ru"}});
+  const std::string list = std::string(LANGUAGE) + "LanguageList";
+  at<OptionList>(list)->open_popup();
+  h.step();
+  h.tree().layout();
+  ASSERT_TRUE(h.press(list + "/Popup/List/Margin/Items/Item3"));
+  h.step();
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(saved[0]["language_id"], "es");
+  EXPECT_EQ(at<OptionList>(list)->selected(), 3);
+  EXPECT_FALSE(at<OptionList>(list)->is_open());
+}
+
 TEST_F(SettingsScreen, the_fullscreen_button_follows_the_real_window_and_saves_its_choice) {
   open(Record{{"fullscreen_enabled", true}});
   const std::string button = std::string(DISPLAY) + "FullscreenButton";

@@ -4,6 +4,7 @@
 #include "engine/ui/box_container.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/scroll.hpp"
+#include "log_capture.hpp"
 #include "platform/touch_scroll_normalizer.hpp"
 
 namespace aq {
@@ -56,6 +57,18 @@ TEST_F(TouchList, a_sideways_touch_drag_is_no_drag_on_a_vertical_list) {
   EXPECT_DOUBLE_EQ(scroll->scroll_offset(), 15.0);
   h.touch_up(0, {210, 185});
   EXPECT_EQ(presses, 0);
+}
+
+TEST_F(TouchList, the_developer_switch_logs_events_and_gesture_steps) {
+  test::LogCapture log;
+  TouchScrollNormalizer::attach_to_scroll(scroll)->set_debug_enabled(true);
+  h.mouse_down({200, 250});
+  h.mouse_move({200, 230}, true);
+  h.mouse_up({200, 230});
+  EXPECT_TRUE(log.contains("[TouchScrollNormalizer:event] /root/Screen/List type=mouse_button state=pressed pos=(200, 250)"));
+  EXPECT_TRUE(log.contains(": gesture start type=mouse slider=false button=true"));
+  EXPECT_TRUE(log.contains(": drag start delta=(0, -20)"));
+  EXPECT_TRUE(log.contains(": release after drag pos=(200, 230)"));
 }
 
 TEST_F(TouchList, attaching_twice_gives_the_same_attachment) {
