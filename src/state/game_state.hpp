@@ -255,6 +255,21 @@ public:
   bool is_first_cycle_complete_ready();
   void mark_first_cycle_complete_seen(bool save_after_set = true);
   Record apply_offline_progress_debug_seconds(int64_t seconds);
+  // Developer tools of the unlock timers and the rare guest; they do nothing outside a debug build.
+  void debug_finish_fish_03_mosquito_tail_unlock_timer(bool save_after = true);
+  void debug_finish_fish_03_unlock_timer(bool save_after = true) { debug_finish_fish_03_mosquito_tail_unlock_timer(save_after); }
+  void debug_finish_fish_04_puddle_pancake_unlock_timer(bool save_after = true);
+  void debug_finish_fish_05_bubble_loach_unlock_timer(bool save_after = true);
+  void debug_set_fish_03_unlock_timer_short(bool save_after = true);
+  void debug_set_fish_04_unlock_timer_short(bool save_after = true);
+  void debug_set_fish_05_unlock_timer_short(bool save_after = true);
+  void debug_reset_fish_03_mosquito_tail_unlock(bool save_after = true);
+  void debug_reset_fish_03_unlock_for_test(bool save_after = true) { debug_reset_fish_03_mosquito_tail_unlock(save_after); }
+  void debug_reset_fish_04_puddle_pancake_unlock(bool save_after = true);
+  void debug_reset_fish_05_bubble_loach_unlock(bool save_after = true);
+  void debug_offer_rare_fish_now(const std::string& rare_id);
+  void debug_kill_rare_fish(const std::string& rare_id);
+  void debug_reset_rare_fish(const std::string& rare_id);
 
   // ---- what the state runs over ----
   int64_t now_unix() const;

@@ -8,6 +8,7 @@
 #include "state/rare_guest_state.hpp"
 #include "state/room_places.hpp"
 #include "state/slot_purchases.hpp"
+#include "state/species_unlock_debug_tools.hpp"
 #include "state/species_unlock_progress.hpp"
 
 namespace aq {
@@ -206,5 +207,36 @@ void GameState::mark_first_cycle_complete_seen(bool save) { FirstDayGuide(*this)
 Record GameState::apply_offline_progress_debug_seconds(int64_t seconds) {
   return OfflineProgressService::apply_debug_seconds(*this, rule_context(), seconds);
 }
+
+void GameState::debug_finish_fish_03_mosquito_tail_unlock_timer(bool save) {
+  SpeciesUnlockDebugTools(*this, rule_context()).finish_timer(MOSQUITO_TAIL, save);
+}
+void GameState::debug_finish_fish_04_puddle_pancake_unlock_timer(bool save) {
+  SpeciesUnlockDebugTools(*this, rule_context()).finish_timer(PUDDLE_PANCAKE, save);
+}
+void GameState::debug_finish_fish_05_bubble_loach_unlock_timer(bool save) {
+  SpeciesUnlockDebugTools(*this, rule_context()).finish_timer(BUBBLE_LOACH, save);
+}
+void GameState::debug_set_fish_03_unlock_timer_short(bool save) {
+  SpeciesUnlockDebugTools(*this, rule_context()).set_timer_short(MOSQUITO_TAIL, save);
+}
+void GameState::debug_set_fish_04_unlock_timer_short(bool save) {
+  SpeciesUnlockDebugTools(*this, rule_context()).set_timer_short(PUDDLE_PANCAKE, save);
+}
+void GameState::debug_set_fish_05_unlock_timer_short(bool save) {
+  SpeciesUnlockDebugTools(*this, rule_context()).set_timer_short(BUBBLE_LOACH, save);
+}
+void GameState::debug_reset_fish_03_mosquito_tail_unlock(bool save) {
+  SpeciesUnlockDebugTools(*this, rule_context()).reset_unlock(MOSQUITO_TAIL, save);
+}
+void GameState::debug_reset_fish_04_puddle_pancake_unlock(bool save) {
+  SpeciesUnlockDebugTools(*this, rule_context()).reset_unlock(PUDDLE_PANCAKE, save);
+}
+void GameState::debug_reset_fish_05_bubble_loach_unlock(bool save) {
+  SpeciesUnlockDebugTools(*this, rule_context()).reset_unlock(BUBBLE_LOACH, save);
+}
+void GameState::debug_offer_rare_fish_now(const std::string& id) { RareGuestState(*this, rule_context()).debug_offer_rare_fish_now(id); }
+void GameState::debug_kill_rare_fish(const std::string& id) { RareGuestState(*this, rule_context()).debug_kill_rare_fish(id); }
+void GameState::debug_reset_rare_fish(const std::string& id) { RareGuestState(*this, rule_context()).debug_reset_rare_fish(id); }
 
 }  // namespace aq

@@ -45,6 +45,12 @@ public:
   bool remove_rare_fish_from_slot(const std::string& rare_id, const std::string& slot_id, bool save_after_remove = true);
   std::vector<std::string> update_rare_fish_lifecycle(int64_t now_unix, bool save_after_update = true);
 
+  // Developer tools, only in a debug build: the offer ready at once, the stay ended now, and the
+  // guest forgotten so that it can come again.
+  void debug_offer_rare_fish_now(const std::string& rare_id);
+  void debug_kill_rare_fish(const std::string& rare_id);
+  void debug_reset_rare_fish(const std::string& rare_id);
+
 private:
   Record& entry(const std::string& rare_id);
   bool bubble_weed_trigger_holds();
