@@ -192,6 +192,15 @@ TEST_F(RoomPlaces, the_coin_bar_settings_button_opens_the_settings_window) {
   EXPECT_TRUE(room().is_any_room_window_open());
 }
 
+TEST_F(RoomPlaces, the_developer_coin_knobs_do_nothing_while_the_developer_tools_are_off) {
+  enter(55);
+  room().debug_money_tools_enabled = true;
+  room().debug_set_coins_now = true;
+  room().debug_target_coins = 9000;
+  world.h.step(3);
+  EXPECT_EQ(world.state->fish_coins, 55);
+}
+
 TEST(AquariumChoiceWindowSize, follows_the_screen_within_its_limits) {
   struct Case {
     Vector2 screen, window;
