@@ -1,73 +1,117 @@
-// The game's entry point: opens the window and shows the title until the first screen lands.
+// The game's entry point: opens the window, creates the long-lived services, registers the
+// screens' layouts and starts on the splash.
+
+#include <memory>
+#include <string>
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include "base/log.hpp"
 #include "base/paths.hpp"
+#include "base/service_registry.hpp"
+#include "engine/core/scene_tree.hpp"
+#include "engine/platform/desktop_window.hpp"
+#include "engine/platform/main_loop.hpp"
+#include "engine/audio/audio_mixer.hpp"
+#include "platform/desktop_js_host.hpp"
+#include "platform/mixer_buses.hpp"
+#include "platform/mixer_sound_players.hpp"
+#include "platform/platform_focus_service.hpp"
+#include "platform/platform_pause_hooks.hpp"
+#include "platform/platform_services.hpp"
+#include "platform/sdl_display_window.hpp"
+#include "platform/site_promo_host.hpp"
+#include "platform/state_settings_port.hpp"
+#include "platform/system_link_opener.hpp"
+#include "platform/window_mode_service.hpp"
+#include "room/aquarium_stand_in_screen.hpp"
+#include "room/game_state_room_progress.hpp"
+#include "room/room_scene.hpp"
+#include "room/scene_transition.hpp"
+#include "room/startup_splash.hpp"
+#include "state/game_state.hpp"
 
+namespace aq {
 namespace {
 
-constexpr int WINDOW_WIDTH = 1280;
-constexpr int WINDOW_HEIGHT = 720;
-constexpr SDL_Color WARM_BACKGROUND{246, 226, 196, 255};
-constexpr SDL_Color TITLE_INK{92, 58, 38, 255};
-constexpr const char* TITLE = "Аквариум";
+const Color BACKGROUND = Color::from_rgba8(250, 240, 222);
+constexpr const char* WINDOW_TITLE = "Аквариум";
 
-// Draws the title centred, in the game's font when it is present.
-void draw_title(SDL_Renderer* renderer, TTF_Font* font) {
-  if (font == nullptr) return;
-  SDL_Surface* surface = TTF_RenderUTF8_Blended(font, TITLE, TITLE_INK);
-  if (surface == nullptr) return;
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-  const SDL_Rect target{(WINDOW_WIDTH - surface->w) / 2, (WINDOW_HEIGHT - surface->h) / 2, surface->w, surface->h};
-  SDL_FreeSurface(surface);
-  if (texture == nullptr) return;
-  SDL_RenderCopy(renderer, texture, nullptr, &target);
-  SDL_DestroyTexture(texture);
+// Drives the services that count time every frame, and hands them the keys no control took.
+class ServicePump final : public Node {
+public:
+  ServicePump(PlatformFocusService& focus, WindowModeService& modes)
+      : Node("ServicePump"), focus_(focus), modes_(modes) {}
+  void process(double dt) override {
+    focus_.process(dt);
+    modes_.process(dt);
+  }
+  void ready() override {
+    tree()->add_unhandled_input(*this, [this](InputEvent& event) {
+      if (event.kind != InputKind::Key) return;
+      const ModeKey key = event.key == SDLK_F11 ? ModeKey::F11 : event.key == SDLK_ESCAPE ? ModeKey::Escape : ModeKey::Other;
+      if (modes_.handle_key(key, event.pressed, event.echo)) event.set_handled();
+    });
+  }
+
+private:
+  PlatformFocusService& focus_;
+  WindowModeService& modes_;
+};
+
+int run() {
+  auto window = DesktopWindow::open(WINDOW_TITLE);
+  if (!window) return 1;
+  ServiceRegistry services;
+  SceneTree tree;
+  tree.set_renderer(&window->renderer());
+  tree.set_services(&services);
+
+  AudioMixer mixer;
+  MixerSoundPlayers players(mixer);
+  services.add("AudioBuses", std::make_shared<MixerBuses>(mixer));
+  StateSettingsPort settings;
+  DesktopJsHost page;
+  SdlDisplayWindow display(window->sdl_window());
+  SystemLinkOpener links_out;
+  SitePromoHost promo_host(tree, &links_out);
+
+  PlatformServiceLinks links;
+  links.resource_root = resource_root();
+  links.page = &page;
+  links.settings = &settings;
+  links.players = &players;
+  links.window = &display;
+  links.promo_host = &promo_host;
+  links.current_screen = [&tree] { return dynamic_cast<PlatformPauseHooks*>(tree.current_scene()); };
+  links.debug_build = log::is_debug_build();
+  register_platform_services(services, links);
+  auto* focus = services.get<PlatformFocusService>("PlatformFocusService");
+  auto* modes = services.get<WindowModeService>("WindowModeService");
+  window->focus_changed.connect([focus](bool gained) { focus->notify_application_focus(gained); });
+
+  auto state = std::make_shared<GameState>(GameState::Setup{});
+  services.add(GameState::SERVICE_NAME, state);
+  services.add(RoomProgress::SERVICE_NAME, std::make_shared<GameStateRoomProgress>(*state));
+  state->load_or_create();
+  services.add(SceneTransition::SERVICE_NAME, std::make_shared<SceneTransition>(tree));
+
+  tree.root().add<ServicePump>(*focus, *modes);
+  register_startup_splash_layout(tree.layouts());
+  register_room_layout(tree.layouts());
+  register_aquarium_stand_in_layout(tree.layouts());
+  if (!tree.change_scene(STARTUP_SPLASH_LAYOUT).ok) return 1;
+  run_main_loop(*window, tree, BACKGROUND);
+  tree.shutdown();
+  tree.set_services(nullptr);
+  return 0;
 }
 
 }  // namespace
+}  // namespace aq
 
 int main(int, char**) {
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    aq::log::error("App", std::string("SDL could not start: ") + SDL_GetError());
-    return 1;
-  }
-  if (TTF_Init() != 0) aq::log::warn("App", std::string("no text: ") + TTF_GetError());
-
-  SDL_Window* window = SDL_CreateWindow(TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WINDOW_WIDTH,
-                                        WINDOW_HEIGHT, SDL_WINDOW_RESIZABLE);
-  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
-  if (renderer == nullptr) {
-    aq::log::error("App", std::string("no window: ") + SDL_GetError());
-    if (window) SDL_DestroyWindow(window);
-    SDL_Quit();
-    return 1;
-  }
-  SDL_RenderSetLogicalSize(renderer, WINDOW_WIDTH, WINDOW_HEIGHT);
-
-  const std::string font_path = aq::resource_path("assets/fonts/Playpen_Sans/static/PlaypenSans-Bold.ttf");
-  TTF_Font* font = TTF_WasInit() ? TTF_OpenFont(font_path.c_str(), 72) : nullptr;
-  if (font == nullptr) aq::log::warn("App", "title font missing: " + font_path);
-
-  bool running = true;
-  while (running) {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-      if (event.type == SDL_QUIT) running = false;
-    }
-    SDL_SetRenderDrawColor(renderer, WARM_BACKGROUND.r, WARM_BACKGROUND.g, WARM_BACKGROUND.b, 255);
-    SDL_RenderClear(renderer);
-    draw_title(renderer, font);
-    SDL_RenderPresent(renderer);
-    SDL_Delay(16);
-  }
-
-  if (font) TTF_CloseFont(font);
-  SDL_DestroyRenderer(renderer);
-  SDL_DestroyWindow(window);
-  if (TTF_WasInit()) TTF_Quit();
+  const int result = aq::run();
   SDL_Quit();
-  return 0;
+  return result;
 }

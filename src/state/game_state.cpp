@@ -21,7 +21,7 @@ const Clock& clock_or_system(const Clock* clock) {
 }
 
 std::unique_ptr<RandomSource> own_random_unless(const GameState::Setup& setup) {
-  if (setup.random != nullptr || setup.rules != nullptr) return nullptr;
+  if (setup.random != nullptr) return nullptr;
   return std::make_unique<SeededRandom>(static_cast<uint64_t>(clock_or_system(setup.clock).unix_now()));
 }
 
@@ -37,6 +37,7 @@ GameState::GameState(const Setup& setup)
       clock_(clock_or_system(setup.clock)),
       rules_(setup.rules != nullptr ? *setup.rules : *own_rules_),
       save_(setup.data_folder.empty() ? DataFolder::resolve() : setup.data_folder, clock_) {
+  random_ = setup.random != nullptr ? setup.random : own_random_.get();
   DataFolder::ensure_exists(save_.data_folder());
   unlocked_fish_species = rules_.get_default_unlocked_species();
   for (int i = 0; i < SLOT_COUNT; ++i) slot_states[i] = false;
@@ -107,6 +108,7 @@ void GameState::start_new_game() {
                       &rare_fish_state, &timer_speedup_counts}) {
     *map = Record::object();
   }
+  rare_fish_state = _normalize_rare_fish_state(rare_fish_state);
   unlocked_fish_species = rules_.get_default_unlocked_species();
   pending_fish_species_unlocks.clear();
   last_fish_species_unlock_day_index = -1;

@@ -17,8 +17,10 @@
 #include "base/record.hpp"
 #include "base/service.hpp"
 #include "rules/aquarium/game_state_view.hpp"
+#include "rules/rule_context.hpp"
 #include "state/aquarium_save_service.hpp"
 #include "state/game_state_constants.hpp"
+#include "state/operation_result.hpp"
 #include "state/slot_record_normalizer.hpp"
 #include "state/state_rules.hpp"
 
@@ -163,6 +165,112 @@ public:
   Record _normalize_room_decor_map(const Record& value);
   Record _normalize_rare_fish_state(const Record& value) const;
 
+  // ---- game progress: places, purchases, decor, species, rare guest, first-day guide ----
+  // The clock and random source the life rules read for this game.
+  RuleContext rule_context() const { return RuleContext{clock_, *random_}; }
+  bool is_room_slot_unlocked(int64_t slot_id);
+  int64_t get_unlocked_room_slot_count();
+  int64_t get_next_locked_room_slot_id();
+  bool unlock_next_room_slot(bool save_after_set = true);
+  OperationResult buy_next_room_slot(int64_t price, bool save_after_set = true);
+  void set_slot_aquarium(int64_t slot_id, const std::string& aquarium_id);
+  OperationResult upgrade_slot_aquarium(int64_t slot_id, const std::string& target_aquarium_id,
+                                        bool save_after_set = true);
+  Record preview_clear_aquarium_slot(int64_t slot_id);
+  Record clear_aquarium_slot_residents(int64_t slot_id, bool save_after_set = true);
+  Record preview_sell_aquarium_slot(int64_t slot_id);
+  Record sell_aquarium_slot(int64_t slot_id, bool save_after_set = true);
+  int64_t get_feed_stock();
+  void add_feed(int64_t amount, bool save_after_set = true);
+  bool can_consume_feed(int64_t amount = 1);
+  bool consume_feed(int64_t amount = 1, bool save_after_set = true);
+  OperationResult buy_equipment_for_slot(int64_t slot_id, const std::string& equipment_id, int64_t price,
+                                         bool save_after_set = true);
+  OperationResult buy_or_install_ground_for_slot(int64_t slot_id, const std::string& ground_id, int64_t price,
+                                                 bool save_after_set = true);
+  int64_t get_first_occupied_slot_id();
+  bool is_decor_unlocked(const std::string& decor_id);
+  bool has_decor(const std::string& decor_id);
+  bool can_buy_decor(const std::string& decor_id);
+  bool buy_decor(const std::string& decor_id);
+  bool is_room_decor_applied(const std::string& decor_id);
+  std::string get_room_decor_at(const std::string& placement_id);
+  std::string get_room_decor_placement_for_item(const std::string& decor_id);
+  Record get_applied_room_decor_map() const { return applied_room_decor; }
+  OperationResult apply_room_decor_to_placement(const std::string& decor_id, const std::string& placement_id = "",
+                                                bool save_after_set = true);
+  OperationResult replace_room_decor_at(const std::string& placement_id, const std::string& decor_id,
+                                        bool save_after_set = true);
+  OperationResult remove_room_decor_from_placement(const std::string& placement_id, bool save_after_set = true);
+  void set_room_decor_applied(const std::string& decor_id, bool applied, bool save_after_set = true);
+  bool is_aquarium_decor_applied_to_slot(int64_t slot_id, const std::string& decor_id);
+  std::string get_aquarium_decor_placement_for_slot(int64_t slot_id, const std::string& decor_id);
+  int64_t get_decor_applied_slot_id(const std::string& decor_id);
+  bool is_decor_applied_anywhere(const std::string& decor_id);
+  OperationResult apply_aquarium_decor_to_slot(int64_t slot_id, const std::string& decor_id,
+                                               const std::string& placement_id = "", bool save_after_set = true);
+  OperationResult remove_aquarium_decor_from_slot(int64_t slot_id, const std::string& decor_id,
+                                                  bool save_after_set = true);
+  bool is_fish_species_unlocked(const std::string& species_id);
+  std::string get_fish_species_locked_reason_key(const std::string& species_id);
+  bool start_fish_03_mosquito_tail_unlock_timer(bool save_after_start = true);
+  bool update_fish_03_mosquito_tail_unlock_timer(bool save_after_update = true);
+  Record get_fish_03_mosquito_tail_unlock_status();
+  bool start_fish_04_puddle_pancake_unlock_timer(bool save_after_start = true);
+  bool update_fish_04_puddle_pancake_unlock_timer(bool save_after_update = true);
+  Record get_fish_04_puddle_pancake_unlock_status();
+  bool start_fish_05_bubble_loach_unlock_timer(bool save_after_start = true);
+  bool update_fish_05_bubble_loach_unlock_timer(bool save_after_update = true);
+  Record get_fish_05_bubble_loach_unlock_status();
+  std::vector<std::string> peek_pending_fish_species_unlocks() const { return pending_fish_species_unlocks; }
+  void mark_fish_species_unlock_popup_seen(const std::string& species_id, bool save_after_mark = true);
+  std::vector<std::string> consume_pending_fish_species_unlocks();
+  int64_t get_progression_day_index();
+  bool is_progression_day_unlocked(int64_t day_index);
+  Record get_rare_fish_entry(const std::string& rare_id);
+  bool has_rare_fish_active(const std::string& rare_id);
+  bool has_rare_fish_gone(const std::string& rare_id);
+  bool has_rare_fish_story(const std::string& rare_id);
+  int64_t get_rare_fish_leaves_at(const std::string& rare_id);
+  std::string get_rare_fish_slot_id(const std::string& rare_id);
+  bool can_offer_rare_fish(const std::string& rare_id);
+  bool is_rare_fish_offer_ready(const std::string& rare_id);
+  bool is_rare_fish_pending(const std::string& rare_id);
+  std::vector<Record> get_active_rare_fish_for_slot(int64_t slot_id);
+  std::vector<Record> get_rare_fish_collection_items();
+  bool start_rare_fish_offer(const std::string& rare_id, bool save_after_start = true);
+  bool start_rare_fish_offer_if_trigger_met(const std::string& rare_id, bool save_after_start = true);
+  void mark_rare_fish_offer_shown(const std::string& rare_id, bool save_after_mark = true);
+  void decline_rare_fish_offer(const std::string& rare_id, bool save_after_decline = true);
+  bool accept_rare_fish_offer(const std::string& rare_id, const std::string& slot_id, bool save_after_accept = true);
+  bool place_rare_fish_in_slot(const std::string& rare_id, const std::string& slot_id, bool save_after_place = true);
+  bool move_rare_fish_to_slot(const std::string& rare_id, const std::string& slot_id, bool save_after_move = true);
+  bool remove_rare_fish_from_slot(const std::string& rare_id, const std::string& slot_id,
+                                  bool save_after_remove = true);
+  void ensure_first_day_guide_slot(int64_t slot_id, bool save_after_set = true);
+  int64_t get_first_day_guide_slot_id();
+  void mark_first_day_goal_dismissed(const std::string& goal_id, bool save_after_set = true);
+  bool can_show_first_day_goal(const std::string& goal_id);
+  void complete_first_day_guide(bool save_after_set = true);
+  bool is_first_cycle_complete_ready();
+  void mark_first_cycle_complete_seen(bool save_after_set = true);
+  Record apply_offline_progress_debug_seconds(int64_t seconds);
+  // Developer tools of the unlock timers and the rare guest; they do nothing outside a debug build.
+  void debug_finish_fish_03_mosquito_tail_unlock_timer(bool save_after = true);
+  void debug_finish_fish_03_unlock_timer(bool save_after = true) { debug_finish_fish_03_mosquito_tail_unlock_timer(save_after); }
+  void debug_finish_fish_04_puddle_pancake_unlock_timer(bool save_after = true);
+  void debug_finish_fish_05_bubble_loach_unlock_timer(bool save_after = true);
+  void debug_set_fish_03_unlock_timer_short(bool save_after = true);
+  void debug_set_fish_04_unlock_timer_short(bool save_after = true);
+  void debug_set_fish_05_unlock_timer_short(bool save_after = true);
+  void debug_reset_fish_03_mosquito_tail_unlock(bool save_after = true);
+  void debug_reset_fish_03_unlock_for_test(bool save_after = true) { debug_reset_fish_03_mosquito_tail_unlock(save_after); }
+  void debug_reset_fish_04_puddle_pancake_unlock(bool save_after = true);
+  void debug_reset_fish_05_bubble_loach_unlock(bool save_after = true);
+  void debug_offer_rare_fish_now(const std::string& rare_id);
+  void debug_kill_rare_fish(const std::string& rare_id);
+  void debug_reset_rare_fish(const std::string& rare_id);
+
   // ---- what the state runs over ----
   int64_t now_unix() const;
   const Clock& clock() const { return clock_; }
@@ -183,6 +291,7 @@ private:
   void warn_once_about_invalid_slot(int64_t slot_id) const;
 
   std::unique_ptr<RandomSource> own_random_;
+  RandomSource* random_ = nullptr;
   std::unique_ptr<StateRules> own_rules_;
   const Clock& clock_;
   const StateRules& rules_;

@@ -1,12 +1,19 @@
-// The progress steps that start-up, loading and saving run, in the order they run them.
-//
-// The catch-up's timing (when it runs, the cursor, the summary it keeps) is complete here; the
-// work each step does on the places, goals, species, rare guest and guide is supplied by the
-// progress operations built on top of this file. Until then each step keeps the saved records
-// as they are, so a load followed by a save loses nothing.
+// The progress steps that start-up, loading and saving run, in the order they run them: the
+// decor backfill, the offline catch-up and its summary, species unlocks and their timers, the
+// rare guest's leaving, the calendar days, and the normalizers of the progress sub-records.
+
+#include <algorithm>
 
 #include "base/log.hpp"
+#include "state/decor_catalog.hpp"
+#include "state/decor_placement.hpp"
+#include "state/first_day_guide.hpp"
 #include "state/game_state.hpp"
+#include "state/offline_progress_service.hpp"
+#include "state/progression_record.hpp"
+#include "state/rare_guest_state.hpp"
+#include "state/save_readers.hpp"
+#include "state/species_unlock_progress.hpp"
 #include "state/time_service.hpp"
 
 namespace aq {
@@ -21,18 +28,13 @@ bool is_legacy_poster(const std::string& decor_id) {
   return false;
 }
 
-// Copies a saved sub-record, or an empty record when it is not one.
-Record object_or_empty(const Record& value) { return value.is_object() ? value : Record::object(); }
-
 constexpr const char* SUMMARY_COUNT_KEYS[] = {"hunger_changed_slots", "water_changed_slots", "stress_changed_fish",
                                               "aged_fish",            "grown_plants",        "new_plants",
                                               "newborn_count",        "processed_slots"};
 }  // namespace
 
 bool GameState::backfill_claimed_decor_rewards(bool save_after_set) {
-  // Owning the decor rewards of claimed goals needs the goal catalog; nothing is owned yet.
-  (void)save_after_set;
-  return false;
+  return DecorPlacement(*this).backfill_claimed_decor_rewards(save_after_set);
 }
 
 int64_t GameState::_get_offline_progress_cursor_unix() const {
@@ -77,23 +79,7 @@ std::string GameState::_format_offline_progress_debug_line(const Record& summary
 }
 
 Record GameState::apply_offline_progress_from_last_save() {
-  const int64_t now = now_unix();
-  const int64_t cursor = _get_offline_progress_cursor_unix();
-  if (_initial_offline_progress_checked && cursor > 0 && now - cursor < OFFLINE_REAPPLY_MIN_SECONDS) {
-    return _make_offline_time_summary(cursor, now);
-  }
-  // The places' decay, ageing, growth and breeding over the span come from the offline rules.
-  const Record summary = _make_offline_time_summary(cursor, now);
-  log::info("OfflineProgress", _format_offline_progress_debug_line(summary));
-  if (_should_store_last_offline_summary(summary)) last_offline_summary = summary;
-  _initial_offline_progress_checked = true;
-  if (rec::get_int(summary, "elapsed_seconds") > 0 && !rec::get_bool(summary, "clock_went_back")) {
-    last_progress_unix = now;
-    evaluate_fish_species_unlocks(false);
-    for (const char* species : TIMED_SPECIES_IDS) _update_species_unlock_timer(species, false);
-    save_now(true);
-  }
-  return summary;
+  return OfflineProgressService::catch_up_from_last_save(*this, rule_context());
 }
 
 void GameState::_apply_offline_progress_after_load() { apply_offline_progress_from_last_save(); }
@@ -107,30 +93,24 @@ Record GameState::consume_last_offline_summary() {
 Record GameState::get_last_offline_summary() const { return last_offline_summary; }
 
 Record GameState::evaluate_fish_species_unlocks(bool save_after_eval) {
-  // The species unlock rule opens nothing until it is wired in.
-  (void)save_after_eval;
-  return Record::array();
+  return SaveReaders::to_list(SpeciesUnlockProgress(*this, rule_context()).evaluate_fish_species_unlocks(save_after_eval));
 }
 
 bool GameState::_start_species_unlock_timer(const std::string& species_id, bool save_after_start) {
-  (void)species_id;
-  (void)save_after_start;
-  return false;
+  return SpeciesUnlockProgress(*this, rule_context()).start_unlock_timer(species_id, save_after_start);
 }
 
 bool GameState::_update_species_unlock_timer(const std::string& species_id, bool save_after_update) {
-  (void)species_id;
-  (void)save_after_update;
-  return false;
+  return SpeciesUnlockProgress(*this, rule_context()).update_unlock_timer(species_id, save_after_update);
 }
 
 Record GameState::update_rare_fish_lifecycle(int64_t now, bool save_after_update) {
-  (void)now;
-  (void)save_after_update;
-  return Record::array();
+  return SaveReaders::to_list(RareGuestState(*this, rule_context()).update_rare_fish_lifecycle(now, save_after_update));
 }
 
-void GameState::update_progression_day_from_real_time(bool save_after_set) { (void)save_after_set; }
+void GameState::update_progression_day_from_real_time(bool save_after_set) {
+  SpeciesUnlockProgress(*this, rule_context()).update_progression_day_from_real_time(save_after_set);
+}
 
 void GameState::_ensure_default_fish_species_unlocked() {
   const Record defaults = rules_.get_default_unlocked_species();
@@ -139,26 +119,44 @@ void GameState::_ensure_default_fish_species_unlocked() {
   }
 }
 
-Record GameState::_make_default_progression_state() const { return Record::object(); }
-Record GameState::_normalize_progression_state(const Record& value) const { return object_or_empty(value); }
-Record GameState::_make_default_first_day_guide() const { return Record::object(); }
-Record GameState::_normalize_first_day_guide(const Record& value) const { return object_or_empty(value); }
-Record GameState::_make_default_achievement_notice_state() const { return Record::object(); }
-Record GameState::_normalize_achievement_notice_state(const Record& value) const { return object_or_empty(value); }
-Record GameState::_normalize_rare_fish_state(const Record& value) const { return object_or_empty(value); }
+Record GameState::_make_default_progression_state() const { return ProgressionRecord::make_default(now_unix()); }
+Record GameState::_normalize_progression_state(const Record& value) const {
+  return ProgressionRecord::normalize(value, now_unix());
+}
+Record GameState::_make_default_first_day_guide() const { return FirstDayGuide::make_default_guide(); }
+Record GameState::_normalize_first_day_guide(const Record& value) const {
+  return FirstDayGuide::normalize_guide(value, claimed_achievements);
+}
+Record GameState::_make_default_achievement_notice_state() const { return FirstDayGuide::make_default_notice_state(); }
+Record GameState::_normalize_achievement_notice_state(const Record& value) const {
+  return FirstDayGuide::normalize_notice_state(value);
+}
+Record GameState::_normalize_rare_fish_state(const Record& value) const { return RareGuestState::normalize_state(value); }
 
-// Placement id -> decor id; a legacy shop poster is replaced by the pineapple-house poster.
+// Placement id -> decor id, rebuilt from the saved map: an older form maps a decor id to true and
+// means its default placement; a former shop poster reads as the pineapple-house poster; an
+// item stays only at a placement of its own group, and the later entry wins.
 Record GameState::_normalize_room_decor_map(const Record& value) {
   Record out = Record::object();
   if (!value.is_object()) return out;
   for (auto it = value.begin(); it != value.end(); ++it) {
-    std::string decor_id = it.value().is_string() ? it.value().get<std::string>() : "";
-    if (it.key().empty() || decor_id.empty()) continue;
+    if (it.key().empty()) continue;
+    const bool older_form = it.value().is_boolean() && it.value().get<bool>();
+    if (!older_form && !it.value().is_string()) continue;
+    std::string decor_id = older_form ? it.key() : it.value().get<std::string>();
     if (is_legacy_poster(decor_id)) {
       decor_id = PINEAPPLE_HOUSE_POSTER_DECOR_ID;
       _loaded_save_migration_changed = true;
     }
-    out[it.key()] = decor_id;
+    if (!DecorCatalog::has(decor_id)) continue;
+    const Record& item = DecorCatalog::items().at(decor_id);
+    const std::string placement = older_form ? rec::get_string(item, "default_placement_id") : it.key();
+    const auto& allowed = DecorPlacement::room_placements(rec::get_string(item, "placement_group"));
+    if (std::find(allowed.begin(), allowed.end(), placement) == allowed.end()) continue;
+    for (auto held = out.begin(); held != out.end();) {
+      held = held.value() == decor_id ? out.erase(held) : std::next(held);
+    }
+    out[placement] = decor_id;
   }
   return out;
 }

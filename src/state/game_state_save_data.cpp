@@ -8,6 +8,7 @@
 #include "state/aquarium_settings_service.hpp"
 #include "state/game_state.hpp"
 #include "state/save_readers.hpp"
+#include "state/stored_residents.hpp"
 
 namespace aq {
 
@@ -88,6 +89,7 @@ void GameState::_apply_save_data(const Record& data) {
   app_settings = AquariumSettingsService::normalize_settings(rec::get_object(data, "app_settings"));
   apply_settings_to_services();
   refresh_places_after_load();
+  if (StoredResidents::normalize_all(*this, rule_context())) _loaded_save_migration_changed = true;
   evaluate_fish_species_unlocks(false);
   advance_species_timers();
   update_rare_fish_lifecycle(now_unix(), false);

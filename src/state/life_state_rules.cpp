@@ -5,6 +5,7 @@
 #include "rules/fish/fish_factory.hpp"
 #include "rules/fish/fish_species_unlock_service.hpp"
 #include "rules/plants/aquarium_plant_runtime.hpp"
+#include "state/decor_catalog.hpp"
 
 namespace aq {
 
@@ -36,6 +37,6 @@ Record LifeStateRules::get_default_unlocked_species() const {
   return FishSpeciesUnlockService::get_default_unlocked_species();
 }
 
-Record LifeStateRules::get_decor_item(const std::string& decor_id) const { return builtin_decor_item(decor_id); }
+Record LifeStateRules::get_decor_item(const std::string& decor_id) const { return DecorCatalog::get_decor_item(decor_id); }
 
 }  // namespace aq

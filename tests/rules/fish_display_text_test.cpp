@@ -45,6 +45,14 @@ TEST(FishTexts, sex_and_stage_labels) {
   EXPECT_EQ(FishDisplayTextService::get_sex_label("x"), "No sex");
 }
 
+TEST(FishTexts, an_empty_stage_is_taken_at_the_clocks_present_time) {
+  FakeClock clock(T0);
+  EXPECT_EQ(FishDisplayTextService::get_state_label("", fish_aged(200 * 3600), clock), "Мёртвая");
+  EXPECT_EQ(FishDisplayTextService::get_state_label("", fish_aged(3600), clock), "Взрослая");
+  EXPECT_EQ(FishDisplayTextService::get_state_label("", Record::object(), clock), "Малёк");
+  EXPECT_EQ(FishDisplayTextService::get_state_label("weak", fish_aged(0), clock), "Старая");
+}
+
 TEST(FishTexts, colours_of_unknown_ids_read_as_green) {
   EXPECT_EQ(FishDisplayTextService::get_color_title_from_id("nope"), "Зелёный");
   EXPECT_EQ(FishDisplayTextService::get_color_rarity({{"color_id", "kot_cosmic"}}), "Легендарный");

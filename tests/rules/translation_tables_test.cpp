@@ -7,7 +7,9 @@
 #include "rules/aquarium/aquarium_catalog.hpp"
 #include "rules/fish/fish_color_catalog.hpp"
 #include "rules/fish/fish_factory.hpp"
+#include "rules/fish/fish_species_unlock_service.hpp"
 #include "rules/plants/plant_catalog.hpp"
+#include "rules/rare/rare_fish_catalog.hpp"
 
 namespace aq {
 namespace {
@@ -44,6 +46,38 @@ std::vector<std::pair<std::string, std::string>> looked_up_keys() {
     if (rec::has(plant, "short_key")) keys.emplace_back(plant["short_key"], plant["short"]);
     keys.emplace_back("events.subject.plant." + id, "");
     for (const Record& stage : plant["stage_keys"]) keys.emplace_back(stage, "");
+    keys.emplace_back(PlantCatalog::get_locked_aquarium_key(id), "");
+    const std::string equipment_lock = PlantCatalog::get_locked_equipment_key(id);
+    if (!equipment_lock.empty()) keys.emplace_back(equipment_lock, "");
+  }
+  // The shop's note for an aquarium type that is not allowed has a built-in text.
+  keys.emplace_back("shop.plants.wrong_aquarium", "Этот аквариум слишком маленький.");
+  for (const std::string& id : FishFactory::shop_species_ids()) {
+    const std::string lock_key = FishSpeciesUnlockService::get_locked_reason_key(id);
+    if (!lock_key.empty()) keys.emplace_back(lock_key, "");
+  }
+  // The rare guest's offer and farewell windows carry these built-in texts.
+  const Record guest = RareFishCatalog::get_data(RareFishCatalog::RARE_GUEST_UNCLE_BULB_ID);
+  for (const auto& [field, russian] : std::vector<std::pair<const char*, const char*>>{
+           {"popup_title_key", "Редкая гостья? Нет, редкий дядя."},
+           {"popup_meta_key", "Одноразовая редкость"},
+           {"accept_key", "Подселить"},
+           {"need_aquarium_key", "Сначала нужен аквариум."},
+           {"reject_key", "Позже"},
+           {"left_title_key", "Дядя Пузырь уплыл дальше"},
+           {"left_desc_key", "Он провёл у тебя 7 дней и оставил запись в редкостях."}}) {
+    keys.emplace_back(rec::get_string(guest, field), russian);
+  }
+  // The feed button shows each hint of the derived values under its own key.
+  for (const auto& [key, russian] : std::vector<std::pair<const char*, const char*>>{
+           {"status.hint.no_fish", "Нет рыб"},
+           {"status.hint.feed_more", "Докормить"},
+           {"status.hint.no_feed", "Нет корма"},
+           {"status.hint.full", "Сыты"},
+           {"status.hint.very_hungry", "Очень голодны"},
+           {"status.hint.feed_time", "Пора кормить"},
+           {"status.hint.available", "Можно"}}) {
+    keys.emplace_back(key, russian);
   }
   for (const char* key :
        {"plant.condition.overfed", "plant.condition.water_good", "plant.condition.water_muddy",
@@ -71,6 +105,22 @@ TEST(TranslationTables, every_looked_up_key_is_in_all_four_languages) {
       if (std::string(language) == "ru" && !russian.empty()) {
         EXPECT_EQ(text, russian) << key;
       }
+    }
+  }
+}
+
+// The colour check of debug builds asks every colour's birth text in every language; basic colours
+// are never announced, so their text is empty, as the catalog's own.
+TEST(TranslationTables, every_colour_has_its_birth_text_key_in_all_four_languages) {
+  for (const char* language : {"ru", "en", "es", "tr"}) {
+    const Record table = load_table(language);
+    ASSERT_TRUE(table.is_object()) << language;
+    for (const std::string& id : FishColorCatalog::get_all_color_ids()) {
+      const std::string key = "fish_birth.color." + id + ".text";
+      ASSERT_TRUE(rec::has(table, key)) << language << ": " << key;
+      const std::string text = rec::get_string(table, key);
+      EXPECT_EQ(text.empty(), FishColorCatalog::is_basic_color(id)) << language << ": " << key;
+      if (std::string(language) == "ru") EXPECT_EQ(text, FishColorCatalog::get_birth_announcement_text(id)) << key;
     }
   }
 }

@@ -54,9 +54,9 @@ TEST_F(SaveMigration, legacy_shop_posters_become_the_pineapple_house_poster) {
   EXPECT_TRUE(not_owned->unlocked_decor.empty());
   EXPECT_TRUE(not_owned->_loaded_save_migration_changed);
 
-  auto hung = load(R"({"schema_version": 1, "applied_room_decor": {"wall_left": "poster_shark_01", "bad": 3}})");
+  auto hung = load(R"({"schema_version": 1, "applied_room_decor": {"room_poster_left": "poster_shark_01", "bad": 3}})");
   EXPECT_TRUE(rec::get_bool(hung->unlocked_decor, "poster_04_pineapple_house_01"));
-  EXPECT_EQ(hung->applied_room_decor, Record::parse(R"({"wall_left": "poster_04_pineapple_house_01"})"));
+  EXPECT_EQ(hung->applied_room_decor, Record::parse(R"({"room_poster_left": "poster_04_pineapple_house_01"})"));
 }
 
 TEST_F(SaveMigration, speedup_counts_keep_only_positive_whole_counts) {

@@ -65,7 +65,7 @@ const CorpusCase CORPUS[] = {
     {"old_legacy_posters.json", true,
      [](const Record& s) {
        EXPECT_EQ(s["unlocked_decor"], Record::parse(R"({"poster_04_pineapple_house_01": true})"));
-       EXPECT_EQ(s["applied_room_decor"]["room_wall_left"], "poster_04_pineapple_house_01");
+       EXPECT_EQ(s["applied_room_decor"]["room_poster_left"], "poster_04_pineapple_house_01");
      }},
     {"old_legacy_grounds.json", true,
      [](const Record& s) {

@@ -112,6 +112,10 @@ std::string FishDisplayTextService::get_state_label(std::string_view state, cons
   return lookup(pick(STATE_LABELS, stage, UNKNOWN_STATE));
 }
 
+std::string FishDisplayTextService::get_state_label(std::string_view state, const Record& fish, const Clock& clock) {
+  return get_state_label(state, fish, state.empty() ? clock.unix_now() : 0);
+}
+
 std::string FishDisplayTextService::get_color_title(const Record& fish) {
   return get_color_title_from_id(fields::text(fish, "color_id", FishColorCatalog::DEFAULT_COLOR_ID));
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/clock.hpp"
 #include "base/record.hpp"
 
 namespace aq {
@@ -16,6 +17,8 @@ public:
   // An empty stage is computed from the record at now_unix.
   static std::string get_state_label(std::string_view state, const Record& fish = Record::object(),
                                      int64_t now_unix = 0);
+  // The same with an empty stage computed from the record at the clock's present time.
+  static std::string get_state_label(std::string_view state, const Record& fish, const Clock& clock);
   static std::string get_color_title(const Record& fish);
   static std::string get_color_rarity(const Record& fish);
   static std::string get_color_title_from_id(std::string_view color_id);

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "room/aquarium_slot_view.hpp"
+#include "room/room_test_support.hpp"
+
+namespace aq::room_test {
+namespace {
+
+struct SlotView : ::testing::Test {
+  RoomWorld world;
+  AquariumSlotView* view = nullptr;
+  std::vector<int> presses;
+  void SetUp() override {
+    ASSERT_TRUE(world.h.ok());
+    auto screen = std::make_unique<Node>("Screen");
+    view = &screen->add<AquariumSlotView>("Slot", 2);
+    view->set_rect({{100, 100}, {220, 220}});
+    world.h.tree().set_scene(std::move(screen), "test");
+    world.h.step();
+    view->slot_pressed.connect([this](int id) { presses.push_back(id); });
+  }
+  Control& frame() { return *view->content_preview(); }
+};
+
+TEST_F(SlotView, a_locked_place_is_faded_without_its_plus_and_still_reports_a_press_after_the_squash) {
+  view->set_locked(true);
+  EXPECT_DOUBLE_EQ(view->modulate().a, 0.45);
+  EXPECT_FALSE(view->get_node("PlusIcon")->is_visible());
+  world.h.press("Slot");
+  world.h.press("Slot");
+  world.wait_seconds(0.2);
+  EXPECT_TRUE(presses.empty());
+  world.wait_seconds(0.1);
+  EXPECT_EQ(presses, std::vector<int>{2});
+}
+
+TEST_F(SlotView, unlocking_restores_full_opacity_but_only_the_empty_look_brings_the_plus_back) {
+  view->set_locked(true);
+  view->set_locked(false);
+  EXPECT_DOUBLE_EQ(view->modulate().a, 1.0);
+  EXPECT_FALSE(view->get_node("PlusIcon")->is_visible());
+  view->set_empty();
+  EXPECT_TRUE(view->get_node("PlusIcon")->is_visible());
+}
+
+TEST_F(SlotView, an_unknown_aquarium_type_shows_the_empty_look) {
+  view->set_aquarium_preview("aquarium_of_dreams", Record::object());
+  EXPECT_TRUE(view->get_node("PlusIcon")->is_visible());
+  EXPECT_FALSE(frame().is_visible());
+}
+
+TEST_F(SlotView, the_frames_of_a_cup_and_a_jar_follow_their_scale_and_offset) {
+  view->set_aquarium_preview("cup", Record::object());
+  EXPECT_DOUBLE_EQ(frame().scale().x, 0.82);
+  EXPECT_EQ(frame().position(), (Vector2{18, 66}));
+  view->set_aquarium_preview("jar3l", Record::object());
+  EXPECT_DOUBLE_EQ(frame().scale().x, 1.64);
+  EXPECT_EQ(frame().position(), (Vector2{18 - 65, 66 - 78}));
+  EXPECT_EQ(frame().size(), (Vector2{184, 184}));
+}
+
+TEST_F(SlotView, pausing_the_visuals_keeps_the_picture) {
+  view->set_aquarium_preview("cup", Record::object());
+  view->set_platform_visual_paused(true);
+  EXPECT_TRUE(frame().is_visible());
+  EXPECT_FALSE(frame().find_child("FishPreview")->is_processing());
+  view->set_platform_visual_paused(false);
+  EXPECT_TRUE(frame().find_child("FishPreview")->is_processing());
+}
+
+}  // namespace
+}  // namespace aq::room_test

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/draw/sprite.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/label.hpp"
+#include "room/room_decor_layer.hpp"
+#include "room/room_decor_popup.hpp"
+#include "room/room_scene.hpp"
+#include "room/room_test_support.hpp"
+
+namespace aq::room_test {
+namespace {
+
+constexpr const char* CACTUS = "poster_cactus_windowsill_01";
+constexpr const char* PANCAKE = "poster_puddle_pancake_01";
+constexpr const char* CONTENT = "RoomDecorPopupLayer/Panel/Margin/Content/";
+
+struct RoomDecor : ::testing::Test {
+  RoomWorld world;
+  void SetUp() override {
+    ASSERT_TRUE(world.h.ok());
+    world.start_game();
+    world.state->unlocked_decor = {{CACTUS, true}, {PANCAKE, true}, {"shelf_feed_note_01", true}};
+    world.state->applied_room_decor = {{"room_poster_left", CACTUS}, {"room_shelf_feed_note", "shelf_feed_note_01"}};
+    world.state->save_now();
+    world.enter_room();
+  }
+  RoomScene& room() { return *dynamic_cast<RoomScene*>(world.screen()); }
+  RoomDecorPopup* popup() { return room().decor_layer()->popup(); }
+  bool press(const std::string& path) {
+    const bool found = world.h.press(path);
+    world.h.step();
+    return found;
+  }
+  Record applied() {
+    world.restart_from_save();
+    return world.state->applied_room_decor;
+  }
+};
+
+TEST_F(RoomDecor, builds_the_hanging_poster_and_shows_the_feed_shelf) {
+  Node* poster = room().decor_layer()->find_child(std::string("RoomDecor_") + CACTUS);
+  ASSERT_NE(poster, nullptr);
+  EXPECT_EQ(dynamic_cast<Node2D*>(poster)->position(), (Vector2{300, 300}));
+  EXPECT_TRUE(world.screen()->get_node("FeedShelfDecor")->is_visible());
+  world.h.draw();
+  const char* dir = std::getenv("AQ_ROOM_CAPTURE_DIR");
+  EXPECT_TRUE(world.h.save_png((dir != nullptr ? std::string(dir) + "/" : ::testing::TempDir()) + "room_decor.png"));
+}
+
+TEST_F(RoomDecor, a_press_on_a_poster_opens_its_manage_view) {
+  world.h.click({300, 300});
+  world.h.step();
+  ASSERT_NE(popup(), nullptr);
+  EXPECT_TRUE(popup()->is_open());
+  EXPECT_EQ(popup()->mode(), "manage");
+  EXPECT_EQ(popup()->placement_id(), "room_poster_left");
+  EXPECT_EQ(world.screen()->get_node_as<Label>(std::string(CONTENT) + "Header")->text(), "Плакат на стене");
+  EXPECT_NE(world.screen()->get_node(std::string(CONTENT) + "ChooseOther"), nullptr);
+}
+
+TEST_F(RoomDecor, another_poster_is_hung_through_the_picker) {
+  world.h.click({300, 300});
+  world.h.step();
+  ASSERT_TRUE(press(std::string(CONTENT) + "ChooseOther"));
+  EXPECT_EQ(popup()->mode(), "picker");
+  const std::string rows = std::string(CONTENT) + "List/Rows/";
+  auto* current = world.screen()->get_node_as<Button>(rows + "Card_" + CACTUS + "/Margin/Row/Action");
+  ASSERT_NE(current, nullptr);
+  EXPECT_TRUE(current->is_disabled());
+  EXPECT_EQ(current->text(), "Выбран");
+  ASSERT_TRUE(press(rows + "Card_" + PANCAKE + "/Margin/Row/Action"));
+  EXPECT_FALSE(popup()->is_open());
+  EXPECT_NE(room().decor_layer()->find_child(std::string("RoomDecor_") + PANCAKE), nullptr);
+  EXPECT_EQ(rec::get_string(applied(), "room_poster_left"), PANCAKE);
+}
+
+TEST_F(RoomDecor, a_poster_is_taken_down_through_its_window) {
+  world.h.click({300, 300});
+  world.h.step();
+  ASSERT_TRUE(press(std::string(CONTENT) + "Remove"));
+  EXPECT_FALSE(popup()->is_open());
+  world.h.step();
+  Node* poster = room().decor_layer()->find_child(std::string("RoomDecor_") + CACTUS);
+  EXPECT_TRUE(poster == nullptr || poster->is_queued_for_deletion());
+  EXPECT_FALSE(applied().contains("room_poster_left"));
+}
+
+TEST_F(RoomDecor, the_feed_shelf_offers_no_other_poster_and_disappears_when_removed) {
+  world.h.click({690, 150});
+  world.h.step();
+  ASSERT_TRUE(popup()->is_open());
+  EXPECT_EQ(world.screen()->get_node_as<Label>(std::string(CONTENT) + "Header")->text(), "Полка с кормом");
+  EXPECT_EQ(world.screen()->get_node(std::string(CONTENT) + "ChooseOther"), nullptr);
+  ASSERT_TRUE(press(std::string(CONTENT) + "Remove"));
+  EXPECT_FALSE(world.screen()->get_node("FeedShelfDecor")->is_visible());
+  world.h.click({690, 150});
+  world.h.step();
+  EXPECT_FALSE(popup()->is_open());
+}
+
+TEST_F(RoomDecor, a_press_on_the_dimmer_closes_the_window_without_a_change) {
+  world.h.click({300, 300});
+  world.h.step();
+  world.h.click({30, 700});
+  world.h.step();
+  EXPECT_FALSE(popup()->is_open());
+  EXPECT_EQ(rec::get_string(applied(), "room_poster_left"), CACTUS);
+}
+
+TEST_F(RoomDecor, a_poster_hanging_elsewhere_cannot_be_chosen) {
+  world.state->applied_room_decor["room_poster_right"] = PANCAKE;
+  world.state->save_now();
+  world.enter_room();
+  world.h.click({300, 300});
+  world.h.step();
+  press(std::string(CONTENT) + "ChooseOther");
+  const std::string rows = std::string(CONTENT) + "List/Rows/";
+  auto* other = world.screen()->get_node_as<Button>(rows + "Card_" + PANCAKE + "/Margin/Row/Action");
+  ASSERT_NE(other, nullptr);
+  EXPECT_TRUE(other->is_disabled());
+  EXPECT_EQ(other->text(), "Уже висит");
+  EXPECT_NE(world.screen()->get_node(rows + "Empty"), nullptr);
+}
+
+}  // namespace
+}  // namespace aq::room_test

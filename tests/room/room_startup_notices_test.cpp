@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/control.hpp"
+#include "room/room_scene.hpp"
+#include "room/room_startup_notices.hpp"
+#include "room/room_test_support.hpp"
+#include "room/room_windows.hpp"
+
+namespace aq::room_test {
+namespace {
+
+// Stand-ins for the notice windows of the goals and notices part: they remember what they
+// were asked to show.
+struct FakeFishNotice final : Control, FishUnlockNotice {
+  std::vector<std::string> shown;
+  FakeFishNotice() { set_visible(false); }
+  void open_for_species(const std::string& species_id, bool show_shop_button) override {
+    EXPECT_FALSE(show_shop_button);
+    shown.push_back(species_id);
+    set_visible(true);
+  }
+  void close() {
+    set_visible(false);
+    closed.emit();
+  }
+};
+
+struct FakeReport final : Control, OfflineReport {
+  std::vector<Record> reports;
+  FakeReport() { set_visible(false); }
+  void open_report(const Record& summary) override {
+    reports.push_back(summary);
+    set_visible(true);
+  }
+  void refresh_language() override {}
+};
+
+struct RoomNotices : ::testing::Test {
+  RoomWorld world;
+  void SetUp() override {
+    ASSERT_TRUE(world.h.ok());
+    world.h.tree().layouts().add(FISH_UNLOCK_POPUP_LAYOUT, [] { return std::make_unique<FakeFishNotice>(); });
+    world.h.tree().layouts().add(OFFLINE_REPORT_POPUP_LAYOUT, [] { return std::make_unique<FakeReport>(); });
+    world.start_game();
+  }
+  RoomStartupNotices& notices() { return *dynamic_cast<RoomScene*>(world.screen())->startup_notices(); }
+  FakeFishNotice* fish_notice() { return dynamic_cast<FakeFishNotice*>(notices().fish_unlock_node()); }
+  FakeReport* report() { return dynamic_cast<FakeReport*>(notices().offline_report_node()); }
+  void set_pending(std::vector<std::string> ids) {
+    world.state->pending_fish_species_unlocks = std::move(ids);
+    world.state->save_now();
+  }
+  void keep_summary() { world.state->last_offline_summary = {{"changed", true}, {"elapsed_seconds", 7200}}; }
+};
+
+TEST_F(RoomNotices, two_pending_species_give_two_notices_one_after_the_other) {
+  set_pending({"fish_02_spoon_tail", "fish_03_mosquito_tail"});
+  world.enter_room();
+  ASSERT_NE(fish_notice(), nullptr);
+  EXPECT_EQ(fish_notice()->shown, std::vector<std::string>{"fish_02_spoon_tail"});
+  fish_notice()->close();
+  world.h.step();
+  EXPECT_EQ(fish_notice()->shown, (std::vector<std::string>{"fish_02_spoon_tail", "fish_03_mosquito_tail"}));
+  world.restart_from_save();
+  EXPECT_EQ(world.state->pending_fish_species_unlocks, std::vector<std::string>{"fish_03_mosquito_tail"});
+}
+
+TEST_F(RoomNotices, a_species_notice_holds_back_the_offline_report_for_this_visit) {
+  set_pending({"fish_02_spoon_tail"});
+  keep_summary();
+  world.enter_room(5);
+  EXPECT_TRUE(fish_notice()->is_visible());
+  EXPECT_EQ(report(), nullptr);
+  EXPECT_FALSE(world.state->last_offline_summary.empty());
+}
+
+TEST_F(RoomNotices, without_species_the_offline_report_takes_the_stored_summary) {
+  keep_summary();
+  world.enter_room();
+  ASSERT_NE(report(), nullptr);
+  ASSERT_EQ(report()->reports.size(), 1u);
+  EXPECT_EQ(rec::get_int(report()->reports[0], "elapsed_seconds"), 7200);
+  EXPECT_TRUE(world.state->consume_last_offline_summary().empty());
+}
+
+TEST_F(RoomNotices, a_missing_notice_window_shows_nothing_and_keeps_the_pending_list) {
+  RoomWorld bare;
+  bare.start_game();
+  bare.state->pending_fish_species_unlocks = {"fish_02_spoon_tail"};
+  bare.state->save_now();
+  bare.enter_room();
+  auto& room_notices = *dynamic_cast<RoomScene*>(bare.screen())->startup_notices();
+  EXPECT_EQ(room_notices.fish_unlock_node(), nullptr);
+  EXPECT_EQ(bare.state->pending_fish_species_unlocks, std::vector<std::string>{"fish_02_spoon_tail"});
+}
+
+}  // namespace
+}  // namespace aq::room_test

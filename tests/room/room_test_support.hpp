@@ -1,0 +1,46 @@
+#pragma once
+// The room's screen tests: a game state in a temporary folder on a fixed clock, the room's
+// progress answers over it, the translation service, and the headless harness with the
+// splash, room and aquarium layouts registered.
+
+#include <memory>
+#include <string>
+
+#include "base/clock.hpp"
+#include "base/service_registry.hpp"
+#include "engine/headless/headless.hpp"
+#include "platform/aquarium_localization.hpp"
+#include "room/game_state_room_progress.hpp"
+#include "room/scene_transition.hpp"
+#include "state/game_state.hpp"
+#include "state/state_rules.hpp"
+#include "state/state_test_support.hpp"
+
+namespace aq::room_test {
+
+struct RoomWorld {
+  static constexpr int64_t START_UNIX = 1798675200;  // 2027-01-01 00:00 UTC
+
+  testing_support::TempFolder folder;
+  FakeClock clock{START_UNIX};
+  KeepingStateRules rules;
+  ServiceRegistry services;
+  std::shared_ptr<GameState> state;
+  std::shared_ptr<AquariumLocalization> l10n;
+  Headless h;
+
+  RoomWorld();
+  ~RoomWorld();
+
+  // Creates the game state (a new game unless the folder holds a save) and the services.
+  void start_game();
+  // Writes the game as it stands, then starts it again from that save.
+  void restart_from_save();
+  // Changes to the room and runs its set-up frames.
+  void enter_room(int frames = 3);
+  Node* screen() { return h.tree().current_scene(); }
+  // Runs frames until the seconds have passed on the frame clock.
+  void wait_seconds(double seconds);
+};
+
+}  // namespace aq::room_test
