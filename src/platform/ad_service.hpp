@@ -10,7 +10,7 @@
 
 #include "state/language_sources.hpp"
 #include "platform/ads_bridge.hpp"
-#include "engine/core/signal.hpp"
+#include "platform/listeners.hpp"
 
 namespace aq {
 
@@ -45,11 +45,11 @@ public:
   std::string get_platform_language() override;
   void focus_canvas_soon();
 
-  Signal<> ad_started;
-  Signal<> ad_finished;
-  Signal<bool> rewarded_closed;
-  Signal<const std::string&> platform_pause_requested;
-  Signal<const std::string&> platform_resume_requested;
+  Listeners<> ad_started;
+  Listeners<> ad_finished;
+  Listeners<bool> rewarded_closed;
+  Listeners<const std::string&> platform_pause_requested;
+  Listeners<const std::string&> platform_resume_requested;
 
 private:
   void choose_bridge();
