@@ -29,9 +29,10 @@ std::string lower(std::string text) {
   return text;
 }
 
-// Lower case, "_" read as "-", the part before the first "-".
+// Lower case, "_" read as "-", the part before the first "-". A locale name's encoding
+// (".UTF-8") and modifier ("@euro") are not part of its language code.
 std::string language_part(const std::string& code) {
-  std::string text = lower(code);
+  std::string text = lower(code.substr(0, code.find_first_of(".@")));
   std::replace(text.begin(), text.end(), '_', '-');
   return text.substr(0, text.find('-'));
 }
