@@ -116,6 +116,23 @@ TEST_F(SpeciesTimers, the_puddle_pancake_waits_for_an_adult_mosquito_tail_and_a_
             ProgressionRecord::unlock_seconds("fish_04_puddle_pancake"));
 }
 
+// The rule opens the spoon tail while a spoon-tail fish already swims in the jar: the timer pass
+// after the opening starts the mosquito-tail timer in the same evaluation.
+TEST_F(SpeciesTimers, an_evaluation_that_opens_the_spoon_tail_starts_the_next_timer_at_once) {
+  state->set_slot_aquarium(0, "jar3l");
+  Record bred = new_fish("kotfish", "female");
+  bred["born_from_breeding"] = true;
+  add_fish(0, bred);
+  add_fish(0, new_fish("kotfish", "male"));
+  add_fish(0, new_fish("kotfish", "female"));
+  add_fish(0, new_fish("fish_02_spoon_tail", "male"));
+  EXPECT_EQ(state->evaluate_fish_species_unlocks(false), Record::parse(R"(["fish_02_spoon_tail"])"));
+  const Record status = state->get_fish_03_mosquito_tail_unlock_status();
+  EXPECT_TRUE(status["started"].get<bool>());
+  EXPECT_EQ(status["unlock_at_unix"], START + 86400);
+  EXPECT_EQ(state->peek_pending_fish_species_unlocks(), std::vector<std::string>{"fish_02_spoon_tail"});
+}
+
 // The upgraded filter counts once bought, even when it stands nowhere now; the jar may stand in
 // any place.
 TEST_F(SpeciesTimers, the_bubble_loach_needs_the_upgraded_filter_once_bought_and_a_jar_anywhere) {
