@@ -1,5 +1,7 @@
 #include "room/aquarium_stand_in_screen.hpp"
 
+#include <algorithm>
+
 #include "engine/core/canvas_layer.hpp"
 #include "engine/core/scene_tree.hpp"
 #include "engine/ui/button.hpp"
@@ -62,7 +64,9 @@ void AquariumStandInScreen::ready() {
   auto* preview = get_node_as<AquariumSlotPreview>("PreviewHolder/Preview");
   if (preview != nullptr && state != nullptr && state->current_slot_id >= 0) {
     auto* game = room::game_state();
-    preview->render_slot(aquarium_id, game->get_slot_data(state->current_slot_id), PREVIEW_BOX, 1.0, 0.0, 20.0);
+    // Every type fills the same box: the room's size multiplier is undone here.
+    const double fit = 1.0 / std::max(rec::get_real(type, "slot_scale_mult", 1.0), 0.01);
+    preview->render_slot(aquarium_id, game->get_slot_data(state->current_slot_id), PREVIEW_BOX, fit, 0.0, 20.0);
   }
 }
 

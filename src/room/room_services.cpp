@@ -2,6 +2,10 @@
 
 #include "base/service_registry.hpp"
 #include "base/text_lookup.hpp"
+#include "engine/core/scene_tree.hpp"
+#include "engine/draw/renderer.hpp"
+#include "engine/draw/sprite.hpp"
+#include "engine/ui/texture_rect.hpp"
 #include "platform/ad_service.hpp"
 #include "platform/aquarium_audio_service.hpp"
 #include "platform/aquarium_localization.hpp"
@@ -46,25 +50,11 @@ void play_coin_spend() {
   if (auto* sound = audio()) sound->play_coin_spend();
 }
 
-}  // namespace aq::room
-
-#include "engine/core/scene_tree.hpp"
-#include "engine/draw/renderer.hpp"
-
-namespace aq::room {
-
 std::shared_ptr<Texture> texture(const Node& node, std::string_view path) {
   SceneTree* tree = node.tree();
   if (tree == nullptr || tree->renderer() == nullptr || path.empty()) return nullptr;
   return tree->renderer()->textures().get(path);
 }
-
-}  // namespace aq::room
-
-#include "engine/draw/sprite.hpp"
-#include "engine/ui/texture_rect.hpp"
-
-namespace aq::room {
 
 void load_marked_textures(Node& root) {
   for (const auto& child : root.children()) {

@@ -1,7 +1,7 @@
 #pragma once
 // The room's short ways to the long-lived services: texts with their Russian fallbacks, the
-// button and tap sounds, and the services it asks by name. Every call degrades when the
-// service is missing: the fallback text, no sound, null.
+// button and tap sounds, the services it asks by name, and pictures by path. Every call
+// degrades when the service is missing: the fallback text, no sound, null.
 
 #include <memory>
 #include <string>
@@ -15,8 +15,10 @@ class AdService;
 class AquariumAudioService;
 class AquariumLocalization;
 class GameState;
+class Node;
 class RoomProgress;
 class SceneTransition;
+class Texture;
 
 namespace room {
 
@@ -37,21 +39,12 @@ void play_button_click();
 void play_tap();
 void play_coin_spend();
 
-}  // namespace room
-}  // namespace aq
-
-namespace aq {
-class Node;
-class Texture;
-namespace room {
 // The picture at a resource path through the node's renderer; null outside a drawn tree or
 // when the file is missing or no picture.
 std::shared_ptr<Texture> texture(const Node& node, std::string_view path);
-}  // namespace room
-}  // namespace aq
-
-namespace aq::room {
 // Gives every sprite and picture under `root` that carries the marker "texture_path" its
 // picture: layouts name their pictures, the screen loads them once it is in the tree.
 void load_marked_textures(Node& root);
-}  // namespace aq::room
+
+}  // namespace room
+}  // namespace aq

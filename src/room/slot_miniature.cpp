@@ -24,12 +24,12 @@ namespace aq {
 
 namespace {
 
-struct LayerSpec {
+struct LayerRow {
   const char* name;
   bool image;
   int z;
 };
-constexpr LayerSpec LAYERS[] = {{"BackPreview", true, 0},    {"GroundPreview", true, 10}, {"PlantsPreview", false, 20},
+constexpr LayerRow LAYERS[] = {{"BackPreview", true, 0},    {"GroundPreview", true, 10}, {"PlantsPreview", false, 20},
                                 {"FishPreview", false, 30}, {"WaterPreview", true, 40},  {"FrontPreview", true, 50}};
 
 const Color DEAD_UNDERLAY{0.66, 0.66, 0.66, 1};
@@ -58,9 +58,9 @@ Control& SlotMiniature::ensure_content_preview(Node& view) {
   frame->set_z_index(6);
   frame->set_mouse_filter(MouseFilter::Ignore);
   frame->set_clip_contents(true);
-  for (const LayerSpec& spec : LAYERS) {
-    Node* existing = frame->find_child(spec.name);
-    const bool fits = spec.image ? dynamic_cast<TextureRect*>(existing) != nullptr
+  for (const LayerRow& row : LAYERS) {
+    Node* existing = frame->find_child(row.name);
+    const bool fits = row.image ? dynamic_cast<TextureRect*>(existing) != nullptr
                                  : existing != nullptr && dynamic_cast<Node2D*>(existing) != nullptr &&
                                        dynamic_cast<Control*>(existing) == nullptr;
     if (existing != nullptr && !fits) {
@@ -68,13 +68,13 @@ Control& SlotMiniature::ensure_content_preview(Node& view) {
       existing = nullptr;
     }
     if (existing != nullptr) continue;
-    if (spec.image) {
-      auto& image = frame->add<TextureRect>(spec.name);
+    if (row.image) {
+      auto& image = frame->add<TextureRect>(row.name);
       image.set_mouse_filter(MouseFilter::Ignore);
       image.set_stretch_mode(StretchMode::Contain);
       image.set_visible(false);
     } else {
-      frame->add<Node2D>(spec.name);
+      frame->add<Node2D>(row.name);
     }
   }
   for (const char* container : {"PlantsPreview", "FishPreview"}) {
@@ -89,17 +89,17 @@ Control& SlotMiniature::ensure_content_preview(Node& view) {
 
 void SlotMiniature::apply_layer_order(Control& frame) {
   size_t index = 0;
-  for (const LayerSpec& spec : LAYERS) {
-    Node& node = layer(frame, spec.name);
+  for (const LayerRow& row : LAYERS) {
+    Node& node = layer(frame, row.name);
     node.set_z_relative(false);
-    node.set_z_index(spec.z);
+    node.set_z_index(row.z);
     frame.move_child(node, index++);
   }
 }
 
 void SlotMiniature::fill_frame(Control& frame) {
-  for (const LayerSpec& spec : LAYERS) {
-    if (auto* image = dynamic_cast<TextureRect*>(frame.find_child(spec.name))) image->set_rect({{0, 0}, frame.size()});
+  for (const LayerRow& row : LAYERS) {
+    if (auto* image = dynamic_cast<TextureRect*>(frame.find_child(row.name))) image->set_rect({{0, 0}, frame.size()});
   }
 }
 

@@ -35,6 +35,8 @@ constexpr const char* CLAIM_TEXT_KEYS[] = {"title",
                                            "target_tab_after_claim"};
 }  // namespace
 
+AchievementService::AchievementService(GameState& state) : AchievementService(state, state.rule_context()) {}
+
 std::string AchievementService::get_status(const std::string& achievement_id) const {
   if (rec::get_bool(state_.claimed_achievements, achievement_id)) return STATUS_CLAIMED;
   return is_condition_met(achievement_id) ? STATUS_READY : STATUS_LOCKED;

@@ -22,6 +22,8 @@ public:
   static constexpr const char* STATUS_CLAIMED = "claimed";
 
   AchievementService(GameState& state, RuleContext ctx) : state_(state), ctx_(ctx) {}
+  // Over the game's own clock and random source.
+  explicit AchievementService(GameState& state);
 
   std::vector<Record> get_achievement_catalog() const;
   std::vector<Record> get_available_achievements() const;

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "base/log.hpp"
-#include "rules/rare/rare_fish_catalog.hpp"
 #include "state/decor_catalog.hpp"
 #include "state/decor_placement.hpp"
 #include "state/first_day_guide.hpp"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
 #include "room/aquarium_select_popup.hpp"
@@ -161,10 +163,23 @@ TEST_F(RoomPlaces, the_aquarium_stand_in_returns_to_the_room) {
   press_slot(0);
   choose("cup");
   world.h.step(2);
+  world.h.draw();
+  const char* dir = std::getenv("AQ_ROOM_CAPTURE_DIR");
+  EXPECT_TRUE(world.h.save_png((dir != nullptr ? std::string(dir) + "/" : ::testing::TempDir()) + "aquarium_stand_in.png"));
   ASSERT_TRUE(world.h.press("UI/BackButton"));
   world.h.step(3);
   EXPECT_EQ(world.h.tree().current_scene_name(), ROOM_LAYOUT);
   EXPECT_FALSE(slot(0).get_node("PlusIcon")->is_visible());
+}
+
+TEST_F(RoomPlaces, a_language_change_rebuilds_the_open_choice_window) {
+  enter();
+  press_slot(0);
+  world.l10n->set_language("en");
+  world.h.step();
+  EXPECT_TRUE(popup().is_visible());
+  EXPECT_EQ(popup().get_node_as<Label>("Window/Margin/Box/Title")->text(), "Choose an aquarium");
+  EXPECT_EQ(card("cup")->get_node_as<Label>("Margin/Row/Texts/Title")->text(), "Cup");
 }
 
 TEST_F(RoomPlaces, the_coin_bar_settings_button_opens_the_settings_window) {
@@ -175,6 +190,15 @@ TEST_F(RoomPlaces, the_coin_bar_settings_button_opens_the_settings_window) {
   ASSERT_NE(settings, nullptr);
   EXPECT_TRUE(settings->is_visible_in_tree());
   EXPECT_TRUE(room().is_any_room_window_open());
+}
+
+TEST_F(RoomPlaces, the_developer_coin_knobs_do_nothing_while_the_developer_tools_are_off) {
+  enter(55);
+  room().debug_money_tools_enabled = true;
+  room().debug_set_coins_now = true;
+  room().debug_target_coins = 9000;
+  world.h.step(3);
+  EXPECT_EQ(world.state->fish_coins, 55);
 }
 
 TEST(AquariumChoiceWindowSize, follows_the_screen_within_its_limits) {

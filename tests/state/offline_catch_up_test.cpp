@@ -88,6 +88,20 @@ TEST_F(OfflineCatchUp, only_places_holding_an_aquarium_are_processed) {
   EXPECT_TRUE(summary["changed"].get<bool>());
 }
 
+// A plant's stage follows its clock at the place's present water: when the water turns bad, a
+// bush that stood large reads as medium again.
+TEST_F(OfflineCatchUp, a_large_bush_falls_back_a_stage_when_the_water_turns_bad) {
+  SlotRecord slot = state->get_slot_data(0);
+  Record bush = AquariumPlantRuntime::create_plant("basic_bush", ctx());
+  bush["created_unix"] = START - 280;
+  slot["plants"].push_back(AquariumPlantRuntime::update_growth_fields_with_context(bush, slot, ctx(), 1.0, START));
+  ASSERT_EQ(slot["plants"][0]["stage_index"], 2);
+  slot["water_state"] = 10.0;
+  state->set_slot_data(0, slot, true);
+  away_for(61);
+  EXPECT_EQ(state->get_slot_data(0)["plants"][0]["stage_index"], 1);
+}
+
 using EmptyRoom = ProgressTest;
 
 TEST_F(EmptyRoom, a_span_with_nothing_to_change_still_moves_the_cursor_and_saves) {

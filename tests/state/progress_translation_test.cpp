@@ -54,7 +54,9 @@ TEST(ProgressTranslations, every_goal_and_decor_text_is_in_all_four_tables_with_
     for (const auto& [key, russian] : goal_and_decor_keys()) {
       ASSERT_TRUE(table.contains(key)) << language << " lacks " << key;
       EXPECT_FALSE(rec::get_string(table, key).empty()) << language << " " << key;
-      if (std::string(language) == "ru" && !russian.empty()) EXPECT_EQ(table[key], russian) << key;
+      if (std::string(language) == "ru" && !russian.empty()) {
+        EXPECT_EQ(table[key], russian) << key;
+      }
     }
   }
 }
