@@ -18,11 +18,14 @@
 #include "platform/mixer_sound_players.hpp"
 #include "platform/platform_focus_service.hpp"
 #include "platform/platform_pause_hooks.hpp"
+#include "platform/platform_runtime.hpp"
 #include "platform/platform_services.hpp"
 #include "platform/sdl_display_window.hpp"
 #include "platform/site_promo_host.hpp"
 #include "platform/state_settings_port.hpp"
 #include "platform/system_link_opener.hpp"
+#include "platform/web_js_host.hpp"
+#include "platform/web_storage.hpp"
 #include "platform/window_mode_service.hpp"
 #include "room/aquarium_stand_in_screen.hpp"
 #include "room/game_state_room_progress.hpp"
@@ -33,6 +36,15 @@
 
 namespace aq {
 namespace {
+
+// In a browser the game talks to its hosting page; elsewhere there is no page.
+#ifdef __EMSCRIPTEN__
+using PageHost = WebJsHost;
+constexpr bool IN_PAGE = true;
+#else
+using PageHost = DesktopJsHost;
+constexpr bool IN_PAGE = false;
+#endif
 
 const Color BACKGROUND = Color::from_rgba8(250, 240, 222);
 constexpr const char* WINDOW_TITLE = "Аквариум";
@@ -71,9 +83,9 @@ int run() {
   MixerSoundPlayers players(mixer);
   services.add("AudioBuses", std::make_shared<MixerBuses>(mixer));
   StateSettingsPort settings;
-  DesktopJsHost page;
+  PageHost page;
   SdlDisplayWindow display(window->sdl_window());
-  SystemLinkOpener links_out;
+  SystemLinkOpener links_out(IN_PAGE ? &page : nullptr);
   SitePromoHost promo_host(tree, &links_out);
 
   PlatformServiceLinks links;
@@ -92,11 +104,18 @@ int run() {
 
   auto state = std::make_shared<GameState>(GameState::Setup{});
   services.add(GameState::SERVICE_NAME, state);
+  // In a browser the save folder lives in IndexedDB: each save is copied there.
+  state->save_service().set_after_write(web_persist_saves);
   services.add(RoomProgress::SERVICE_NAME, std::make_shared<GameStateRoomProgress>(*state));
   state->load_or_create();
   services.add(SceneTransition::SERVICE_NAME, std::make_shared<SceneTransition>(tree));
 
-  tree.root().add<ServicePump>(*focus, *modes);
+  if (IN_PAGE) {
+    // The page's audio may start only inside a gesture, so every press unlocks it.
+    tree.root().add<PlatformRuntime>();
+  } else {
+    tree.root().add<ServicePump>(*focus, *modes);
+  }
   register_startup_splash_layout(tree.layouts());
   register_room_layout(tree.layouts());
   register_aquarium_stand_in_layout(tree.layouts());

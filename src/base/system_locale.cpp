@@ -16,6 +16,8 @@ std::string system_locale_name() {
 }
 
 std::string language_part(std::string_view id) {
+  // A locale name's encoding (".UTF-8") and modifier ("@euro") are not part of its language.
+  id = id.substr(0, id.find_first_of(".@"));
   std::string text;
   for (char c : id) {
     if (c == '_') c = '-';

@@ -53,7 +53,9 @@ void AquariumStandInScreen::ready() {
   const GameState* state = room::game_state();
   const std::string aquarium_id = state != nullptr ? state->current_aquarium_type : "";
   const Record type = AquariumCatalog::get_data(aquarium_id);
-  if (auto* title = get_node_as<Label>("UI/Title")) title->set_text(rec::get_string(type, "title"));
+  if (auto* title = get_node_as<Label>("UI/Title")) {
+    title->set_text(room::t(rec::get_string(type, "title_key"), rec::get_string(type, "title")));
+  }
   if (auto* back = get_node_as<Button>("UI/BackButton")) {
     back->set_text(room::t("common.back", "Назад"));
     back->pressed.connect(*this, [this] {

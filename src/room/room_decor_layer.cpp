@@ -1,6 +1,9 @@
 #include "room/room_decor_layer.hpp"
 
+#include <filesystem>
+
 #include "base/log.hpp"
+#include "base/paths.hpp"
 #include "engine/core/scene_tree.hpp"
 #include "engine/core/tween.hpp"
 #include "engine/draw/sprite.hpp"
@@ -23,6 +26,20 @@ DecorClickArea& add_click_area(Node& owner, Vector2 size) {
   auto& area = owner.add<DecorClickArea>("ClickArea");
   area.set_rect({{-size.x * 0.5, -size.y * 0.5}, size});
   return area;
+}
+
+const char* yes_no(bool value) { return value ? "true" : "false"; }
+
+// Debug lines telling whether a piece's image file is there and whether it loaded.
+void log_piece(const std::string& placement_id, const std::string& decor_id, const std::string& path, bool loaded) {
+  std::error_code ec;
+  const bool exists = !path.empty() && std::filesystem::is_regular_file(resource_path(path), ec);
+  log::debug("RoomDecor", "placement=" + placement_id + " decor_id=" + decor_id + " path=" + path +
+                              " exists=" + yes_no(exists) + " texture=" + yes_no(loaded));
+  if (!loaded) {
+    log::warn("RoomDecor", "Failed to load decor_id=" + decor_id + " placement=" + placement_id + " path=" + path +
+                               " exists=" + yes_no(exists) + " texture_loaded=false");
+  }
 }
 
 }  // namespace
@@ -88,17 +105,8 @@ void RoomDecorLayer::build_piece(const RoomDecorPlacement& placement, const std:
   if (item.empty()) return;
   const std::string path = rec::get_string(item, "full_path");
   auto picture = room::texture(*this, path);
-  if (log::is_debug_build()) {
-    log::debug("RoomDecor", "placement=" + placement.placement_id + " decor_id=" + decor_id + " path=" + path +
-                                " texture=" + (picture ? "true" : "false"));
-  }
-  if (!picture) {
-    if (log::is_debug_build()) {
-      log::warn("RoomDecor", "Failed to load decor_id=" + decor_id + " placement=" + placement.placement_id +
-                                 " path=" + path + " texture_loaded=false");
-    }
-    return;
-  }
+  if (log::is_debug_build()) log_piece(placement.placement_id, decor_id, path, picture != nullptr);
+  if (!picture) return;
   const double scale = placement.scale * rec::get_real(item, "room_scale_mult", 1.0);
   auto& piece = add<Node2D>("RoomDecor_" + decor_id);
   piece.set_position(placement.position);

@@ -59,9 +59,11 @@ RoomDecorPopup::RoomDecorPopup() : CanvasLayer("RoomDecorPopupLayer", LAYER_ORDE
   panel.set_rect({{(SceneTree::VIEWPORT_WIDTH - PANEL_SIZE.x) * 0.5, (SceneTree::VIEWPORT_HEIGHT - PANEL_SIZE.y) * 0.5},
                   PANEL_SIZE});
   panel.set_clip_contents(true);
-  auto& margin = panel.add<Margin>("Margin", 22);
+  // Tight spacing: a poster's manage view has to fit three buttons and a two-line hint.
+  auto& margin = panel.add<Margin>("Margin");
+  margin.set_margins(22, 14, 22, 14);
   margin.set_anchors_preset(AnchorPreset::FullRect);
-  margin.add<VBox>("Content").set_separation(10);
+  margin.add<VBox>("Content").set_separation(6);
 }
 
 Control& RoomDecorPopup::content() const { return *get_node_as<Control>(CONTENT_PATH); }
@@ -216,9 +218,11 @@ void RoomDecorPopup::add_candidate(Control& list, const Record& item) {
   const bool current = id == decor_id_;
   const bool elsewhere = !current && !where.empty() && where != placement_id_;
   const bool disabled = current || elsewhere;
-  auto& card = list.add<Panel>("Card_" + id, StyleBox::flat(disabled ? CARD_DISABLED_FILL : CARD_FILL, 12)
-                                                 .set_border(room_style::BORDER, 2));
+  // The card grows with its texts: a face drawn behind, the row laid out over it.
+  auto& card = list.add<Margin>("Card_" + id);
   card.set_custom_minimum_size({0, 96});
+  card.add<Panel>("Face", StyleBox::flat(disabled ? CARD_DISABLED_FILL : CARD_FILL, 12).set_border(room_style::BORDER, 2))
+      .set_mouse_filter(MouseFilter::Ignore);
   auto& margin = card.add<Margin>("Margin", 8);
   margin.set_anchors_preset(AnchorPreset::FullRect);
   auto& row = margin.add<HBox>("Row");

@@ -42,7 +42,10 @@ bool AquariumSaveService::save_game(const Record& save_data) {
   }
   protect_unreadable_ = false;
   const FileWriteResult result = AtomicFileWriter::write(save_path(), SaveCodec::encode(save_data), before_replace_);
-  if (result.ok) return true;
+  if (result.ok) {
+    if (after_write_) after_write_();
+    return true;
+  }
   if (result.could_not_open) {
     log::warn(TAG, "не удалось открыть файл сейва для записи: " + save_path());
   } else {

@@ -5,6 +5,7 @@
 // moved aside as aquarium_save_v1.json.unreadable-<unix> before anything else may write there,
 // so the player's old game is never overwritten.
 
+#include <functional>
 #include <string>
 
 #include "base/clock.hpp"
@@ -39,6 +40,9 @@ public:
 
   // Test seam: runs between writing the temporary file and replacing the save.
   void set_before_replace(AtomicFileWriter::BeforeReplace hook) { before_replace_ = std::move(hook); }
+  // Runs after each save that replaced the file, never after a failed one (the web builds copy
+  // the save folder into the browser's storage here).
+  void set_after_write(std::function<void()> hook) { after_write_ = std::move(hook); }
 
 private:
   bool read_text(std::string& text) const;
@@ -48,6 +52,7 @@ private:
   std::string folder_;
   const Clock& clock_;
   AtomicFileWriter::BeforeReplace before_replace_;
+  std::function<void()> after_write_;
   // An unreadable file that could not be moved aside: writing would destroy it.
   bool protect_unreadable_ = false;
 };

@@ -59,9 +59,8 @@ void GameState::come_up(const DeferToFrameEnd& defer_to_frame_end) {
 
 void GameState::load_or_create() {
   const SaveLoadResult loaded = save_.load_game();
-  if (loaded.status == SaveLoadStatus::Unreadable && game_in_memory_) {
-    log::warn(TAG, "the save could not be read again; the game in memory is kept and written back");
-    save_now();
+  if (game_in_memory_ && (loaded.data.empty() || last_save_failed_)) {
+    keep_game_in_memory();
     return;
   }
   if (loaded.data.empty()) {
@@ -89,11 +88,21 @@ void GameState::load_or_create() {
   }
 }
 
+// The file holds nothing, or an older game than the one in memory (the last save failed):
+// reading it would throw the player's game away, so the game in memory stays, is caught up as a
+// reload would catch it up, and is written back.
+void GameState::keep_game_in_memory() {
+  log::warn(TAG, "the save file does not hold the game in memory; the game in memory is kept and written back");
+  _apply_offline_progress_after_load();
+  save_now();
+}
+
 bool GameState::save_now(bool force_progress_cursor_update) {
   const int64_t saved_before = last_saved_unix;
   const int64_t progress_before = last_progress_unix;
   const Record data = _make_save_data(force_progress_cursor_update);
-  if (save_.save_game(data)) return true;
+  last_save_failed_ = !save_.save_game(data);
+  if (!last_save_failed_) return true;
   last_saved_unix = saved_before;
   last_progress_unix = progress_before;
   log::warn(TAG, "the game was not saved; it stays in memory and the next save tries again");

@@ -280,6 +280,7 @@ public:
 private:
   void apply_settings_to_services() const;
   void start_new_game();
+  void keep_game_in_memory();
   void read_progress_fields(const Record& data);
   void read_feed_stock(const Record& data);
   void read_decor_fields(const Record& data);
@@ -298,6 +299,8 @@ private:
   AquariumSaveService save_;
   // A game has been loaded or created in this run, so a failed reload keeps it.
   bool game_in_memory_ = false;
+  // The last write failed: the file, if any, holds an older game than memory.
+  bool last_save_failed_ = false;
   SlotRecord scratch_slot_ = Record::object();
 };
 

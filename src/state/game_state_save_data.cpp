@@ -13,10 +13,13 @@
 namespace aq {
 
 namespace {
+// Only the room's places 0 to 3 are written, whatever a screen put into the map directly.
 template <typename Value>
 Record place_map_record(const std::map<int, Value>& map) {
   Record out = Record::object();
-  for (const auto& [id, value] : map) out[std::to_string(id)] = value;
+  for (const auto& [id, value] : map) {
+    if (GameState::is_place_id(id)) out[std::to_string(id)] = value;
+  }
   return out;
 }
 

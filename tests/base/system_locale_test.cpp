@@ -54,11 +54,13 @@ TEST(SystemLocale, the_first_set_variable_names_the_locale_and_the_plain_locale_
 
 TEST(SystemLocale, the_language_of_a_locale_like_id) {
   const std::vector<std::pair<std::string, std::string>> parts{
-      {"EN_us", "en"}, {"tr-TR", "tr"}, {"es", "es"}, {"", ""}, {"pt_BR.UTF-8", "pt"}, {"fil-PH", "fil"}};
+      {"EN_us", "en"}, {"tr-TR", "tr"}, {"es", "es"}, {"", ""}, {"pt_BR.UTF-8", "pt"}, {"fil-PH", "fil"},
+      {"en.UTF-8", "en"},  {"es@euro", "es"}, {"pt_BR@x", "pt"}, {"tr_TR.UTF-8@turkish", "tr"}};
   for (const auto& [given, expected] : parts) EXPECT_EQ(language_part(given), expected) << given;
   EXPECT_EQ(language_code("tr_TR.UTF-8"), "tr");
   EXPECT_EQ(language_code("fil-PH"), "fi");
   EXPECT_EQ(language_code("x"), "x");
+  EXPECT_EQ(language_code("de.UTF-8"), "de");
 }
 
 }  // namespace

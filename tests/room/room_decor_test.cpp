@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "base/log.hpp"
 
 #include "engine/draw/sprite.hpp"
 #include "engine/ui/button.hpp"
@@ -48,6 +52,22 @@ TEST_F(RoomDecor, builds_the_hanging_poster_and_shows_the_feed_shelf) {
   world.h.draw();
   const char* dir = std::getenv("AQ_ROOM_CAPTURE_DIR");
   EXPECT_TRUE(world.h.save_png((dir != nullptr ? std::string(dir) + "/" : ::testing::TempDir()) + "room_decor.png"));
+}
+
+TEST_F(RoomDecor, the_debug_line_of_a_built_piece_tells_whether_its_image_file_exists) {
+  if (!log::is_debug_build()) GTEST_SKIP() << "the decor lines are printed in debug builds only";
+  std::vector<std::string> lines;
+  log::set_sink([&lines](LogLevel, const std::string& line) { lines.push_back(line); });
+  room().decor_layer()->refresh_room_decor();
+  log::set_sink({});
+  const std::string wanted = std::string("placement=room_poster_left decor_id=") + CACTUS;
+  bool found = false;
+  for (const std::string& line : lines) {
+    if (line.find(wanted) == std::string::npos) continue;
+    found = true;
+    EXPECT_NE(line.find(" exists=true texture=true"), std::string::npos) << line;
+  }
+  EXPECT_TRUE(found);
 }
 
 TEST_F(RoomDecor, a_press_on_a_poster_opens_its_manage_view) {

@@ -172,6 +172,17 @@ TEST_F(RoomPlaces, the_aquarium_stand_in_returns_to_the_room) {
   EXPECT_FALSE(slot(0).get_node("PlusIcon")->is_visible());
 }
 
+TEST_F(RoomPlaces, the_aquarium_stand_in_names_the_aquarium_in_the_current_language) {
+  enter();
+  world.l10n->set_language("en");
+  press_slot(0);
+  choose("cup");
+  world.h.step(2);
+  const auto* title = world.screen()->get_node_as<Label>("UI/Title");
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->text(), "Cup");
+}
+
 TEST_F(RoomPlaces, a_language_change_rebuilds_the_open_choice_window) {
   enter();
   press_slot(0);

@@ -54,6 +54,22 @@ TEST_F(SaveFileTest, failure_between_write_and_rename_keeps_the_previous_file_wh
   EXPECT_EQ(list_folder(folder.path()), std::vector<std::string>{"aquarium_save_v1.json"});
 }
 
+TEST_F(SaveFileTest, after_write_hook_runs_once_per_replaced_file_and_never_after_a_failed_save) {
+  std::vector<std::string> seen;
+  service.set_after_write([&] { seen.push_back(read_file(service.save_path())); });
+  ASSERT_TRUE(service.save_game(game(10)));
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0], read_file(service.save_path()));
+  service.set_before_replace([] { return false; });
+  EXPECT_FALSE(service.save_game(game(20)));
+  EXPECT_FALSE(service.save_game(Record::array()));
+  EXPECT_EQ(seen.size(), 1u);
+  service.set_before_replace({});
+  ASSERT_TRUE(service.save_game(game(30)));
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_NE(seen[1], seen[0]);
+}
+
 TEST_F(SaveFileTest, unwritable_folder_reports_failure_with_warning) {
   FakeClock other;
   AquariumSaveService nowhere(folder.file("missing/sub"), other);

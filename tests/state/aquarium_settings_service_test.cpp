@@ -56,6 +56,13 @@ TEST(SettingsRecord, auto_resolves_through_portal_then_locale_then_russian) {
   EXPECT_EQ(S::choose_platform_language("auto", ""), "ru");
 }
 
+TEST(SettingsRecord, locale_names_with_an_encoding_or_modifier_give_their_language) {
+  EXPECT_EQ(S::choose_platform_language("", "en.UTF-8"), "en");
+  EXPECT_EQ(S::choose_platform_language("", "tr_TR.UTF-8@turkish"), "tr");
+  EXPECT_EQ(S::choose_platform_language("", "es@euro"), "es");
+  EXPECT_EQ(S::choose_platform_language("", "de.UTF-8"), "ru");
+}
+
 class FixedPortal : public PlatformLanguageSource {
 public:
   std::string get_platform_language() override { return "es"; }

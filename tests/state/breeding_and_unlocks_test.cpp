@@ -116,6 +116,43 @@ TEST_F(SpeciesTimers, the_puddle_pancake_waits_for_an_adult_mosquito_tail_and_a_
             ProgressionRecord::unlock_seconds("fish_04_puddle_pancake"));
 }
 
+// The rule opens the spoon tail while a spoon-tail fish already swims in the jar: the timer pass
+// after the opening starts the mosquito-tail timer in the same evaluation.
+TEST_F(SpeciesTimers, an_evaluation_that_opens_the_spoon_tail_starts_the_next_timer_at_once) {
+  state->set_slot_aquarium(0, "jar3l");
+  Record bred = new_fish("kotfish", "female");
+  bred["born_from_breeding"] = true;
+  add_fish(0, bred);
+  add_fish(0, new_fish("kotfish", "male"));
+  add_fish(0, new_fish("kotfish", "female"));
+  add_fish(0, new_fish("fish_02_spoon_tail", "male"));
+  EXPECT_EQ(state->evaluate_fish_species_unlocks(false), Record::parse(R"(["fish_02_spoon_tail"])"));
+  const Record status = state->get_fish_03_mosquito_tail_unlock_status();
+  EXPECT_TRUE(status["started"].get<bool>());
+  EXPECT_EQ(status["unlock_at_unix"], START + 86400);
+  EXPECT_EQ(state->peek_pending_fish_species_unlocks(), std::vector<std::string>{"fish_02_spoon_tail"});
+}
+
+// The upgraded filter counts once bought, even when it stands nowhere now; the jar may stand in
+// any place.
+TEST_F(SpeciesTimers, the_bubble_loach_needs_the_upgraded_filter_once_bought_and_a_jar_anywhere) {
+  state->unlocked_fish_species["fish_04_puddle_pancake"] = true;
+  state->claimed_achievements["filter_small_02_purchased"] = true;
+  state->set_slot_aquarium(0, "cup");
+  EXPECT_FALSE(state->get_fish_05_bubble_loach_unlock_status()["requirements_met"].get<bool>());
+  EXPECT_FALSE(state->start_fish_05_bubble_loach_unlock_timer());
+  state->unlocked_room_slot_count = 2;
+  state->set_slot_aquarium(1, "jar3l");
+  EXPECT_TRUE(state->get_fish_05_bubble_loach_unlock_status()["requirements_met"].get<bool>());
+  ASSERT_TRUE(state->start_fish_05_bubble_loach_unlock_timer());
+  EXPECT_EQ(state->get_fish_05_bubble_loach_unlock_status()["unlock_at_unix"], START + 86400);
+  clock.advance(86399);
+  EXPECT_FALSE(state->update_fish_05_bubble_loach_unlock_timer());
+  clock.advance(1);
+  EXPECT_TRUE(state->update_fish_05_bubble_loach_unlock_timer());
+  EXPECT_FALSE(state->update_fish_05_bubble_loach_unlock_timer());
+}
+
 TEST_F(SpeciesTimers, a_started_timer_opens_its_species_at_the_load_after_the_game_was_closed) {
   state->unlocked_fish_species["fish_02_spoon_tail"] = true;
   state->set_slot_aquarium(0, "cup");

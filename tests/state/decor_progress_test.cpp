@@ -20,6 +20,35 @@ TEST_F(Decor, the_catalog_hands_out_copies_and_answers_unknown_ids) {
   EXPECT_EQ(DecorCatalog::items().size(), 8u);
 }
 
+TEST_F(Decor, the_toggle_refuses_in_order_empty_unowned_and_unknown_ids_and_a_missing_place) {
+  state->unlocked_decor["honest_moss_pot_01"] = true;
+  state->unlocked_decor["retired_poster"] = true;
+  state->current_slot_id = -1;
+  AchievementService goals(*state, ctx());
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "Декор не выбран."},
+      {"no_such_decor", "Декор ещё не открыт."},
+      {"retired_poster", "Декор не найден."},
+      {"honest_moss_pot_01", "Слот не найден."},
+  };
+  for (const auto& [decor_id, message] : cases) {
+    const OperationResult result = goals.apply_decor_item(decor_id);
+    EXPECT_FALSE(result.changed()) << decor_id;
+    EXPECT_EQ(result.message(), message) << decor_id;
+  }
+}
+
+TEST_F(Decor, a_poster_asked_for_its_own_placement_hangs_on_without_a_replacement) {
+  state->unlocked_decor["poster_01"] = true;
+  ASSERT_TRUE(state->apply_room_decor_to_placement("poster_01", "").changed());
+  const OperationResult again = state->apply_room_decor_to_placement("poster_01", "room_poster_left");
+  EXPECT_TRUE(again.changed());
+  EXPECT_EQ(again.message(), "Постер повешен.");
+  EXPECT_EQ(again.values()["replaced"], false);
+  EXPECT_EQ(again.values()["old_decor_id"], "");
+  EXPECT_EQ(state->get_room_decor_at("room_poster_left"), "poster_01");
+}
+
 TEST_F(Decor, a_bought_poster_is_owned_hung_by_the_toggle_and_never_taken_down_by_it) {
   state->fish_coins = 899;
   EXPECT_FALSE(state->buy_decor("poster_04_pineapple_house_01"));

@@ -97,6 +97,50 @@ TEST_F(FirstCup, the_upgraded_filter_needs_a_plain_filter_somewhere_and_replaces
   EXPECT_TRUE(state->buy_equipment_for_slot(0, "lamp_basic", 0).has(OperationFlag::AlreadyInstalled));
 }
 
+// A ground once bought stays owned by its place: putting it back is free, installing it twice
+// changes nothing, and another place must buy its own.
+TEST_F(FirstCup, grounds_are_bought_once_per_place_and_put_back_for_free) {
+  state->unlocked_room_slot_count = 2;
+  state->set_slot_aquarium(1, "cup");
+  state->set_slot_aquarium(0, "cup");
+  state->fish_coins = 100;
+  const OperationResult bought = state->buy_or_install_ground_for_slot(0, "cat_litter_sand", -5);
+  EXPECT_TRUE(bought.has(OperationFlag::Purchased));
+  EXPECT_EQ(bought.values()["price"], 0);
+  ASSERT_TRUE(state->buy_or_install_ground_for_slot(0, "pebbles_brown", 45).changed());
+  EXPECT_EQ(state->fish_coins, 55);
+  const OperationResult again = state->buy_or_install_ground_for_slot(0, "pebbles_brown", 45);
+  EXPECT_FALSE(again.changed());
+  EXPECT_TRUE(again.has(OperationFlag::AlreadyInstalled));
+  EXPECT_EQ(again.values()["price"], 0);
+  const OperationResult back = state->buy_or_install_ground_for_slot(0, "cat_litter_sand", 20);
+  EXPECT_TRUE(back.changed());
+  EXPECT_TRUE(back.has(OperationFlag::InstalledFromOwned));
+  EXPECT_EQ(back.message(), "Купленный грунт установлен.");
+  EXPECT_EQ(state->fish_coins, 55);
+  const OperationResult other_place = state->buy_or_install_ground_for_slot(1, "cat_litter_sand", 20);
+  EXPECT_TRUE(other_place.has(OperationFlag::Purchased));
+  EXPECT_EQ(state->fish_coins, 35);
+  state->fish_coins = 44;
+  const OperationResult short_of_coins = state->buy_or_install_ground_for_slot(1, "pebbles_brown", 45);
+  EXPECT_TRUE(short_of_coins.has(OperationFlag::NotEnoughCoins));
+  EXPECT_EQ(short_of_coins.values()["ground_id"], "pebbles_brown");
+  EXPECT_EQ(state->get_slot_data(1)["ground_id"], "cat_litter_sand");
+}
+
+TEST_F(FirstCup, the_plain_filter_replaces_the_upgraded_one_for_its_catalog_price) {
+  state->set_slot_aquarium(0, "jar3l");
+  state->fish_coins = 3000;
+  ASSERT_TRUE(state->buy_equipment_for_slot(0, "filter_small", 0).changed());
+  ASSERT_TRUE(state->buy_equipment_for_slot(0, "filter_small_02", 0).changed());
+  state->fish_coins = 95;
+  const OperationResult plain = state->buy_equipment_for_slot(0, "filter_small", 1);
+  ASSERT_TRUE(plain.changed());
+  EXPECT_EQ(plain.values()["price"], 95);
+  EXPECT_EQ(state->fish_coins, 0);
+  EXPECT_EQ(state->get_slot_data(0)["equipment"], Record::parse(R"(["filter_small"])"));
+}
+
 TEST_F(FirstCup, equipment_that_does_not_fit_a_cup_is_refused_with_the_fallback_text) {
   state->set_slot_aquarium(0, "cup");
   const OperationResult refused = state->buy_equipment_for_slot(0, "room_slot_unlock_02", 0);

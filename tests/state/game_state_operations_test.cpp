@@ -28,6 +28,24 @@ TEST_F(GameStateOperations, places_outside_the_room_get_a_record_that_is_never_s
   EXPECT_FALSE(saved()["slot_data"].contains("-1"));
 }
 
+TEST_F(GameStateOperations, places_written_directly_outside_the_room_are_not_saved) {
+  // Screens may write the public maps directly; the file still holds places 0 to 3 only.
+  state->slot_data[7] = SlotRecordNormalizer::make_empty();
+  state->slot_data[-1] = SlotRecordNormalizer::make_empty();
+  state->slot_states[4] = true;
+  state->slot_aquarium_types[-1] = "cup";
+  ASSERT_TRUE(state->save_now());
+  const Record file = saved();
+  for (const char* key : {"slot_data", "slot_states", "slot_aquarium_types"}) {
+    for (auto it = file[key].begin(); it != file[key].end(); ++it) {
+      EXPECT_TRUE(it.key() >= "0" && it.key() <= "3" && it.key().size() == 1) << key << " " << it.key();
+    }
+  }
+  EXPECT_EQ(file["slot_data"].size(), 4u);
+  EXPECT_EQ(file["slot_states"].size(), 4u);
+  EXPECT_FALSE(file["slot_aquarium_types"].contains("-1"));
+}
+
 TEST_F(GameStateOperations, get_slot_data_is_the_live_record) {
   state->get_slot_data(0)["water_state"] = 40.0;
   EXPECT_EQ(state->slot_data[0]["water_state"], 40.0);

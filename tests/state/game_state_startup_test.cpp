@@ -1,5 +1,7 @@
 #include <sys/stat.h>
 
+#include <cstdio>
+
 #include "state/aquarium_settings_service.hpp"
 #include "state/game_state_fixture.hpp"
 
@@ -108,6 +110,44 @@ TEST_F(GameStateStartup, a_failed_reload_keeps_the_game_in_memory) {
   EXPECT_EQ(state->fish_coins, 77);
   EXPECT_EQ(rec::get_int(saved(), "fish_coins"), 77);
   EXPECT_EQ(list_folder(folder.path()).size(), 2u);
+}
+
+TEST_F(GameStateStartup, a_reload_without_the_file_keeps_the_game_in_memory) {
+  auto state = make_state();
+  state->load_or_create();
+  state->fish_coins = 77;
+  ASSERT_TRUE(state->save_now());
+  ASSERT_EQ(std::remove(save_path().c_str()), 0);
+  clock.advance(60);
+  state->load_or_create();
+  EXPECT_EQ(state->fish_coins, 77);
+  EXPECT_EQ(rec::get_int(saved(), "fish_coins"), 77);
+}
+
+TEST_F(GameStateStartup, a_reload_after_a_failed_save_keeps_the_newer_game_in_memory) {
+  auto state = make_state();
+  state->load_or_create();
+  state->save_service().set_before_replace([] { return false; });
+  state->fish_coins = 12;
+  EXPECT_FALSE(state->save_now());
+  state->save_service().set_before_replace({});
+  clock.advance(60);
+  state->load_or_create();
+  EXPECT_EQ(state->fish_coins, 12);
+  EXPECT_EQ(rec::get_int(saved(), "fish_coins"), 12);
+  // Once the game is written again, a reload reads the file as usual.
+  write_save(R"({"schema_version": 1, "fish_coins": 40})");
+  state->load_or_create();
+  EXPECT_EQ(state->fish_coins, 40);
+}
+
+TEST_F(GameStateStartup, saving_that_never_succeeds_does_not_restart_the_game_at_each_room_entry) {
+  auto state = make_state();
+  state->save_service().set_before_replace([] { return false; });
+  state->load_or_create();
+  state->fish_coins = 9;
+  state->load_or_create();
+  EXPECT_EQ(state->fish_coins, 9);
 }
 
 TEST_F(GameStateStartup, a_failed_save_reports_false_and_leaves_the_game_as_it_was) {

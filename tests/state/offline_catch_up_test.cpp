@@ -52,6 +52,29 @@ TEST_F(OfflineCatchUp, ten_days_away_cap_the_decay_at_seven_days_but_the_fish_ag
   EXPECT_EQ(state->get_slot_data(0)["fish"][0]["state"], "dead");
 }
 
+// The hunger at the end of the gap judges the whole gap: 40 falls by 14 to 26 over 12 hours, so
+// the fish takes 12 h x (35 - 26) / 35 of stress age, although it was hungry only in the last part.
+TEST_F(OfflineCatchUp, stress_age_covers_the_whole_gap_at_the_care_of_its_end) {
+  SlotRecord slot = state->get_slot_data(0);
+  slot["hunger_value"] = 40.0;
+  state->set_slot_data(0, slot, true);
+  const Record summary = away_for(12 * HOUR);
+  EXPECT_EQ(summary["stress_changed_fish"], 1);
+  EXPECT_NEAR(rec::get_real(state->get_slot_data(0), "hunger_value"), 26.0, 0.001);
+  EXPECT_NEAR(rec::get_real(state->get_slot_data(0)["fish"][0], "stress_age_hours"), 3.09, 0.001);
+}
+
+TEST_F(OfflineCatchUp, a_summary_held_for_the_report_outlives_a_short_absence_after_it) {
+  clock.advance(3 * HOUR);
+  state->apply_offline_progress_from_last_save();
+  clock.advance(45);
+  const Record short_one = state->apply_offline_progress_from_last_save();
+  EXPECT_EQ(short_one["elapsed_seconds"], 45);
+  const Record held = state->consume_last_offline_summary();
+  EXPECT_EQ(held["elapsed_seconds"], 3 * HOUR);
+  EXPECT_TRUE(state->consume_last_offline_summary().empty());
+}
+
 TEST_F(OfflineCatchUp, a_short_absence_is_applied_but_not_reported) {
   Record summary = away_for(45);
   EXPECT_TRUE(summary.empty());

@@ -11,13 +11,7 @@ const SOUND_IDS = ["button", "tap", "coin_gain", "coin_spend", "reward", "achiev
   "feed_pour_loop"];
 
 // Test name -> what it waits for. Take a name off once that part of the game has landed.
-export const PENDING = {
-  "the five callbacks exist before ygInit, which is called once per run": "main to start the ad service and the portal bridge",
-  "the game's sounds go through the page functions": "main to create the sound service",
-  "a portal pause pauses the game and a resume resumes it": "main to start the ad service and the portal bridge",
-  "the rewarded callbacks reach the ad service": "main to start the ad service and the portal bridge",
-  "a reload of the page keeps the game's save": "main to create the game state, saving through aq::web_persist_saves",
-};
+export const PENDING = {};
 
 async function withGame(harness, path, body) {
   const game = await GamePage.open(harness, path);
@@ -169,11 +163,12 @@ export const TESTS = [
   ["the save folder survives a reload of the page", async (h) => {
     await withGame(h, "site_web/", async (game) => {
       const text = `kept ${Date.now()}`;
-      await game.evaluate((content) => {
+      // The game copies the folder on its own too; the callback waits for a copy that has the file.
+      const stored = await game.evaluate((content) => new Promise((done) => {
         window.Module.FS.writeFile("/save/reload_probe.txt", content);
-        window.Module.aqPersistSaves();
-      }, text);
-      assert.ok(await game.waitFor(() => window.Module.aqPersistCount >= 1), "the folder is stored");
+        window.Module.aqPersistSaves(done);
+      }), text);
+      assert.equal(stored, true, "the folder is stored");
       await game.reload();
       const restored = await game.evaluate(() => window.Module.aqRestoredSaves);
       assert.equal(restored["reload_probe.txt"], text);

@@ -5,6 +5,8 @@
   var SAVE_DIR = "/save";
   var syncing = false;
   var again = false;
+  // Callbacks of the requests the next copy answers (the running one may have missed their files).
+  var waiting = [];
 
   function listSaves() {
     var found = {};
@@ -16,16 +18,24 @@
     return found;
   }
 
-  function persist() {
+  // Copies the folder into IndexedDB; `done`, when given, is called with true once a copy that
+  // started after this call has finished well (false when it failed).
+  function persist(done) {
+    if (typeof done === "function") waiting.push(done);
     if (syncing) {
       again = true;
       return;
     }
     syncing = true;
+    var answered = waiting;
+    waiting = [];
     FS.syncfs(false, function (err) {
       syncing = false;
       if (err) console.warn("[WebStorage] could not store the saves: " + err);
       Module["aqPersistCount"] = (Module["aqPersistCount"] || 0) + 1;
+      answered.forEach(function (callback) {
+        callback(!err);
+      });
       if (again) {
         again = false;
         persist();

@@ -13,7 +13,9 @@ namespace aq {
 
 namespace {
 
+#ifndef __EMSCRIPTEN__
 constexpr Uint32 FRAME_MS_WITHOUT_VSYNC = 16;
+#endif
 
 struct LoopContext {
   DesktopWindow* window;
@@ -46,7 +48,10 @@ bool run_one_frame(DesktopWindow& window, SceneTree& tree, Color background) {
   window.renderer().clear(background);
   tree.draw();
   window.renderer().present();
+#ifndef __EMSCRIPTEN__
+  // In the browser the page paces the frames; a sleep there would only block it.
   if (!window.has_vsync()) SDL_Delay(FRAME_MS_WITHOUT_VSYNC);
+#endif
   return !tree.quit_requested();
 }
 
