@@ -4,7 +4,8 @@
 # The game and its pages land in <build>/site, ready to be served as they are.
 
 set(AQUARIUM_WEB_PAGE "site_web" CACHE STRING "Folder of web/ whose index.html hosts this build")
-option(AQUARIUM_WEB_ASYNCIFY "Let a blocking frame loop yield to the browser (SDL_Delay sleeps)" ON)
+# The frame loop is handed to the browser, so nothing blocks; Asyncify is only for experiments.
+option(AQUARIUM_WEB_ASYNCIFY "Let a blocking frame loop yield to the browser (SDL_Delay sleeps)" OFF)
 
 find_package(SDL2 REQUIRED)
 find_package(SDL2_ttf REQUIRED)

@@ -9,13 +9,14 @@
 
 #include "base/text_lookup.hpp"
 #include "platform/listeners.hpp"
+#include "rules/l10n/language_key_check.hpp"
 #include "state/language_sources.hpp"
 
 namespace aq {
 
 class SettingsPort;
 
-class AquariumLocalization final : public TextLookup, public SettingsReceiver {
+class AquariumLocalization final : public TextLookup, public LanguageKeyCheck, public SettingsReceiver {
 public:
   // Loads data/localization/<id>.json and data/localization/phrases/<id>_phrases.json for each
   // language under `resource_root`. `debug_build` switches has_key_for_language on.
@@ -25,7 +26,7 @@ public:
   std::string t(std::string_view key, std::string_view fallback = "") const override;
   std::string tf(std::string_view key, const Record& values, std::string_view fallback = "") const override;
   std::vector<std::string> ta(std::string_view key, const std::vector<std::string>& fallback = {}) const;
-  bool has_key_for_language(std::string_view language_id, std::string_view key) const;
+  bool has_key_for_language(std::string_view language_id, std::string_view key) const override;
 
   void set_language(std::string_view language_id);
   // Makes the record's effective language current.

@@ -6,14 +6,15 @@
 namespace aq {
 
 namespace {
-// A record that a reader would give a new identity: a fish without its species or runtime id,
-// a plant without its id.
-bool lacks_identity(const Record& entry, std::initializer_list<const char*> keys) {
+// A record that a reader would give a new identity on every read: a fish without its species
+// or runtime id, a plant without its id, or either without the time its age counts from (a
+// reader would date it "now" each time, so it would never age or grow).
+bool lacks_identity(const Record& entry, std::initializer_list<const char*> text_keys) {
   if (!entry.is_object()) return false;
-  for (const char* key : keys) {
+  for (const char* key : text_keys) {
     if (rec::get_string(entry, key).empty()) return true;
   }
-  return false;
+  return !rec::find(entry, "created_unix") || !rec::find(entry, "created_unix")->is_number();
 }
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "platform/platform_services.hpp"
 #include "platform/window_mode_service.hpp"
 #include "platform/yandex_bridge.hpp"
+#include "rules/l10n/language_key_check.hpp"
 #include "state/language_sources.hpp"
 #include "temp_folder.hpp"
 
@@ -39,6 +40,7 @@ TEST(PlatformServices, every_service_is_registered_under_its_name_and_works_toge
   EXPECT_NE(find_service<YandexBridge>("YandexBridge"), nullptr);
   EXPECT_NE(find_service<TextLookup>("Aqua_L10n"), nullptr);
   EXPECT_NE(find_service<SettingsReceiver>("Aqua_L10n"), nullptr);
+  EXPECT_NE(find_service<LanguageKeyCheck>("Aqua_L10n"), nullptr);
   EXPECT_NE(find_service<AquariumAudioService>("Aqua_Audio"), nullptr);
   EXPECT_NE(find_service<WindowModeService>("WindowModeService"), nullptr);
   EXPECT_NE(find_service<PlatformFocusService>("PlatformFocusService"), nullptr);

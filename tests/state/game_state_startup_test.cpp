@@ -39,9 +39,9 @@ TEST_F(GameStateStartup, a_game_changed_and_saved_loads_back_the_same) {
   slot["aquarium_id"] = "jar3l";
   slot["equipment"] = Record::parse(R"(["lamp_basic"])");
   slot["mystery_key"] = "kept";
-  slot["fish"] = Record::parse(R"([{"fish_uid": "f1", "species_id": "kotfish", "unknown_fish_key": [1, 2],
+  slot["fish"] = Record::parse(R"([{"fish_uid": "f1", "species_id": "kotfish", "created_unix": 1700000000, "unknown_fish_key": [1, 2],
                                     "position_norm": {"__vector2": true, "x": 0.25, "y": 0.5}}])");
-  slot["plants"] = Record::parse(R"([{"plant_uid": "p1", "unknown_plant_key": "x"}])");
+  slot["plants"] = Record::parse(R"([{"plant_uid": "p1", "created_unix": 1700000000, "unknown_plant_key": "x"}])");
   state->set_slot_data(1, slot, false);
   state->fish_coins = 12;
   state->claimed_achievements["first_sale_progress"] = true;

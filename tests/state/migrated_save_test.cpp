@@ -38,6 +38,26 @@ TEST_F(MigratedSave, fish_and_plants_keep_the_identity_they_were_given_at_the_fi
   EXPECT_EQ(state->get_slot_data(0)["plants"][0]["plant_uid"], plant["plant_uid"]);
 }
 
+TEST_F(MigratedSave, residents_without_their_birth_time_are_dated_once_and_then_age) {
+  write_save(R"({"schema_version": 1, "saved_unix": 1700000000,
+    "slot_data": {"0": {"aquarium_id": "cup",
+                        "fish": [{"fish_uid": "f1", "species_id": "kotfish", "sex": "male"}],
+                        "plants": [{"plant_uid": "p1", "plant_id": "basic_bush"}]}}})");
+  restart();
+  const Record first_fish = state->get_slot_data(0)["fish"][0];
+  const Record first_plant = state->get_slot_data(0)["plants"][0];
+  ASSERT_TRUE(rec::has(first_fish, "created_unix"));
+  ASSERT_TRUE(rec::has(first_plant, "created_unix"));
+  EXPECT_EQ(first_fish["fish_uid"], "f1");
+  EXPECT_EQ(first_plant["plant_uid"], "p1");
+
+  clock.advance(3600);
+  restart();
+  EXPECT_EQ(rec::get_int(state->get_slot_data(0)["fish"][0], "created_unix"), rec::get_int(first_fish, "created_unix"));
+  EXPECT_EQ(rec::get_int(state->get_slot_data(0)["plants"][0], "created_unix"),
+            rec::get_int(first_plant, "created_unix"));
+}
+
 TEST_F(MigratedSave, former_posters_grounds_and_unowned_rewards_are_brought_up_to_date) {
   write_save(OLD_SAVE);
   restart();
