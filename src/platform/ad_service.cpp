@@ -51,14 +51,14 @@ void AdService::connect_bridge_signals() {
   AdsBridgeSignals* signals = bridge_->signals();
   if (signals == nullptr) return;
   bridge_connections_ = {
-      signals->platform_pause_requested.signal().connect([this](const std::string& reason) { on_bridge_pause(reason); }),
-      signals->platform_resume_requested.signal().connect([this](const std::string& reason) { on_bridge_resume(reason); }),
-      signals->rewarded_started.signal().connect([this] {
+      signals->platform_pause_requested.connect([this](const std::string& reason) { on_bridge_pause(reason); }),
+      signals->platform_resume_requested.connect([this](const std::string& reason) { on_bridge_resume(reason); }),
+      signals->rewarded_started.connect([this] {
         say("ad_started");
         ad_started.emit();
       }),
-      signals->rewarded_closed.signal().connect([this](bool success) { on_bridge_closed(success); }),
-      signals->rewarded_error.signal().connect([this](const std::string&) {
+      signals->rewarded_closed.connect([this](bool success) { on_bridge_closed(success); }),
+      signals->rewarded_error.connect([this](const std::string&) {
         say("rewarded_error");
         ad_finished.emit();
       }),
@@ -128,7 +128,7 @@ bool AdService::show_site_promo() {
   if (window != connected_promo_ || !promo_connection_.connected()) {
     promo_connection_.disconnect();
     connected_promo_ = window;
-    promo_connection_ = window->promo_closed.signal().connect([this](bool success) { on_promo_closed(success); });
+    promo_connection_ = window->promo_closed.connect([this](bool success) { on_promo_closed(success); });
   }
   window->open_popup();
   return true;

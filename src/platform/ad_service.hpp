@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "state/language_sources.hpp"
+#include "engine/core/signal.hpp"
 #include "platform/ads_bridge.hpp"
-#include "platform/listeners.hpp"
+#include "state/language_sources.hpp"
 
 namespace aq {
 
@@ -45,11 +45,11 @@ public:
   std::string get_platform_language() override;
   void focus_canvas_soon();
 
-  Listeners<> ad_started;
-  Listeners<> ad_finished;
-  Listeners<bool> rewarded_closed;
-  Listeners<const std::string&> platform_pause_requested;
-  Listeners<const std::string&> platform_resume_requested;
+  Signal<> ad_started;
+  Signal<> ad_finished;
+  Signal<bool> rewarded_closed;
+  Signal<const std::string&> platform_pause_requested;
+  Signal<const std::string&> platform_resume_requested;
 
 private:
   void choose_bridge();

@@ -5,17 +5,17 @@
 #include <optional>
 #include <string>
 
-#include "platform/listeners.hpp"
+#include "engine/core/signal.hpp"
 
 namespace aq {
 
 // The notifications a bridge that talks to a portal sends.
 struct AdsBridgeSignals {
-  Listeners<const std::string&> platform_pause_requested;
-  Listeners<const std::string&> platform_resume_requested;
-  Listeners<> rewarded_started;
-  Listeners<bool> rewarded_closed;
-  Listeners<const std::string&> rewarded_error;
+  Signal<const std::string&> platform_pause_requested;
+  Signal<const std::string&> platform_resume_requested;
+  Signal<> rewarded_started;
+  Signal<bool> rewarded_closed;
+  Signal<const std::string&> rewarded_error;
 };
 
 class AdsBridge {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/text_lookup.hpp"
-#include "platform/listeners.hpp"
+#include "engine/core/signal.hpp"
 #include "rules/l10n/language_key_check.hpp"
 #include "state/language_sources.hpp"
 
@@ -34,7 +34,7 @@ public:
   const std::string& current_language_id() const { return current_language_id_; }
 
   // Emitted with the new id whenever the current language really changes.
-  Listeners<const std::string&> language_changed;
+  Signal<const std::string&> language_changed;
 
   // The files of one language under a resource root.
   static std::string table_path(const std::string& resource_root, std::string_view language_id);

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "base/service.hpp"
+#include "engine/core/signal.hpp"
 #include "engine/core/tree_timers.hpp"
-#include "platform/listeners.hpp"
 
 namespace aq {
 
@@ -37,7 +37,7 @@ public:
   void process(double delta_seconds) { timers_.step(delta_seconds); }
   bool is_focused() const { return focused_; }
 
-  Listeners<bool, const std::string&> platform_focus_changed;
+  Signal<bool, const std::string&> platform_focus_changed;
 
 private:
   void focus_out();

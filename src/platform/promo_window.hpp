@@ -2,7 +2,7 @@
 // The window shown in place of a rewarded ad on the site build, as the ad service sees it, and
 // the place that makes it once and keeps it above every screen.
 
-#include "platform/listeners.hpp"
+#include "engine/core/signal.hpp"
 
 namespace aq {
 
@@ -11,7 +11,7 @@ public:
   virtual ~PromoWindow() = default;
   virtual void open_popup() = 0;
   // Emitted once per opening when it ends; the window ends only with success.
-  Listeners<bool> promo_closed;
+  Signal<bool> promo_closed;
 };
 
 class PromoWindowHost {

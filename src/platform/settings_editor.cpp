@@ -40,7 +40,7 @@ std::string filled(std::string text, const Record& values) { return fill_placeho
 
 SettingsEditor::SettingsEditor(Links links, SettingsView& view) : links_(links), view_(view), copy_(default_settings()) {
   if (links_.l10n != nullptr) {
-    language_connection_ = links_.l10n->language_changed.signal().connect([this](const std::string&) { on_language_changed(); });
+    language_connection_ = links_.l10n->language_changed.connect([this](const std::string&) { on_language_changed(); });
   }
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/record.hpp"
-#include "platform/listeners.hpp"
+#include "engine/core/signal.hpp"
 
 namespace aq {
 
@@ -77,7 +77,7 @@ public:
   void play_click() const;
 
   // Emitted with a deep copy of the edited record after every change.
-  Listeners<const Record&> settings_changed;
+  Signal<const Record&> settings_changed;
 
 private:
   void commit();

@@ -4,9 +4,9 @@
 // window on the desktop; every change it sees is announced with fullscreen_changed.
 
 #include "base/service.hpp"
+#include "engine/core/signal.hpp"
 #include "engine/core/tree_timers.hpp"
 #include "engine/platform/desktop_window.hpp"
-#include "platform/listeners.hpp"
 
 namespace aq {
 
@@ -37,7 +37,7 @@ public:
   // Called every frame, also while paused: announces outside changes and runs the re-reads.
   void process(double delta_seconds);
 
-  Listeners<bool> fullscreen_changed;
+  Signal<bool> fullscreen_changed;
 
 private:
   bool read_state() const;

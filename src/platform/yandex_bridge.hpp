@@ -32,8 +32,8 @@ public:
   bool focus_canvas_soon() override;
   AdsBridgeSignals* signals() override { return &signals_; }
 
-  Listeners<bool> sdk_initialized;
-  Listeners<> rewarded_rewarded;
+  Signal<bool> sdk_initialized;
+  Signal<> rewarded_rewarded;
 
 private:
   void install_callbacks();

@@ -1,10 +1,10 @@
 #pragma once
-// A connection to a service's listener list that is broken when its holder goes away, so a
-// screen's callbacks never outlive the screen.
+// A connection to a service's signal that is broken when its holder goes away, so a screen's
+// callbacks never outlive the screen; a service that goes first leaves it empty.
 
-#include <functional>
+#include <utility>
 
-#include "platform/listeners.hpp"
+#include "engine/core/signal.hpp"
 
 namespace aq {
 
@@ -12,31 +12,28 @@ class ScopedListener {
 public:
   ScopedListener() = default;
   template <typename... Args>
-  ScopedListener(Listeners<Args...>& listeners, typename Listeners<Args...>::Callback callback) {
-    const int id = listeners.connect(std::move(callback));
-    disconnect_ = [&listeners, id] { listeners.disconnect(id); };
-  }
+  ScopedListener(Signal<Args...>& signal, typename Signal<Args...>::Callback callback)
+      : connection_(signal.connect(std::move(callback))) {}
   ~ScopedListener() { reset(); }
-  ScopedListener(ScopedListener&& other) noexcept : disconnect_(std::move(other.disconnect_)) { other.disconnect_ = {}; }
+  ScopedListener(ScopedListener&& other) noexcept : connection_(std::exchange(other.connection_, {})) {}
   ScopedListener& operator=(ScopedListener&& other) noexcept {
     if (this != &other) {
       reset();
-      disconnect_ = std::move(other.disconnect_);
-      other.disconnect_ = {};
+      connection_ = std::exchange(other.connection_, {});
     }
     return *this;
   }
   ScopedListener(const ScopedListener&) = delete;
   ScopedListener& operator=(const ScopedListener&) = delete;
 
-  bool connected() const { return static_cast<bool>(disconnect_); }
+  bool connected() const { return connection_.connected(); }
   void reset() {
-    if (disconnect_) disconnect_();
-    disconnect_ = {};
+    connection_.disconnect();
+    connection_ = {};
   }
 
 private:
-  std::function<void()> disconnect_;
+  Connection connection_;
 };
 
 }  // namespace aq

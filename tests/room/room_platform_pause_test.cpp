@@ -45,8 +45,8 @@ TEST_F(RoomPause, a_resume_request_unpauses_the_places) {
 TEST_F(RoomPause, the_room_stops_listening_once_it_is_gone) {
   world.h.tree().change_scene(AQUARIUM_LAYOUT);
   world.h.step(2);
-  EXPECT_TRUE(ads->platform_pause_requested.empty());
-  EXPECT_TRUE(ads->platform_resume_requested.empty());
+  EXPECT_EQ(ads->platform_pause_requested.receiver_count(), 0u);
+  EXPECT_EQ(ads->platform_resume_requested.receiver_count(), 0u);
 }
 
 }  // namespace
