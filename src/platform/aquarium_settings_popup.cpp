@@ -37,8 +37,8 @@ constexpr double SCREEN_MARGIN = 48.0;
 constexpr double POP_SCALE = 0.96;
 constexpr double POP_SECONDS = 0.16;
 const Color DIMMER_COLOR{0.0, 0.0, 0.0, 0.34};
-// The mute button's text sits beside the card title, so it takes a button font, not a title's.
-constexpr int MUTE_FONT_SIZE = 18;
+// The mute button is at least 98 x 40 and grows with its font.
+constexpr int MUTE_FONT_SIZE = 25;
 constexpr int LANGUAGE_ITEM_FONT_SIZE = 16;
 constexpr double LANGUAGE_ITEM_SEPARATION = 8.0;
 // The credit button is a 34 x 34 square: a narrower padding leaves its "?" room.
@@ -128,6 +128,7 @@ void AquariumSettingsPopup::build_sound_card(Node& cards) {
   auto& head = card.add<HBox>("Head");
   sound_title_ = &add_label(head, "Title", FontFace::SemiBold, 21);
   sound_title_->set_h_size_flags(SIZE_FILL | SIZE_EXPAND);
+  sound_title_->set_align(HAlign::Left, VAlign::Center);
   mute_ = &add_button(head, "MuteButton", {98, 40}, MUTE_FONT_SIZE);
   mute_->pressed.connect(*this, [this] {
     if (editor_) editor_->toggle_mute();

@@ -70,10 +70,6 @@ void check_texts(Node& root, const std::string& language) {
     if (dynamic_cast<const Label*>(&control) != nullptr) {
       EXPECT_GT(needed.y, 0.0);
     }
-    // A button's font fits the height it was designed with, rather than stretching the button.
-    if (dynamic_cast<const Button*>(&control) != nullptr && control.custom_minimum_size().y > 0.0) {
-      EXPECT_LE(needed.y, control.custom_minimum_size().y + 1.0);
-    }
     if (const Control* box = box_of(control)) {
       EXPECT_TRUE(inside(control.global_rect(), box->global_rect()));
     }

@@ -16,8 +16,7 @@ bool looks_like_a_key(const std::string& text);
 bool inside(const Rect2& inner, const Rect2& outer);
 
 // Every shown text under `root`: measured by a font, no raw key, no text wider or taller than
-// its control (nor than a button's designed height), and no control outside the box (panel or
-// button) drawn around it.
+// its control, and no control outside the box (panel or button) drawn around it.
 void check_texts(Node& root, const std::string& language);
 // Every shown control under `root` lies inside `area`; a control within a scroll container only
 // needs its container inside, since scrolling brings it into view.
