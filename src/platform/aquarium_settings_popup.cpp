@@ -37,6 +37,12 @@ constexpr double SCREEN_MARGIN = 48.0;
 constexpr double POP_SCALE = 0.96;
 constexpr double POP_SECONDS = 0.16;
 const Color DIMMER_COLOR{0.0, 0.0, 0.0, 0.34};
+// The mute button is at least 98 x 40 and grows with its font.
+constexpr int MUTE_FONT_SIZE = 25;
+constexpr int LANGUAGE_ITEM_FONT_SIZE = 16;
+constexpr double LANGUAGE_ITEM_SEPARATION = 8.0;
+// The credit button is a 34 x 34 square: a narrower padding leaves its "?" room.
+const Vector2 SQUARE_BUTTON_PADDING{4, 4};
 
 // A card: a rounded panel with inner margins holding a column of rows.
 VBox& add_card(Node& parent, const std::string& name) {
@@ -47,9 +53,10 @@ VBox& add_card(Node& parent, const std::string& name) {
   return rows;
 }
 
-Button& add_button(Node& parent, const std::string& name, Vector2 minimum, int font_size) {
+Button& add_button(Node& parent, const std::string& name, Vector2 minimum, int font_size,
+                   Vector2 padding = BUTTON_PADDING) {
   auto& button = parent.add<Button>(name);
-  style_button(button, FontFace::Regular, font_size);
+  style_button(button, FontFace::Regular, font_size, padding);
   button.set_custom_minimum_size(minimum);
   return button;
 }
@@ -62,7 +69,7 @@ Slider& add_volume_row(Node& card, const std::string& name, Label*& title, Label
   title->set_wrap(false);
   title->set_custom_minimum_size({104, 34});
   title->set_align(HAlign::Left, VAlign::Center);
-  if (credit != nullptr) *credit = &add_button(row, "CreditButton", {34, 34}, 16);
+  if (credit != nullptr) *credit = &add_button(row, "CreditButton", {34, 34}, 16, SQUARE_BUTTON_PADDING);
   auto& slider = row.add<Slider>("Slider");
   style_slider(slider);
   slider.set_range(0.0, 1.0);
@@ -121,7 +128,8 @@ void AquariumSettingsPopup::build_sound_card(Node& cards) {
   auto& head = card.add<HBox>("Head");
   sound_title_ = &add_label(head, "Title", FontFace::SemiBold, 21);
   sound_title_->set_h_size_flags(SIZE_FILL | SIZE_EXPAND);
-  mute_ = &add_button(head, "MuteButton", {98, 40}, 25);
+  sound_title_->set_align(HAlign::Left, VAlign::Center);
+  mute_ = &add_button(head, "MuteButton", {98, 40}, MUTE_FONT_SIZE);
   mute_->pressed.connect(*this, [this] {
     if (editor_) editor_->toggle_mute();
   });
@@ -159,6 +167,10 @@ void AquariumSettingsPopup::build_language_card(Node& cards) {
   style_button(*languages_, FontFace::Regular, 17);
   languages_->set_custom_minimum_size({0, 42});
   languages_->set_popup_style(paper(PAPER, 14, 3));
+  TextStyle item_text = languages_->text_style();
+  item_text.size = LANGUAGE_ITEM_FONT_SIZE;
+  languages_->set_item_text_style(item_text);
+  languages_->set_item_separation(LANGUAGE_ITEM_SEPARATION);
   languages_->item_selected.connect(*this, [this](int index) {
     if (!editor_) return;
     const std::vector<LanguageItem> items = editor_->language_items();

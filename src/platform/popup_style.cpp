@@ -1,5 +1,7 @@
 #include "platform/popup_style.hpp"
 
+#include <utility>
+
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/slider.hpp"
@@ -10,11 +12,12 @@ StyleBox paper(Color fill, double radius, double outline) {
   return StyleBox::flat(fill, radius).set_border(OUTLINE, outline).set_margins(12, 6);
 }
 
-void style_button(Button& button, FontFace face, int size) {
-  button.set_style(ButtonState::Normal, paper(BUTTON, 14, 3));
-  button.set_style(ButtonState::Hover, paper(BUTTON_HOVER, 14, 3));
-  button.set_style(ButtonState::Pressed, paper(BUTTON_PRESSED, 14, 3));
-  button.set_style(ButtonState::Disabled, paper(BUTTON_DISABLED, 14, 3));
+void style_button(Button& button, FontFace face, int size, Vector2 padding) {
+  const std::pair<ButtonState, Color> faces[] = {{ButtonState::Normal, BUTTON},
+                                                 {ButtonState::Hover, BUTTON_HOVER},
+                                                 {ButtonState::Pressed, BUTTON_PRESSED},
+                                                 {ButtonState::Disabled, BUTTON_DISABLED}};
+  for (const auto& [state, fill] : faces) button.set_style(state, paper(fill, 14, 3).set_margins(padding.x, padding.y));
   button.set_font_color(ButtonState::Normal, INK);
   button.set_font_color(ButtonState::Disabled, MUTED_INK);
   TextStyle text = button.text_style();

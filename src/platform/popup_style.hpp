@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/color.hpp"
+#include "base/vector2.hpp"
 #include "engine/draw/font_cache.hpp"
 #include "engine/draw/style_box.hpp"
 
@@ -31,8 +32,11 @@ inline const Color FILL = Color::from_rgba8(232, 140, 72);
 
 // A rounded paper box with a dark outline.
 StyleBox paper(Color fill, double radius, double outline);
-// Gives a button the shared faces, a font and the pointing hand.
-void style_button(Button& button, FontFace face, int size);
+inline const Vector2 BUTTON_PADDING{12, 6};
+
+// Gives a button the shared faces, a font and the pointing hand; `padding` keeps the text off
+// the outline (a small square button needs less than the default).
+void style_button(Button& button, FontFace face, int size, Vector2 padding = BUTTON_PADDING);
 // Adds a wrapped label in the game's ink.
 Label& add_label(Node& parent, const std::string& name, FontFace face, int size, Color color = INK);
 void style_slider(Slider& slider);

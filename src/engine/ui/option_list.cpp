@@ -1,6 +1,9 @@
 #include "engine/ui/option_list.hpp"
 
+#include <algorithm>
+
 #include "engine/core/canvas_layer.hpp"
+#include "engine/core/scene_tree.hpp"
 #include "engine/ui/box_container.hpp"
 #include "engine/ui/margin.hpp"
 #include "engine/ui/panel.hpp"
@@ -78,21 +81,31 @@ void OptionList::open_popup() {
   auto& layer = add<CanvasLayer>("Popup", POPUP_LAYER);
   popup_ = layer.handle();
   layer.add<PopupBackdrop>(*this);
-  const Rect2 at = global_rect();
   auto& panel = layer.add<Panel>("List", popup_style_);
-  panel.set_position({at.left(), at.bottom() + 4.0});
-  panel.set_size({at.size.x, 0.0});
   auto& margin = panel.add<Margin>("Margin", 4.0);
   margin.set_anchors_preset(AnchorPreset::FullRect);
   auto& box = margin.add<VBox>("Items");
-  box.set_separation(2.0);
+  box.set_separation(item_separation_);
   for (int i = 0; i < item_count(); ++i) {
     auto& item = box.add<Button>("Item" + std::to_string(i), items_[static_cast<size_t>(i)].text);
     for (int s = 0; s < 4; ++s) item.set_style(static_cast<ButtonState>(s), item_styles_[s]);
-    item.set_text_style(text_style());
+    item.set_text_style(item_text_style_.value_or(text_style()));
     item.pressed.connect(*this, [this, i] { choose(i); });
   }
-  panel.set_custom_minimum_size({at.size.x, margin.minimum_size().y});
+  const Rect2 at = global_rect();
+  const double height = margin.minimum_size().y;
+  panel.set_custom_minimum_size({at.size.x, height});
+  panel.set_position({at.left(), popup_top(at, height)});
+  panel.set_size({at.size.x, height});
+}
+
+double OptionList::popup_top(const Rect2& button, double height) const {
+  const double screen_height = tree() != nullptr ? tree()->viewport_size().y : SceneTree::VIEWPORT_HEIGHT;
+  const double below = button.bottom() + POPUP_GAP;
+  if (below + height <= screen_height) return below;
+  const double above = button.top() - POPUP_GAP - height;
+  if (above >= 0.0) return above;
+  return std::max(0.0, screen_height - height);
 }
 
 void OptionList::close_popup() {

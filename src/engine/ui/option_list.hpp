@@ -1,7 +1,9 @@
 #pragma once
 // A button showing the selected item of a list of (id, text) items; pressing it opens a styled
-// drop-down above everything, and choosing an item selects it and emits item_selected.
+// drop-down above everything (below the button, or above it when the screen has no room below),
+// and choosing an item selects it and emits item_selected.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@ namespace aq {
 class OptionList : public Button {
 public:
   static constexpr int POPUP_LAYER = 1100;
+  static constexpr double POPUP_GAP = 4.0;
 
   explicit OptionList(std::string name = {});
 
@@ -31,6 +34,9 @@ public:
 
   void set_popup_style(const StyleBox& style) { popup_style_ = style; }
   void set_item_style(ButtonState state, const StyleBox& style) { item_styles_[static_cast<int>(state)] = style; }
+  // The items' font; until set they use the button's own.
+  void set_item_text_style(const TextStyle& style) { item_text_style_ = style; }
+  void set_item_separation(double separation) { item_separation_ = separation; }
   bool is_open() const;
   void open_popup();
   void close_popup();
@@ -38,6 +44,10 @@ public:
   void choose(int index);
 
 private:
+  // Where the drop-down of the given height starts: below the button when it fits the screen,
+  // else above it, else as low as the screen allows.
+  double popup_top(const Rect2& button, double height) const;
+
   struct Item {
     std::string text;
     int id;
@@ -46,6 +56,8 @@ private:
   int selected_ = -1;
   StyleBox popup_style_;
   StyleBox item_styles_[4];
+  std::optional<TextStyle> item_text_style_;
+  double item_separation_ = 2.0;
   Handle<Node> popup_;
 };
 

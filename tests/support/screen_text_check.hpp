@@ -1,0 +1,29 @@
+#pragma once
+// Checks of a drawn screen shared by the screen tests: every shown text is translated and fits
+// its control, every control sits inside the box drawn around it or inside the viewport, and
+// captures land in a folder the caller may name.
+
+#include <string>
+
+#include "engine/core/rect2.hpp"
+#include "engine/core/node.hpp"
+
+namespace aq::test {
+
+// True for a text that is a raw lookup key ("settings.title") rather than a translation.
+bool looks_like_a_key(const std::string& text);
+// True when `inner` lies within `outer`, allowing one pixel of rounding.
+bool inside(const Rect2& inner, const Rect2& outer);
+
+// Every shown text under `root`: measured by a font, no raw key, no text wider or taller than
+// its control, and no control outside the box (panel or button) drawn around it.
+void check_texts(Node& root, const std::string& language);
+// Every shown control under `root` lies inside `area`; a control within a scroll container only
+// needs its container inside, since scrolling brings it into view.
+void check_controls_inside(Node& root, const Rect2& area);
+
+// Where a capture named `file_name` goes: the folder in the environment variable `folder_variable`
+// when it is set, else the test's temporary folder.
+std::string capture_path(const char* folder_variable, const std::string& file_name);
+
+}  // namespace aq::test
