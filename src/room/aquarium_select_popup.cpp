@@ -8,7 +8,6 @@
 #include "engine/ui/box_container.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/dimmer.hpp"
-#include "engine/ui/drag_to_scroll.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/margin.hpp"
 #include "engine/ui/panel.hpp"
@@ -16,9 +15,10 @@
 #include "engine/ui/spacer.hpp"
 #include "engine/ui/texture_rect.hpp"
 #include "platform/aquarium_localization.hpp"
-#include "rules/aquarium/aquarium_catalog.hpp"
+#include "platform/touch_scroll_normalizer.hpp"
 #include "room/room_popup_style.hpp"
 #include "room/room_services.hpp"
+#include "rules/aquarium/aquarium_catalog.hpp"
 #include "state/game_state.hpp"
 
 namespace aq {
@@ -100,7 +100,7 @@ void AquariumSelectPopup::build_widgets() {
   list.set_grabber_style(StyleBox::flat(room_style::WARM_BROWN, 6));
   auto& cards = list.add<VBox>("Cards");
   cards.set_separation(14);
-  DragToScroll::attach(list);
+  TouchScrollNormalizer::attach_to_scroll(&list);
   auto& bottom = box.add<HBox>("Bottom");
   bottom.add<Spacer>("Gap");
   auto& close = bottom.add<Button>("CloseButton");

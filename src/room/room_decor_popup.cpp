@@ -4,13 +4,13 @@
 #include "engine/ui/box_container.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/dimmer.hpp"
-#include "engine/ui/drag_to_scroll.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/margin.hpp"
 #include "engine/ui/panel.hpp"
 #include "engine/ui/scroll.hpp"
 #include "engine/ui/spacer.hpp"
 #include "engine/ui/texture_rect.hpp"
+#include "platform/touch_scroll_normalizer.hpp"
 #include "room/room_popup_style.hpp"
 #include "room/room_progress.hpp"
 #include "room/room_services.hpp"
@@ -185,7 +185,7 @@ void RoomDecorPopup::show_picker(const std::string& placement_id, const std::str
   list.set_v_size_flags(SIZE_FILL | SIZE_EXPAND);
   auto& rows = list.add<VBox>("Rows");
   rows.set_separation(8);
-  DragToScroll::attach(list);
+  TouchScrollNormalizer::attach_to_scroll(&list);
   RoomProgress* progress = room::progress();
   const std::vector<Record> items =
       progress != nullptr ? progress->get_unlocked_decor_items_for_group("room_posters") : std::vector<Record>{};

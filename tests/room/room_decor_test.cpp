@@ -9,6 +9,8 @@
 #include "engine/draw/sprite.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
+#include "engine/ui/scroll.hpp"
+#include "platform/touch_scroll_normalizer.hpp"
 #include "room/room_decor_layer.hpp"
 #include "room/room_decor_popup.hpp"
 #include "room/room_scene.hpp"
@@ -143,6 +145,17 @@ TEST_F(RoomDecor, a_poster_hanging_elsewhere_cannot_be_chosen) {
   EXPECT_TRUE(other->is_disabled());
   EXPECT_EQ(other->text(), "Уже висит");
   EXPECT_NE(world.screen()->get_node(rows + "Empty"), nullptr);
+}
+
+TEST_F(RoomDecor, the_picker_list_scrolls_by_the_games_drag_attachment) {
+  world.h.click({300, 300});
+  world.h.step();
+  ASSERT_TRUE(press(std::string(CONTENT) + "ChooseOther"));
+  auto* list = world.screen()->get_node_as<Scroll>(std::string(CONTENT) + "List");
+  ASSERT_NE(list, nullptr);
+  auto* drag = dynamic_cast<TouchScrollNormalizer*>(DragToScroll::of(*list));
+  ASSERT_NE(drag, nullptr);
+  EXPECT_EQ(drag->drag_threshold(), 12.0);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
+#include "engine/ui/scroll.hpp"
+#include "platform/touch_scroll_normalizer.hpp"
 #include "room/aquarium_select_popup.hpp"
 #include "room/aquarium_slot_view.hpp"
 #include "room/room_scene.hpp"
@@ -87,6 +89,16 @@ TEST_F(RoomPlaces, the_choice_window_disables_the_jar_at_55_coins_and_offers_the
   EXPECT_TRUE(card("jar3l")->is_disabled());
   auto* price = card("jar3l")->get_node_as<Label>("Margin/Row/PriceBlock/PriceRow/Price");
   EXPECT_EQ(price->text(), "120");
+}
+
+TEST_F(RoomPlaces, the_choice_list_scrolls_by_the_games_drag_attachment) {
+  enter(55);
+  press_slot(0);
+  auto* list = popup().get_node_as<Scroll>("Window/Margin/Box/List");
+  ASSERT_NE(list, nullptr);
+  auto* drag = dynamic_cast<TouchScrollNormalizer*>(DragToScroll::of(*list));
+  ASSERT_NE(drag, nullptr);
+  EXPECT_EQ(drag->drag_threshold(), 12.0);
 }
 
 TEST_F(RoomPlaces, a_balance_equal_to_the_price_enables_the_jar) {
