@@ -11,10 +11,10 @@ void PromoCountdown::advance(double delta_seconds) {
 
 int PromoCountdown::shown_seconds() const { return static_cast<int>(std::ceil(remaining_seconds_)); }
 
-std::string PromoCountdown::line_key() const { return is_locked() ? "site_promo.timer" : "site_promo.ready"; }
+std::string PromoCountdown::key_for(bool locked) { return locked ? "site_promo.timer" : "site_promo.ready"; }
 
-std::string PromoCountdown::line_fallback() const {
-  return is_locked() ? "Продолжить можно через {seconds} сек." : "Можно продолжить.";
+std::string PromoCountdown::fallback_for(bool locked) {
+  return locked ? "Продолжить можно через {seconds} сек." : "Можно продолжить.";
 }
 
 Record PromoCountdown::line_values() const { return Record{{"seconds", shown_seconds()}}; }

@@ -19,9 +19,12 @@ public:
   // The remaining time rounded up to whole seconds, as the countdown line shows it.
   int shown_seconds() const;
   // The countdown line's key, fallback and placeholder values for the present state.
-  std::string line_key() const;
-  std::string line_fallback() const;
+  std::string line_key() const { return key_for(is_locked()); }
+  std::string line_fallback() const { return fallback_for(is_locked()); }
   Record line_values() const;
+  // The line's key and Russian fallback while locked (true) or free (false).
+  static std::string key_for(bool locked);
+  static std::string fallback_for(bool locked);
 
 private:
   double remaining_seconds_ = 0.0;

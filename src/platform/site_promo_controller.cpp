@@ -13,6 +13,8 @@ void SitePromoController::open_popup() {
   shown_ = true;
   countdown_.restart();
   cards_ = SitePromoCards::read(links_.cards_path);
+  locked_line_ = text(PromoCountdown::key_for(true), PromoCountdown::fallback_for(true));
+  free_line_ = text(PromoCountdown::key_for(false), PromoCountdown::fallback_for(false));
   if (links_.rebuild) links_.rebuild();
 }
 
@@ -47,7 +49,7 @@ std::string SitePromoController::subtitle() const { return text("site_promo.subt
 std::string SitePromoController::continue_text() const { return text("site_promo.continue", "Продолжить"); }
 
 std::string SitePromoController::countdown_line() const {
-  return fill_placeholders(text(countdown_.line_key(), countdown_.line_fallback()), countdown_.line_values());
+  return fill_placeholders(countdown_.is_locked() ? locked_line_ : free_line_, countdown_.line_values());
 }
 
 std::vector<PromoCardTexts> SitePromoController::cards() const {

@@ -61,6 +61,10 @@ private:
   Links links_;
   PromoCountdown countdown_;
   std::vector<Record> cards_;
+  // The countdown's two lines, looked up at the opening: the window keeps the language it
+  // opened in.
+  std::string locked_line_;
+  std::string free_line_;
   bool shown_ = false;
   bool closed_ = true;
 };

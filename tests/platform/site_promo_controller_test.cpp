@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "base/service_registry.hpp"
 #include "fake_settings_port.hpp"
 #include "log_capture.hpp"
 #include "platform/ad_service.hpp"
 #include "platform/app_config.hpp"
+#include "platform/aquarium_localization.hpp"
 #include "platform/link_opener.hpp"
 #include "platform/site_promo_controller.hpp"
 #include "temp_folder.hpp"
@@ -73,6 +75,27 @@ TEST_F(Promo, only_web_links_open_and_the_window_stays_open) {
   EXPECT_EQ(links.opened, (std::vector<std::string>{"https://youtube.com/x"}));
   EXPECT_TRUE(promo.is_shown());
   EXPECT_TRUE(closes.empty());
+}
+
+TEST_F(Promo, the_countdown_keeps_the_language_of_the_opening) {
+  folder.write("data/localization/en.json",
+               R"({"site_promo.timer": "Continue in {seconds} s.", "site_promo.ready": "You can continue."})");
+  folder.write("data/localization/es.json",
+               R"({"site_promo.timer": "Sigue en {seconds} s.", "site_promo.ready": "Ya puedes seguir."})");
+  auto l10n = std::make_shared<AquariumLocalization>(folder.path());
+  l10n->set_language("en");
+  ServiceRegistry registry;
+  registry.add("Aqua_L10n", l10n);
+  ScopedServiceRegistry scope(registry);
+
+  promo.open_popup();
+  l10n->set_language("es");
+  EXPECT_EQ(promo.countdown_line(), "Continue in 6 s.");
+  promo.advance(6.0);
+  EXPECT_EQ(promo.countdown_line(), "You can continue.");
+  promo.close_popup(true);
+  promo.open_popup();
+  EXPECT_EQ(promo.countdown_line(), "Sigue en 6 s.");
 }
 
 class PromoHost final : public PromoWindowHost {
