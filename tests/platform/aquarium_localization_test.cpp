@@ -121,8 +121,9 @@ TEST(LocalizationFiles, malformed_and_unreadable_tables_warn_and_count_as_empty)
   folder.write("data/localization/es.json", "\"text\"");
   test::LogCapture log;
   AquariumLocalization l10n(folder.path());
-  EXPECT_TRUE(log.contains("[Aqua_L10n] localization file root is not Dictionary: " + ru));
-  EXPECT_TRUE(log.contains("[Aqua_L10n] localization file root is not Dictionary: " + en));
+  // The service's warnings begin with its own name, not a bracketed tag.
+  EXPECT_EQ(log.lines().at(0), "Aqua_L10n: localization file root is not Dictionary: " + ru);
+  EXPECT_EQ(log.lines().at(1), "Aqua_L10n: localization file root is not Dictionary: " + en);
   EXPECT_EQ(log.lines().size(), 3u);  // the missing Turkish files stay silent
   EXPECT_EQ(l10n.t("settings.title", "Настройки"), "Настройки");
 }
