@@ -130,7 +130,9 @@ TEST(LocalizationFiles, malformed_and_unreadable_tables_warn_and_count_as_empty)
 
 TEST(LanguageIds, normalization_keeps_the_language_part_of_supported_ids) {
   const std::vector<std::pair<std::string, std::string>> cases{
-      {"EN_us", "en"}, {"tr-TR", "tr"}, {"es", "es"}, {"de", "ru"}, {"auto", "ru"}, {"", "ru"}};
+      {"EN_us", "en"}, {"tr-TR", "tr"}, {"es", "es"}, {"de", "ru"}, {"auto", "ru"}, {"", "ru"},
+      // Only a region is cut off: an id with an encoding or a modifier is no language the game speaks.
+      {"en.UTF-8", "ru"}, {"es@euro", "ru"}, {"tr_TR.UTF-8", "tr"}};
   for (const auto& [given, expected] : cases) EXPECT_EQ(normalize_language_id(given), expected) << given;
   EXPECT_EQ(language_code("tr_TR.UTF-8"), "tr");
 }
