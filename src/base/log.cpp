@@ -29,10 +29,7 @@ const char* level_name(LogLevel level) {
   return "";
 }
 
-void write(LogLevel level, std::string_view tag, std::string_view message) {
-  std::string line;
-  line.reserve(tag.size() + message.size() + 3);
-  line.append("[").append(tag).append("] ").append(message);
+void write_line(LogLevel level, const std::string& line) {
   LogChannel& ch = channel();
   std::lock_guard<std::mutex> lock(ch.mutex);
   if (ch.sink) {
@@ -47,6 +44,13 @@ void write(LogLevel level, std::string_view tag, std::string_view message) {
   }
   std::fflush(out);
 }
+
+void write(LogLevel level, std::string_view tag, std::string_view message) {
+  std::string line;
+  line.reserve(tag.size() + message.size() + 3);
+  line.append("[").append(tag).append("] ").append(message);
+  write_line(level, line);
+}
 }  // namespace
 
 bool is_debug_build() {
@@ -59,6 +63,7 @@ bool is_debug_build() {
 
 void info(std::string_view tag, std::string_view message) { write(LogLevel::Info, tag, message); }
 void warn(std::string_view tag, std::string_view message) { write(LogLevel::Warning, tag, message); }
+void warn_line(std::string_view line) { write_line(LogLevel::Warning, std::string(line)); }
 void error(std::string_view tag, std::string_view message) { write(LogLevel::Error, tag, message); }
 
 void debug(std::string_view tag, std::string_view message) {

@@ -1,5 +1,6 @@
 #pragma once
-// Console logging as lines with a bracketed tag: "[SaveFile] could not write ...".
+// Console logging as lines with a bracketed tag: "[SaveFile] could not write ...", or for the
+// few services whose lines begin with their own name, a whole line given as it is.
 // Debug lines are printed only in debug builds; warn_once prints a given line once per run.
 
 #include <functional>
@@ -16,6 +17,8 @@ void info(std::string_view tag, std::string_view message);
 void warn(std::string_view tag, std::string_view message);
 void error(std::string_view tag, std::string_view message);
 void debug(std::string_view tag, std::string_view message);
+// Warns with `line` as it is, without a bracketed tag.
+void warn_line(std::string_view line);
 // Warns only the first time this tag and message appear in the run.
 void warn_once(std::string_view tag, std::string_view message);
 

@@ -66,7 +66,6 @@ Slider& add_volume_row(Node& card, const std::string& name, Label*& title, Label
   auto& row = card.add<HBox>(name);
   row.set_separation(8);
   title = &add_label(row, "Title", FontFace::SemiBold, 16);
-  title->set_wrap(false);
   title->set_custom_minimum_size({104, 34});
   title->set_align(HAlign::Left, VAlign::Center);
   if (credit != nullptr) *credit = &add_button(row, "CreditButton", {34, 34}, 16, SQUARE_BUTTON_PADDING);
@@ -77,7 +76,6 @@ Slider& add_volume_row(Node& card, const std::string& name, Label*& title, Label
   slider.set_custom_minimum_size({0, 34});
   slider.set_h_size_flags(SIZE_FILL | SIZE_EXPAND);
   percent = &add_label(row, "Percent", FontFace::SemiBold, 15);
-  percent->set_wrap(false);
   percent->set_custom_minimum_size({54, 34});
   percent->set_align(HAlign::Right, VAlign::Center);
   return slider;

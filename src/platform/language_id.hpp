@@ -13,7 +13,8 @@ inline constexpr std::array<std::string_view, 4> SUPPORTED_LANGUAGES{"ru", "en",
 inline constexpr std::string_view FALLBACK_LANGUAGE = "ru";
 
 bool is_supported_language(std::string_view id);
-// language_part(), then the fallback "ru" for anything the game does not speak.
+// Lower case, "_" read as "-", the part before the first "-" ("EN_us" -> "en"), then the
+// fallback "ru" for anything the game does not speak.
 std::string normalize_language_id(std::string_view id);
 
 }  // namespace aq

@@ -13,14 +13,14 @@ Record read_localization_table(const std::string& path) {
   if (path.empty() || !std::filesystem::exists(path, error)) return Record::object();
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    log::warn("Aqua_L10n", "cannot open localization file: " + path);
+    log::warn_line("Aqua_L10n: cannot open localization file: " + path);
     return Record::object();
   }
   std::stringstream text;
   text << in.rdbuf();
   Record table = Record::parse(text.str(), nullptr, false);
   if (!table.is_object()) {
-    log::warn("Aqua_L10n", "localization file root is not Dictionary: " + path);
+    log::warn_line("Aqua_L10n: localization file root is not Dictionary: " + path);
     return Record::object();
   }
   return table;

@@ -121,15 +121,18 @@ TEST(LocalizationFiles, malformed_and_unreadable_tables_warn_and_count_as_empty)
   folder.write("data/localization/es.json", "\"text\"");
   test::LogCapture log;
   AquariumLocalization l10n(folder.path());
-  EXPECT_TRUE(log.contains("[Aqua_L10n] localization file root is not Dictionary: " + ru));
-  EXPECT_TRUE(log.contains("[Aqua_L10n] localization file root is not Dictionary: " + en));
+  // The service's warnings begin with its own name, not a bracketed tag.
+  EXPECT_EQ(log.lines().at(0), "Aqua_L10n: localization file root is not Dictionary: " + ru);
+  EXPECT_EQ(log.lines().at(1), "Aqua_L10n: localization file root is not Dictionary: " + en);
   EXPECT_EQ(log.lines().size(), 3u);  // the missing Turkish files stay silent
   EXPECT_EQ(l10n.t("settings.title", "Настройки"), "Настройки");
 }
 
 TEST(LanguageIds, normalization_keeps_the_language_part_of_supported_ids) {
   const std::vector<std::pair<std::string, std::string>> cases{
-      {"EN_us", "en"}, {"tr-TR", "tr"}, {"es", "es"}, {"de", "ru"}, {"auto", "ru"}, {"", "ru"}};
+      {"EN_us", "en"}, {"tr-TR", "tr"}, {"es", "es"}, {"de", "ru"}, {"auto", "ru"}, {"", "ru"},
+      // Only a region is cut off: an id with an encoding or a modifier is no language the game speaks.
+      {"en.UTF-8", "ru"}, {"es@euro", "ru"}, {"tr_TR.UTF-8", "tr"}};
   for (const auto& [given, expected] : cases) EXPECT_EQ(normalize_language_id(given), expected) << given;
   EXPECT_EQ(language_code("tr_TR.UTF-8"), "tr");
 }

@@ -32,7 +32,8 @@ class SettingsScreen : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(h.ok());
-    folder.write("data/localization/en.json", R"({"settings.title": "Settings", "common.close": "Close"})");
+    folder.write("data/localization/en.json", R"({"settings.title": "Settings", "common.close": "Close",
+                                                  "settings.sound.effects": "Sound effects volume"})");
     for (const char* name : {"tirelApplyAudioSettings", "tirelPlaySound", "tirelAudioUnlock", "tirelStartMusic"}) {
       page.define_result(name, Record());
     }
@@ -128,6 +129,17 @@ TEST_F(SettingsScreen, the_language_list_offers_auto_and_switches_the_texts_at_o
   EXPECT_EQ(text_of("UI/SettingsPopup/Window/Margin/Rows/CloseButton"), "Close");
   EXPECT_EQ(list->selected(), 2);
   EXPECT_EQ(at<Label>(std::string(LANGUAGE) + "AutoHint")->text(), "");
+}
+
+TEST_F(SettingsScreen, a_row_title_too_long_for_its_place_wraps_onto_more_lines) {
+  open(Record{{"language_id", "ru"}});
+  at<OptionList>(std::string(LANGUAGE) + "LanguageList")->choose(2);
+  h.tree().layout();
+  auto* title = at<Label>(std::string(SOUND) + "EffectsRow/Title");
+  ASSERT_NE(title, nullptr);
+  ASSERT_EQ(title->text(), "Sound effects volume");
+  EXPECT_GT(title->lines().size(), 1u);
+  EXPECT_LT(title->size().x, 150.0);
 }
 
 TEST_F(SettingsScreen, picking_a_language_from_the_drop_down_by_mouse_switches_it) {
