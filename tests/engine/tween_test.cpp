@@ -45,6 +45,63 @@ TEST(Easing, curves_start_at_zero_end_at_one_and_back_curves_overshoot) {
   EXPECT_GT(apply_ease(Ease::BackOut, 0.8), 1.0);
 }
 
+// Each curve against its textbook formula at points where curves differ from one another.
+TEST(Easing, curves_match_their_standard_formulas) {
+  const double pi = std::numbers::pi;
+  const double c1 = 1.70158;
+  const double c3 = c1 + 1.0;
+  struct Case {
+    Ease ease;
+    double t;
+    double expected;
+  };
+  const Case cases[] = {
+      {Ease::Linear, 0.3, 0.3},
+      {Ease::SineIn, 0.3, 1.0 - std::cos(0.3 * pi / 2.0)},
+      {Ease::SineOut, 0.3, std::sin(0.3 * pi / 2.0)},
+      {Ease::SineInOut, 0.25, -(std::cos(0.25 * pi) - 1.0) / 2.0},
+      {Ease::SineInOut, 0.8, -(std::cos(0.8 * pi) - 1.0) / 2.0},
+      {Ease::CubicOut, 0.3, 1.0 - std::pow(0.7, 3.0)},
+      {Ease::BackIn, 0.3, c3 * std::pow(0.3, 3.0) - c1 * 0.3 * 0.3},
+      {Ease::BackIn, 0.9, c3 * std::pow(0.9, 3.0) - c1 * 0.9 * 0.9},
+      {Ease::BackOut, 0.3, 1.0 + c3 * std::pow(-0.7, 3.0) + c1 * 0.7 * 0.7},
+      {Ease::BackOut, 0.7, 1.0 + c3 * std::pow(-0.3, 3.0) + c1 * 0.3 * 0.3},
+  };
+  for (const auto& c : cases) {
+    EXPECT_NEAR(apply_ease(c.ease, c.t), c.expected, 1e-12) << "ease " << static_cast<int>(c.ease) << " at " << c.t;
+  }
+}
+
+TEST_F(TweenScene, a_killed_tween_stops_writing_and_its_replacement_takes_over) {
+  auto first = h.tree().create_tween(*fish);
+  first->tween_property(*fish, TweenProperty::Position, Vector2{600, 0}, 1.0);
+  h.step(6);
+  const double reached = fish->position().x;
+  EXPECT_NEAR(reached, 60.0, 1e-9);
+  first->kill();
+  auto second = h.tree().create_tween(*fish);
+  second->tween_property(*fish, TweenProperty::Position, Vector2{reached, 300}, 0.5);
+  h.step(30);
+  EXPECT_EQ(fish->position(), (Vector2{reached, 300}));
+  EXPECT_FALSE(first->is_running());
+  EXPECT_FALSE(second->is_running());
+}
+
+TEST_F(TweenScene, an_endless_loop_of_property_steps_repeats_from_the_start_of_the_sequence) {
+  auto tween = h.tree().create_tween(*fish);
+  tween->tween_property_from(*fish, TweenProperty::Rotation, 0.0, 1.0, 0.25);
+  tween->tween_property(*fish, TweenProperty::Rotation, 0.0, 0.25);
+  tween->set_loops(0);
+  int finished = 0;
+  tween->finished.connect([&] { ++finished; });
+  h.step(30 * 5 + 15);  // five full rounds, then the top of the next one
+  EXPECT_NEAR(fish->rotation(), 1.0, 1e-9);
+  h.step(15);
+  EXPECT_NEAR(fish->rotation(), 0.0, 1e-9);
+  EXPECT_TRUE(tween->is_running());
+  EXPECT_EQ(finished, 0);
+}
+
 TEST_F(TweenScene, the_finished_callback_does_not_run_when_the_node_was_freed_first) {
   int finished = 0;
   auto tween = h.tree().create_tween(*fish);

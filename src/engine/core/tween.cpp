@@ -146,7 +146,8 @@ bool Tween::step(double dt) {
   while (current_ < steps_.size()) {
     const double length = step_length(current_);
     for (auto& t : steps_[current_]) {
-      apply(t, std::min(elapsed_, t.seconds));
+      // A track due within the epsilon lands exactly on its end value.
+      apply(t, elapsed_ + END_EPSILON >= t.seconds ? t.seconds : elapsed_);
       if (killed_ || !anchor_is_live(owner_.get())) return false;
     }
     if (elapsed_ + END_EPSILON < length) return true;
