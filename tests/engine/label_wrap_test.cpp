@@ -74,6 +74,65 @@ TEST_F(LabelScreen, the_maximum_lines_cut_the_last_kept_line_with_an_ellipsis) {
   EXPECT_EQ(label->lines(), (std::vector<std::string>{"Рыбки плавают в", "тёплой воде…"}));
 }
 
+// Counts the pixels of a screen area that are not the black background.
+int lit_pixels(const Headless& h, Rect2 area) {
+  int lit = 0;
+  for (int y = static_cast<int>(area.top()); y < static_cast<int>(area.bottom()); ++y) {
+    for (int x = static_cast<int>(area.left()); x < static_cast<int>(area.right()); ++x) {
+      const SDL_Color p = h.pixel(x, y);
+      lit += (p.r | p.g | p.b) != 0 ? 1 : 0;
+    }
+  }
+  return lit;
+}
+
+TEST_F(LabelScreen, a_clipped_label_inside_a_clipping_parent_stays_within_both) {
+  auto& frame = h.tree().current_scene()->add<Control>("Frame");
+  frame.set_rect({{100, 100}, {60, 60}});
+  frame.set_clip_contents(true);
+  auto& inner = frame.add<Label>("Inner", "ЖЖЖЖЖЖЖЖЖЖЖЖ");
+  inner.set_font(FontFace::Bold, 30);
+  inner.set_color({1, 1, 1, 1});
+  inner.set_rect({{0, 0}, {400, 60}});
+  inner.set_clip_text(true);
+  h.draw();
+  EXPECT_GT(lit_pixels(h, {{100, 100}, {60, 60}}), 0);  // premise: the text shows inside the frame
+  EXPECT_EQ(lit_pixels(h, {{160, 100}, {300, 60}}), 0);
+}
+
+TEST_F(LabelScreen, text_with_the_signs_of_the_game_measures_and_draws_in_every_face) {
+  const char* signs[] = {"•", "—", "“", "”", "×", "⚠", "✅", "ё", "ñ", "¿", "ğ", "ı", "İ", "ş"};
+  label->set_wrap(false);
+  label->set_color({1, 1, 1, 1});
+  label->set_rect({{0, 0}, {600, 60}});
+  for (FontFace face : {FontFace::Regular, FontFace::SemiBold, FontFace::Bold}) {
+    label->set_font(face, 24);
+    std::string all;
+    for (const char* sign : signs) {
+      TextStyle style = label->style();
+      TextBlock block;
+      block.set_style(style);
+      EXPECT_GT(block.text_width(h.renderer().fonts(), std::string("x") + sign + "x"),
+                block.text_width(h.renderer().fonts(), "xx"))
+          << sign << " in face " << static_cast<int>(face);
+      all += sign;
+    }
+    label->set_text(all);
+    h.draw();
+    EXPECT_GT(lit_pixels(h, {{0, 0}, {600, 60}}), 0) << "face " << static_cast<int>(face);
+  }
+}
+
+TEST_F(LabelScreen, a_font_file_that_is_missing_or_not_a_font_falls_back_to_the_regular_face) {
+  FontCache& fonts = h.renderer().fonts();
+  TTF_Font* regular = fonts.get(FontFace::Regular, 20);
+  EXPECT_EQ(fonts.get_file("assets/fonts/none_such.ttf", 20), regular);
+  EXPECT_EQ(fonts.get_file("data/localization/ru.json", 20), regular);
+  TTF_Font* bold = fonts.get_file(FontCache::face_path(FontFace::Bold), 20);
+  ASSERT_NE(bold, nullptr);
+  EXPECT_NE(bold, regular);
+}
+
 TEST(TextLayout, ellipsis_cuts_whole_characters_until_the_line_fits) {
   // One unit per character, so widths are exact.
   auto measure = [](std::string_view s) {

@@ -61,6 +61,7 @@ void Renderer::clear(Color color) {
 void Renderer::present() { SDL_RenderPresent(renderer_); }
 
 void Renderer::set_clip(const std::optional<Rect2>& clip) {
+  clip_ = clip;
   if (!clip) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;

@@ -28,6 +28,8 @@ public:
   void clear(Color color);
   void present();
   void set_clip(const std::optional<Rect2>& clip);
+  // The clip last set (none when drawing is not clipped).
+  const std::optional<Rect2>& clip() const { return clip_; }
 
   // Points are in local units mapped to the screen by the transform.
   void fill_polygon(const Transform2D& t, const std::vector<Vector2>& points, Color color);
@@ -50,6 +52,7 @@ private:
   FontCache fonts_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  std::optional<Rect2> clip_;
 };
 
 }  // namespace aq

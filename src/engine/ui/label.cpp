@@ -74,9 +74,15 @@ Vector2 Label::content_minimum_size() const {
 }
 
 void Label::draw(Renderer& renderer, const DrawState& state) {
-  if (clip_text_) renderer.set_clip(global_rect());
+  if (!clip_text_) {
+    text_.draw(renderer, state.transform, {{0, 0}, size()}, state.modulate);
+    return;
+  }
+  // The label's own clip narrows the one its parents set; it never widens it.
+  const std::optional<Rect2> outer = renderer.clip();
+  renderer.set_clip(outer ? outer->intersection(global_rect()) : global_rect());
   text_.draw(renderer, state.transform, {{0, 0}, size()}, state.modulate);
-  if (clip_text_) renderer.set_clip(std::nullopt);
+  renderer.set_clip(outer);
 }
 
 }  // namespace aq
