@@ -55,6 +55,18 @@ TEST_F(TreeFixture, waits_by_frames_and_by_seconds_come_due_on_time) {
   EXPECT_EQ(seen.back(), "quarter second");
 }
 
+TEST_F(TreeFixture, a_wait_whose_owner_was_freed_does_nothing) {
+  auto& splash = screen->add<Node>("Splash");
+  std::vector<std::string> ran;
+  h.tree().after(0.15, splash, [&] { ran.push_back("seconds"); });
+  h.tree().after_frames(1, splash, [&] { ran.push_back("one frame"); });
+  h.tree().after_frames(2, splash, [&] { ran.push_back("two frames"); });
+  h.tree().after(0.15, *screen, [&] { ran.push_back("screen"); });
+  splash.queue_free();
+  h.step(30);
+  EXPECT_EQ(ran, (std::vector<std::string>{"screen"}));
+}
+
 // Starts a one-frame wait from its first processing step and notes the frame it ran in.
 class Waiter : public Node {
 public:
@@ -177,6 +189,8 @@ TEST_F(TreeFixture, a_screen_change_by_an_unknown_layout_name_is_refused) {
 
 TEST_F(TreeFixture, a_screen_change_swaps_at_the_end_of_the_frame_and_the_top_layer_stays) {
   auto& top = h.tree().persistent_layer(SceneTree::TOP_LAYER, "TopLayer");
+  Handle<Node> fade = top.add<Node>("Fade").handle();
+  Handle<Node> old_screen = screen->handle();
   h.tree().layouts().add("scenes/rooms/room_scene_01", [] { return std::make_unique<Node>("Room"); });
   EXPECT_TRUE(h.tree().change_scene("scenes/rooms/room_scene_01").ok);
   EXPECT_EQ(h.tree().current_scene(), screen);
@@ -185,6 +199,9 @@ TEST_F(TreeFixture, a_screen_change_swaps_at_the_end_of_the_frame_and_the_top_la
   EXPECT_EQ(h.tree().current_scene()->name(), "Room");
   EXPECT_EQ(h.tree().current_scene_name(), "scenes/rooms/room_scene_01");
   EXPECT_EQ(&h.tree().persistent_layer(SceneTree::TOP_LAYER, "TopLayer"), &top);
+  EXPECT_EQ(top.layer(), SceneTree::TOP_LAYER);
+  EXPECT_TRUE(fade.alive());
+  EXPECT_EQ(old_screen.get(), nullptr);
 }
 
 }  // namespace
