@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "base/log.hpp"
 #include "base/paths.hpp"
 
 namespace aq {
@@ -24,12 +25,15 @@ std::shared_ptr<Texture> TextureCache::get(std::string_view path, TextureFilter 
   std::shared_ptr<Texture> texture;
   const std::string full = resolve(path);
   std::error_code ec;
+  // A missing file is the caller's answer to give (many pictures are optional); a file that is
+  // there but does not load is a fault, warned once since the miss is remembered.
   if (renderer_ != nullptr && std::filesystem::is_regular_file(full, ec)) {
     if (SDL_Surface* surface = IMG_Load(full.c_str())) {
       texture = from_surface(surface);
       SDL_FreeSurface(surface);
       if (texture) texture->set_filter(filter);
     }
+    if (!texture) log::warn("TextureCache", "cannot load picture " + std::string(path) + ": " + SDL_GetError());
   }
   textures_[key] = texture;  // a miss is remembered too, so a missing file is looked for once
   return texture;

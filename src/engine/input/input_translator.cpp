@@ -37,6 +37,8 @@ std::optional<InputEvent> InputTranslator::mouse_motion(const SDL_MouseMotionEve
   return ev;
 }
 
+// With a logical size set, SDL's renderer has already mapped finger positions to 0..1 of the
+// letterboxed viewport, so scaling by the logical size gives logical pixels.
 std::optional<InputEvent> InputTranslator::touch(const SDL_TouchFingerEvent& e, InputKind kind) {
   InputEvent ev;
   ev.kind = kind;
