@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/empty_screen_fixture.hpp"
 #include "support/unique_temp_path.hpp"
 
 #include "engine/core/canvas_layer.hpp"
@@ -32,16 +33,7 @@ void expect_pixel(Headless& h, int x, int y, int r, int g, int b, int tolerance 
   EXPECT_NEAR(p.b, b, tolerance) << "at " << x << "," << y;
 }
 
-struct DrawScene : ::testing::Test {
-  Headless h;
-  Node* screen = nullptr;
-  void SetUp() override {
-    ASSERT_TRUE(h.ok());
-    auto s = std::make_unique<Node>("Screen");
-    screen = s.get();
-    h.tree().set_scene(std::move(s), "test");
-  }
-};
+struct DrawScene : test::EmptyScreen {};
 
 TEST_F(DrawScene, higher_z_draws_on_top_whatever_the_child_order_and_ties_follow_child_order) {
   auto& top = rect(*screen, "Top", {{0, 0}, {100, 100}}, BLUE);

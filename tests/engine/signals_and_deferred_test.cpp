@@ -2,20 +2,13 @@
 
 #include "engine/core/signal.hpp"
 #include "engine/core/timer.hpp"
+#include "engine/empty_screen_fixture.hpp"
 #include "engine/headless/headless.hpp"
 
 namespace aq {
 namespace {
 
-struct TreeFixture : ::testing::Test {
-  Headless h;
-  Node* screen = nullptr;
-  void SetUp() override {
-    auto s = std::make_unique<Node>("Screen");
-    screen = s.get();
-    h.tree().set_scene(std::move(s), "test");
-  }
-};
+struct TreeFixture : test::EmptyScreen {};
 
 TEST_F(TreeFixture, deferred_calls_run_in_call_order_including_those_deferred_during_the_flush) {
   std::vector<int> order;

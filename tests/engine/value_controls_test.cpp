@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/empty_screen_fixture.hpp"
 #include "engine/headless/headless.hpp"
 #include "engine/ui/progress_bar.hpp"
 #include "engine/ui/slider.hpp"
@@ -8,16 +9,7 @@
 namespace aq {
 namespace {
 
-struct ValueScreen : ::testing::Test {
-  Headless h;
-  Node* screen = nullptr;
-  void SetUp() override {
-    ASSERT_TRUE(h.ok());
-    auto s = std::make_unique<Node>("Screen");
-    screen = s.get();
-    h.tree().set_scene(std::move(s), "test");
-  }
-};
+struct ValueScreen : test::EmptyScreen {};
 
 TEST_F(ValueScreen, a_slider_reports_sets_from_code_rounded_to_hundredths_and_kept_within_0_to_1) {
   auto& volume = screen->add<Slider>("Volume");
