@@ -88,6 +88,19 @@ TEST(Breeding, one_male_pairs_once_and_species_stay_apart) {
   EXPECT_TRUE(strangers.pair_events.empty());
 }
 
+TEST(Breeding, males_are_shuffled_before_females_and_each_female_takes_the_last_male) {
+  Scripted s;
+  s.random = ScriptedRandom({}, {1, 0});
+  AquariumBreedingService breeding(s.ctx);
+  const BreedingStartResult start = breeding.try_start_manual_breeding(
+      slot_of({adult("m1", "male"), adult("m2", "male"), adult("w1", "female"), adult("w2", "female")}), "jar3l");
+  ASSERT_EQ(start.pair_events.size(), 2u);
+  EXPECT_EQ(start.pair_events[0].female_uid, "w2");
+  EXPECT_EQ(start.pair_events[0].male_uid, "m2");
+  EXPECT_EQ(start.pair_events[1].female_uid, "w1");
+  EXPECT_EQ(start.pair_events[1].male_uid, "m1");
+}
+
 TEST(Breeding, the_birth_limit_bounds_new_pregnancies) {
   Fixed f;
   AquariumBreedingService breeding(f.ctx);

@@ -7,6 +7,7 @@ namespace aq {
 namespace {
 
 using testing::Fixed;
+using testing::Scripted;
 using testing::T0;
 
 Record bush_at(int64_t created) { return {{"plant_uid", "p1"}, {"plant_id", "basic_bush"}, {"created_unix", created}}; }
@@ -102,6 +103,19 @@ TEST(PlantGrowth, new_plants_take_a_given_position_or_a_random_one) {
   EXPECT_DOUBLE_EQ(p.x, 0.2);
   EXPECT_GE(p.y, 0.82);
   EXPECT_LE(p.y, 0.92);
+}
+
+TEST(PlantGrowth, a_new_plant_draws_its_position_then_its_uid_then_its_mirroring) {
+  Scripted s;
+  s.random = ScriptedRandom({0.0, 0.5, 0.2}, {5});
+  const Record plant = AquariumPlantRuntime::create_plant("basic_bush", s.ctx);
+  const Vector2 p = rec::get_vector2(plant, "position_norm");
+  EXPECT_DOUBLE_EQ(p.x, 0.32);
+  EXPECT_DOUBLE_EQ(p.y, 0.87);
+  EXPECT_EQ(plant["plant_uid"], "basic_bush_" + std::to_string(T0) + "_5");
+  EXPECT_EQ(plant["flip_h"], true);
+  EXPECT_EQ(s.random.reals_drawn(), 3u);
+  EXPECT_EQ(s.random.ints_drawn(), 1u);
 }
 
 }  // namespace
