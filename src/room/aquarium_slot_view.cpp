@@ -123,7 +123,10 @@ Vector2 AquariumSlotView::frame_size() const {
   Vector2 s = frame != nullptr ? frame->size() : Vector2{};
   if (s.x > 1 && s.y > 1) return s;
   if (size().x > 1 && size().y > 1) return size();
-  if (custom_minimum_size().x > 1 && custom_minimum_size().y > 1) return custom_minimum_size();
+  if (minimum_size().x > 1 && minimum_size().y > 1) return minimum_size();
+  if (const auto& image = texture(ButtonState::Normal)) {
+    return {static_cast<double>(image->width()), static_cast<double>(image->height())};
+  }
   return {256, 256};
 }
 

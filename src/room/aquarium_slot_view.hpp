@@ -52,6 +52,8 @@ private:
   void apply_button_texture(const std::string& path);
   void place_frame(Vector2 offset);
   void hide_miniature();
+  // The frame's size before its scale; until it is laid out, the view's size, its minimum
+  // size or its button image's size stand in.
   Vector2 frame_size() const;
 };
 
