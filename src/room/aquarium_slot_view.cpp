@@ -34,8 +34,8 @@ void AquariumSlotView::ready() {
 }
 
 void AquariumSlotView::apply_button_texture(const std::string& path) {
-  if (path.empty()) return;
-  auto picture = room::texture(*this, path);
+  auto picture = path.empty() ? nullptr : room::texture(*this, path);
+  if (!picture) return;
   for (ButtonState state : {ButtonState::Normal, ButtonState::Pressed, ButtonState::Hover}) set_texture(state, picture);
 }
 

@@ -49,6 +49,7 @@ public:
 
 private:
   void on_press();
+  // The picture at the path becomes the normal, pressed and hover image; a missing one changes nothing.
   void apply_button_texture(const std::string& path);
   void place_frame(Vector2 offset);
   void hide_miniature();

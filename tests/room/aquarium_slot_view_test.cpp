@@ -62,6 +62,22 @@ TEST_F(SlotView, the_frames_of_a_cup_and_a_jar_follow_their_scale_and_offset) {
   EXPECT_EQ(frame().size(), (Vector2{184, 184}));
 }
 
+TEST_F(SlotView, the_aquarium_look_keeps_the_button_image_when_its_own_is_unset_or_missing) {
+  for (const char* filled : {"", "assets/room/no_such_slot_image.png"}) {
+    SCOPED_TRACE(filled);
+    view->empty_slot_texture = "assets/room/slot_empty.png";
+    view->set_empty();
+    const auto empty_image = view->texture(ButtonState::Normal);
+    ASSERT_NE(empty_image, nullptr);
+    view->filled_slot_texture = filled;
+    view->set_aquarium_preview("cup", Record::object());
+    ASSERT_TRUE(frame().is_visible());
+    for (ButtonState state : {ButtonState::Normal, ButtonState::Pressed, ButtonState::Hover}) {
+      EXPECT_EQ(view->texture(state), empty_image);
+    }
+  }
+}
+
 TEST_F(SlotView, pausing_the_visuals_keeps_the_picture) {
   view->set_aquarium_preview("cup", Record::object());
   view->set_platform_visual_paused(true);
