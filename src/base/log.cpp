@@ -65,6 +65,7 @@ void info(std::string_view tag, std::string_view message) { write(LogLevel::Info
 void warn(std::string_view tag, std::string_view message) { write(LogLevel::Warning, tag, message); }
 void warn_line(std::string_view line) { write_line(LogLevel::Warning, std::string(line)); }
 void error(std::string_view tag, std::string_view message) { write(LogLevel::Error, tag, message); }
+void error_line(std::string_view line) { write_line(LogLevel::Error, std::string(line)); }
 
 void debug(std::string_view tag, std::string_view message) {
   if (is_debug_build()) write(LogLevel::Debug, tag, message);

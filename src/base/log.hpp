@@ -19,6 +19,8 @@ void error(std::string_view tag, std::string_view message);
 void debug(std::string_view tag, std::string_view message);
 // Warns with `line` as it is, without a bracketed tag.
 void warn_line(std::string_view line);
+// Reports an error with `line` as it is, without a bracketed tag.
+void error_line(std::string_view line);
 // Warns only the first time this tag and message appear in the run.
 void warn_once(std::string_view tag, std::string_view message);
 

@@ -34,8 +34,8 @@ void AquariumSlotView::ready() {
 }
 
 void AquariumSlotView::apply_button_texture(const std::string& path) {
-  if (path.empty()) return;
-  auto picture = room::texture(*this, path);
+  auto picture = path.empty() ? nullptr : room::texture(*this, path);
+  if (!picture) return;
   for (ButtonState state : {ButtonState::Normal, ButtonState::Pressed, ButtonState::Hover}) set_texture(state, picture);
 }
 
@@ -123,7 +123,10 @@ Vector2 AquariumSlotView::frame_size() const {
   Vector2 s = frame != nullptr ? frame->size() : Vector2{};
   if (s.x > 1 && s.y > 1) return s;
   if (size().x > 1 && size().y > 1) return size();
-  if (custom_minimum_size().x > 1 && custom_minimum_size().y > 1) return custom_minimum_size();
+  if (minimum_size().x > 1 && minimum_size().y > 1) return minimum_size();
+  if (const auto& image = texture(ButtonState::Normal)) {
+    return {static_cast<double>(image->width()), static_cast<double>(image->height())};
+  }
   return {256, 256};
 }
 

@@ -49,9 +49,12 @@ public:
 
 private:
   void on_press();
+  // The picture at the path becomes the normal, pressed and hover image; a missing one changes nothing.
   void apply_button_texture(const std::string& path);
   void place_frame(Vector2 offset);
   void hide_miniature();
+  // The frame's size before its scale; until it is laid out, the view's size, its minimum
+  // size or its button image's size stand in.
   Vector2 frame_size() const;
 };
 

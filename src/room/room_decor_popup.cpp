@@ -134,6 +134,7 @@ Control& RoomDecorPopup::add_preview(Control& parent, const std::string& name, c
     label.set_font(FontFace::SemiBold, 12);
     label.set_color(room_style::MUTED);
     label.set_align(HAlign::Center, VAlign::Center);
+    label.set_wrap(true);
   }
   return frame;
 }
@@ -231,15 +232,15 @@ void RoomDecorPopup::add_candidate(Control& list, const Record& item) {
   auto& texts = row.add<VBox>("Texts");
   texts.set_h_size_flags(SIZE_FILL | SIZE_EXPAND);
   texts.set_separation(2);
-  add_text(texts, "Title", item_title(item), 16, true, false).set_align(HAlign::Left);
-  add_text(texts, "Description", item_description(item), 12, false, true).set_align(HAlign::Left);
+  add_text(texts, "Title", item_title(item), 16, true, false);
+  add_text(texts, "Description", item_description(item), 12, false, true);
   const char* status = current     ? "Сейчас висит здесь"
                        : elsewhere ? "Уже висит в другом месте"
                                    : "Можно повесить";
   const char* status_key = current     ? "room.decor.status.current_here"
                            : elsewhere ? "room.decor.status.used_elsewhere"
                                        : "room.decor.status.can_hang";
-  add_text(texts, "Status", room::t(status_key, status), 13, true, false).set_align(HAlign::Left);
+  add_text(texts, "Status", room::t(status_key, status), 13, true, false);
   const char* action = current ? "Выбран" : elsewhere ? "Уже висит" : "Поставить сюда";
   const char* action_key = current     ? "room.decor.action.selected"
                            : elsewhere ? "room.decor.action.already_hanging"

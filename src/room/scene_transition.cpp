@@ -34,7 +34,7 @@ void SceneTransition::change_scene_with_white_fade(const std::string& scene_path
   white->set_alpha(1.0);
   const SceneChangeResult changed = tree_.change_scene(scene_path);
   if (!changed.ok) {
-    log::error("SceneTransition", "Failed to change scene to " + scene_path + ": " + changed.error);
+    log::error_line("Failed to change scene to " + scene_path + ": " + changed.error);
     finish();
     if (done) done();
     return;

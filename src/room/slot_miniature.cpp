@@ -53,7 +53,9 @@ Node& layer(Control& frame, const char* name) { return *frame.find_child(name); 
 }  // namespace
 
 Control& SlotMiniature::ensure_content_preview(Node& view) {
-  auto* frame = dynamic_cast<Control*>(view.find_child("ContentPreview"));
+  Node* given = view.find_child("ContentPreview");
+  auto* frame = dynamic_cast<Control*>(given);
+  if (given != nullptr && frame == nullptr) view.remove_child(*given);
   if (frame == nullptr) frame = &view.add<Control>("ContentPreview");
   frame->set_z_index(6);
   frame->set_mouse_filter(MouseFilter::Ignore);
@@ -69,13 +71,19 @@ Control& SlotMiniature::ensure_content_preview(Node& view) {
     }
     if (existing != nullptr) continue;
     if (row.image) {
-      auto& image = frame->add<TextureRect>(row.name);
-      image.set_mouse_filter(MouseFilter::Ignore);
-      image.set_stretch_mode(StretchMode::Contain);
-      image.set_visible(false);
+      frame->add<TextureRect>(row.name);
     } else {
       frame->add<Node2D>(row.name);
     }
+  }
+  // Image layers, the layout's own included, are fitted, hidden until drawn and never take a
+  // press meant for the place.
+  for (const LayerRow& row : LAYERS) {
+    auto* image = row.image ? dynamic_cast<TextureRect*>(frame->find_child(row.name)) : nullptr;
+    if (image == nullptr) continue;
+    image->set_mouse_filter(MouseFilter::Ignore);
+    image->set_stretch_mode(StretchMode::Contain);
+    image->set_visible(false);
   }
   for (const char* container : {"PlantsPreview", "FishPreview"}) {
     Node& node = layer(*frame, container);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,32 @@ TEST_F(RoomDecor, another_poster_is_hung_through_the_picker) {
   EXPECT_FALSE(popup()->is_open());
   EXPECT_NE(room().decor_layer()->find_child(std::string("RoomDecor_") + PANCAKE), nullptr);
   EXPECT_EQ(rec::get_string(applied(), "room_poster_left"), PANCAKE);
+}
+
+TEST_F(RoomDecor, every_label_of_both_views_wraps_and_is_centred) {
+  world.h.click({300, 300});
+  world.h.step();
+  ASSERT_TRUE(popup()->is_open());
+  std::vector<const Label*> labels;
+  const std::function<void(const Node&)> collect = [&](const Node& node) {
+    for (const auto& child : node.children()) {
+      if (child->is_queued_for_deletion()) continue;
+      if (const auto* label = dynamic_cast<const Label*>(child.get())) labels.push_back(label);
+      collect(*child);
+    }
+  };
+  for (const char* view : {"manage", "picker"}) {
+    SCOPED_TRACE(view);
+    if (std::string(view) == "picker") ASSERT_TRUE(press(std::string(CONTENT) + "ChooseOther"));
+    labels.clear();
+    collect(*world.screen()->get_node(CONTENT));
+    EXPECT_GT(labels.size(), 2u);
+    for (const Label* label : labels) {
+      SCOPED_TRACE(label->name());
+      EXPECT_EQ(label->style().h_align, HAlign::Center);
+      EXPECT_TRUE(label->style().wrap);
+    }
+  }
 }
 
 TEST_F(RoomDecor, a_poster_is_taken_down_through_its_window) {

@@ -121,6 +121,20 @@ TEST_F(Miniature, a_dead_fish_floats_upside_down_and_grey_at_the_top) {
   EXPECT_EQ(fish->get_node_as<Sprite>("Top")->modulate(), (Color{0.86, 0.86, 0.86, 1}));
 }
 
+TEST_F(Miniature, a_view_not_laid_out_yet_measures_its_frame_by_its_button_image) {
+  auto screen = std::make_unique<Node>("Screen");
+  auto& view = screen->add<AquariumSlotView>("Unsized", 0);
+  view.empty_slot_texture = "assets/ui/coin.png";  // 128 x 128
+  world.h.tree().set_scene(std::move(screen), "test");
+  world.h.step();
+  view.set_aquarium_preview("cup", Record{{"fish", Record::array({adult("kotfish")})}});
+  auto* fish = dynamic_cast<Node2D*>(view.get_node("ContentPreview/FishPreview")->child(0));
+  ASSERT_NE(fish, nullptr);
+  const Rect2 area = miniature::fish_area("cup");
+  EXPECT_NEAR(fish->position().x, 128 * (area.left() + 0.5 * area.size.x), 1e-9);
+  EXPECT_NEAR(fish->position().y, 128 * (area.top() + 0.52 * area.size.y), 1e-9);
+}
+
 TEST(MiniatureSelection, picks_species_first_then_spreads_over_the_list) {
   struct Case {
     std::vector<std::string_view> species;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/ui/color_rect.hpp"
 #include "engine/ui/label.hpp"
+#include "platform/log_capture.hpp"
 #include "room/room_test_support.hpp"
 #include "room/startup_splash.hpp"
 
@@ -68,14 +71,18 @@ TEST(SceneTransitionFade, keeps_full_white_for_two_frames_then_fades_and_ignores
   EXPECT_EQ(world.h.tree().current_scene_name(), "scenes/rooms/room_scene_01");
 }
 
-TEST(SceneTransitionFade, a_failed_change_hides_the_white_and_clears_the_mark) {
+TEST(SceneTransitionFade, a_failed_change_hides_the_white_clears_the_mark_and_says_why) {
   RoomWorld world;
   auto& transition = *world.services.get<SceneTransition>(SceneTransition::SERVICE_NAME);
+  const std::string why = world.h.tree().change_scene("scenes/missing").error;
   bool done = false;
+  test::LogCapture log;
   transition.change_scene_with_white_fade("scenes/missing", 0.5, [&done] { done = true; });
   EXPECT_TRUE(done);
   EXPECT_FALSE(transition.is_transitioning());
   EXPECT_FALSE(transition.overlay()->is_visible());
+  const std::string wanted = "Failed to change scene to scenes/missing: " + why;
+  EXPECT_NE(std::find(log.lines().begin(), log.lines().end(), wanted), log.lines().end());
 }
 
 }  // namespace
