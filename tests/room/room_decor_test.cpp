@@ -114,7 +114,9 @@ TEST_F(RoomDecor, every_label_of_both_views_wraps_and_is_centred) {
   };
   for (const char* view : {"manage", "picker"}) {
     SCOPED_TRACE(view);
-    if (std::string(view) == "picker") ASSERT_TRUE(press(std::string(CONTENT) + "ChooseOther"));
+    if (std::string(view) == "picker") {
+      ASSERT_TRUE(press(std::string(CONTENT) + "ChooseOther"));
+    }
     labels.clear();
     collect(*world.screen()->get_node(CONTENT));
     EXPECT_GT(labels.size(), 2u);
