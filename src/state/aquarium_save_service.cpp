@@ -16,7 +16,8 @@
 namespace aq {
 
 namespace {
-constexpr const char* TAG = "SaveService";
+// The service's console lines begin with its name, as "SaveService: ...".
+void warn(const std::string& message) { log::warn_line("SaveService: " + message); }
 
 bool path_exists(const std::string& path) {
   struct stat info {};
@@ -33,11 +34,11 @@ bool AquariumSaveService::has_save() const { return path_exists(save_path()); }
 
 bool AquariumSaveService::save_game(const Record& save_data) {
   if (!save_data.is_object()) {
-    log::warn(TAG, "save_data не удалось привести к Dictionary.");
+    warn("save_data не удалось привести к Dictionary.");
     return false;
   }
   if (protect_unreadable_ && has_save()) {
-    log::warn(TAG, "the unreadable save could not be moved aside, so it is not overwritten: " + save_path());
+    warn("the unreadable save could not be moved aside, so it is not overwritten: " + save_path());
     return false;
   }
   protect_unreadable_ = false;
@@ -47,9 +48,9 @@ bool AquariumSaveService::save_game(const Record& save_data) {
     return true;
   }
   if (result.could_not_open) {
-    log::warn(TAG, "не удалось открыть файл сейва для записи: " + save_path());
+    warn("не удалось открыть файл сейва для записи: " + save_path());
   } else {
-    log::warn(TAG, "не удалось записать файл сейва: " + save_path() + " (" + result.error + ")");
+    warn("не удалось записать файл сейва: " + save_path() + " (" + result.error + ")");
   }
   return false;
 }
@@ -72,13 +73,13 @@ std::string AquariumSaveService::aside_path() const {
 }
 
 SaveLoadResult AquariumSaveService::set_aside(const std::string& reason) {
-  log::warn(TAG, reason);
+  warn(reason);
   const std::string aside = aside_path();
   if (::rename(save_path().c_str(), aside.c_str()) == 0) {
-    log::warn(TAG, "the unreadable save was kept as " + aside);
+    warn("the unreadable save was kept as " + aside);
   } else {
     protect_unreadable_ = true;
-    log::warn(TAG, "the unreadable save could not be moved aside: " + std::string(std::strerror(errno)));
+    warn("the unreadable save could not be moved aside: " + std::string(std::strerror(errno)));
   }
   SaveLoadResult result;
   result.status = SaveLoadStatus::Unreadable;
@@ -102,11 +103,11 @@ void AquariumSaveService::reset_save_file() {
   if (!has_save()) return;
   struct stat info {};
   if (::stat(folder_.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
-    log::warn(TAG, "не удалось открыть папку данных для удаления сейва: " + folder_);
+    warn("не удалось открыть папку данных для удаления сейва: " + folder_);
     return;
   }
   if (::unlink(save_path().c_str()) != 0) {
-    log::warn(TAG, std::string("не удалось удалить сейв: ") + std::strerror(errno));
+    warn(std::string("не удалось удалить сейв: ") + std::strerror(errno));
     return;
   }
   protect_unreadable_ = false;

@@ -72,7 +72,7 @@ Record GameState::_make_save_data(bool force_progress_cursor_update) {
 void GameState::_apply_save_data(const Record& data) {
   _loaded_save_migration_changed = false;
   if (SaveReaders::read_int(data, "schema_version", 0) <= 0) {
-    log::warn("GameState", "Сейв без schema_version. Загружаю через дефолты v1.");
+    log::warn_line("Сейв без schema_version. Загружаю через дефолты v1.");
   }
   read_progress_fields(data);
   read_feed_stock(data);

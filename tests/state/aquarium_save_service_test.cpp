@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "state/aquarium_save_service.hpp"
 #include "state/atomic_file_writer.hpp"
 #include "state/state_test_support.hpp"
@@ -119,6 +122,49 @@ TEST_F(SaveFileTest, reset_deletes_the_file_and_ignores_a_missing_one) {
   ASSERT_TRUE(service.save_game(game(1)));
   service.reset_save_file();
   EXPECT_FALSE(service.has_save());
+}
+
+// Each failure of the file is reported in a line of its own that begins with the service's name.
+TEST_F(SaveFileTest, each_failure_leaves_its_own_line) {
+  struct FailureCase {
+    const char* name;
+    const char* folder_below;
+    std::function<void(AquariumSaveService&)> fail;
+    const char* line_start;
+  };
+  const FailureCase cases[] = {
+      {"not a record", "", [](AquariumSaveService& s) { s.save_game(Record::array()); },
+       "SaveService: save_data не удалось привести к Dictionary."},
+      {"no folder to write in", "missing/sub", [](AquariumSaveService& s) { s.save_game(Record::object()); },
+       "SaveService: не удалось открыть файл сейва для записи: "},
+      {"not JSON", "",
+       [](AquariumSaveService& s) {
+         write_file(s.save_path(), "{");
+         s.load_game();
+       },
+       "SaveService: сейв повреждён или не читается. Ошибка JSON: "},
+      {"root not an object", "",
+       [](AquariumSaveService& s) {
+         write_file(s.save_path(), "[1]");
+         s.load_game();
+       },
+       "SaveService: сейв прочитан, но корень не Dictionary."},
+      {"cannot delete", "",
+       [](AquariumSaveService& s) {
+         std::filesystem::create_directories(s.save_path() + "/inside");
+         s.reset_save_file();
+       },
+       "SaveService: не удалось удалить сейв: "},
+  };
+  for (const FailureCase& c : cases) {
+    TempFolder own;
+    AquariumSaveService target(own.file(c.folder_below), clock);
+    log.warnings.clear();
+    c.fail(target);
+    ASSERT_FALSE(log.warnings.empty()) << c.name;
+    const std::string start = c.line_start;
+    EXPECT_EQ(log.warnings.front().substr(0, start.size()), start) << c.name;
+  }
 }
 
 TEST_F(SaveFileTest, refuses_a_record_that_is_not_an_object) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "state/game_state_fixture.hpp"
 
 namespace aq {
@@ -73,7 +75,7 @@ TEST_F(SaveMigration, species_opened_by_the_progression_record_are_open) {
 
 TEST_F(SaveMigration, a_save_without_schema_version_warns_and_loads) {
   auto state = load(R"({"fish_coins": 21})");
-  EXPECT_TRUE(log.warned("Сейв без schema_version. Загружаю через дефолты v1."));
+  EXPECT_EQ(std::count(log.warnings.begin(), log.warnings.end(), "Сейв без schema_version. Загружаю через дефолты v1."), 1);
   EXPECT_EQ(state->fish_coins, 21);
 }
 
