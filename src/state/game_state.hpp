@@ -238,6 +238,12 @@ public:
   bool is_rare_fish_pending(const std::string& rare_id);
   std::vector<Record> get_active_rare_fish_for_slot(int64_t slot_id);
   std::vector<Record> get_rare_fish_collection_items();
+  // The same rare-guest queries under the names older callers know them by.
+  bool is_rare_fish_active(const std::string& rare_id) { return has_rare_fish_active(rare_id); }
+  bool has_rare_fish_dead(const std::string& rare_id) { return has_rare_fish_gone(rare_id); }
+  bool is_rare_fish_gone(const std::string& rare_id) { return has_rare_fish_gone(rare_id); }
+  bool has_rare_fish_obituary(const std::string& rare_id) { return has_rare_fish_story(rare_id); }
+  std::vector<Record> get_rare_fish_memorial_items() { return get_rare_fish_collection_items(); }
   bool start_rare_fish_offer(const std::string& rare_id, bool save_after_start = true);
   bool start_rare_fish_offer_if_trigger_met(const std::string& rare_id, bool save_after_start = true);
   void mark_rare_fish_offer_shown(const std::string& rare_id, bool save_after_mark = true);

@@ -90,6 +90,28 @@ TEST_F(RareGuest, a_stay_that_ends_while_the_game_is_closed_is_registered_at_the
   EXPECT_EQ(state->get_rare_fish_entry(GUEST)["left_at"], START + 10 * 86400);
 }
 
+// The queries under their older names answer as the newer ones, before, during and after a stay.
+TEST_F(RareGuest, the_older_query_names_answer_as_the_newer_ones_through_a_visit) {
+  const auto compare_names = [this](const char* stage) {
+    SCOPED_TRACE(stage);
+    EXPECT_EQ(state->is_rare_fish_active(GUEST), state->has_rare_fish_active(GUEST));
+    EXPECT_EQ(state->has_rare_fish_dead(GUEST), state->has_rare_fish_gone(GUEST));
+    EXPECT_EQ(state->is_rare_fish_gone(GUEST), state->has_rare_fish_gone(GUEST));
+    EXPECT_EQ(state->has_rare_fish_obituary(GUEST), state->has_rare_fish_story(GUEST));
+    EXPECT_EQ(state->get_rare_fish_memorial_items(), state->get_rare_fish_collection_items());
+  };
+  compare_names("not offered");
+  ASSERT_TRUE(state->accept_rare_fish_offer(GUEST, "0"));
+  EXPECT_TRUE(state->is_rare_fish_active(GUEST));
+  compare_names("staying");
+  clock.advance(604800);
+  state->update_rare_fish_lifecycle(clock.unix_now());
+  EXPECT_TRUE(state->has_rare_fish_dead(GUEST));
+  EXPECT_TRUE(state->has_rare_fish_obituary(GUEST));
+  EXPECT_EQ(state->get_rare_fish_memorial_items().size(), 1u);
+  compare_names("gone");
+}
+
 TEST_F(RareGuest, an_entry_with_only_the_older_names_reads_the_same) {
   state->rare_fish_state = Record::parse(R"({"rare_guest_uncle_bulb": {"accepted": true, "dies_at": 1700100000,
                                              "dead": true, "obituary_unlocked": true}})");
