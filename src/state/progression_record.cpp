@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "base/log.hpp"
+#include "state/game_state.hpp"
 #include "state/save_readers.hpp"
 #include "state/utc_calendar.hpp"
 
@@ -16,10 +17,12 @@ struct TimerDuration {
   int64_t debug_seconds;
 };
 
+// A debug build shortens only the second timer at its normal start; the third one's short
+// form is a developer tool's.
 constexpr TimerDuration DURATIONS[] = {
-    {"fish_03_mosquito_tail", 86400, 86400},
-    {"fish_04_puddle_pancake", 43200, 60},
-    {"fish_05_bubble_loach", 86400, 86400},
+    {"fish_03_mosquito_tail", GameState::FISH_03_UNLOCK_SECONDS, GameState::FISH_03_UNLOCK_SECONDS},
+    {"fish_04_puddle_pancake", GameState::FISH_04_UNLOCK_SECONDS, GameState::DEBUG_FISH_04_UNLOCK_SECONDS},
+    {"fish_05_bubble_loach", GameState::FISH_05_UNLOCK_SECONDS, GameState::FISH_05_UNLOCK_SECONDS},
 };
 
 int64_t non_negative(const Record& value, const char* key) {
