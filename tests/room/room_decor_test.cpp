@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -53,8 +52,7 @@ TEST_F(RoomDecor, builds_the_hanging_poster_and_shows_the_feed_shelf) {
   EXPECT_EQ(dynamic_cast<Node2D*>(poster)->position(), (Vector2{300, 300}));
   EXPECT_TRUE(world.screen()->get_node("FeedShelfDecor")->is_visible());
   world.h.draw();
-  const char* dir = std::getenv("AQ_ROOM_CAPTURE_DIR");
-  EXPECT_TRUE(world.h.save_png((dir != nullptr ? std::string(dir) + "/" : ::testing::TempDir()) + "room_decor.png"));
+  EXPECT_TRUE(world.h.save_png(capture_path("room_decor.png")));
 }
 
 TEST_F(RoomDecor, the_debug_line_of_a_built_piece_tells_whether_its_image_file_exists) {

@@ -9,8 +9,6 @@ namespace {
 
 const Color BACKGROUND{0.98, 0.94, 0.87, 1};
 
-std::string capture_path(const std::string& name) { return test::capture_path("AQ_ROOM_CAPTURE_DIR", name); }
-
 class RoomInEveryLanguage : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(RoomInEveryLanguage, shows_translated_texts_that_fit_their_boxes) {

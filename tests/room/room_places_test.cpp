@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
@@ -176,8 +175,7 @@ TEST_F(RoomPlaces, the_aquarium_stand_in_returns_to_the_room) {
   choose("cup");
   world.h.step(2);
   world.h.draw();
-  const char* dir = std::getenv("AQ_ROOM_CAPTURE_DIR");
-  EXPECT_TRUE(world.h.save_png((dir != nullptr ? std::string(dir) + "/" : ::testing::TempDir()) + "aquarium_stand_in.png"));
+  EXPECT_TRUE(world.h.save_png(capture_path("aquarium_stand_in.png")));
   ASSERT_TRUE(world.h.press("UI/BackButton"));
   world.h.step(3);
   EXPECT_EQ(world.h.tree().current_scene_name(), ROOM_LAYOUT);

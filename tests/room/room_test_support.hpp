@@ -15,6 +15,7 @@
 #include "state/game_state.hpp"
 #include "state/state_rules.hpp"
 #include "state/state_test_support.hpp"
+#include "support/screen_text_check.hpp"
 
 namespace aq::room_test {
 
@@ -42,5 +43,11 @@ struct RoomWorld {
   // Runs frames until the seconds have passed on the frame clock.
   void wait_seconds(double seconds);
 };
+
+// Where a room test saves its captured frame: the folder named by AQ_ROOM_CAPTURE_DIR, else
+// the test's temporary folder.
+inline std::string capture_path(const std::string& file_name) {
+  return test::capture_path("AQ_ROOM_CAPTURE_DIR", file_name);
+}
 
 }  // namespace aq::room_test

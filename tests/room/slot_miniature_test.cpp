@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <numbers>
 
 #include "base/random_source.hpp"
@@ -84,8 +83,7 @@ TEST_F(Miniature, a_saved_game_with_an_aquarium_shows_its_fish_plants_ground_and
   EXPECT_DOUBLE_EQ(dynamic_cast<Control&>(frame()).scale().x, 0.82 * 2.0);
   world.h.step();
   world.h.draw();
-  const char* dir = std::getenv("AQ_ROOM_CAPTURE_DIR");
-  EXPECT_TRUE(world.h.save_png((dir != nullptr ? std::string(dir) + "/" : ::testing::TempDir()) + "room_jar.png"));
+  EXPECT_TRUE(world.h.save_png(capture_path("room_jar.png")));
   const Record before = world.state->get_slot_data(0);
   view.set_aquarium_preview("jar3l", world.state->get_slot_data(0));
   EXPECT_EQ(world.state->get_slot_data(0), before);
