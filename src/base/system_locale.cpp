@@ -15,18 +15,18 @@ std::string system_locale_name() {
   return "";
 }
 
-std::string language_part(std::string_view id) {
-  // A locale name's encoding (".UTF-8") and modifier ("@euro") are not part of its language.
-  id = id.substr(0, id.find_first_of(".@"));
+std::string language_before_region(std::string_view id) {
   std::string text;
   for (char c : id) {
-    if (c == '_') c = '-';
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    text.push_back(c);
+    if (c == '-' || c == '_') break;
+    text.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
   }
-  const size_t dash = text.find('-');
-  if (dash != std::string::npos) text.resize(dash);
   return text;
+}
+
+std::string language_part(std::string_view id) {
+  // A locale name's encoding (".UTF-8") and modifier ("@euro") are not part of its language.
+  return language_before_region(id.substr(0, id.find_first_of(".@")));
 }
 
 std::string language_code(std::string_view id) { return language_part(id).substr(0, 2); }

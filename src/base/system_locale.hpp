@@ -10,8 +10,11 @@ namespace aq {
 // The system locale's name as the environment gives it (LC_ALL, LC_MESSAGES, LANG), "" if none
 // or the plain "C" / "POSIX" locale.
 std::string system_locale_name();
-// Without encoding and modifier, lower case, "_" read as "-", the part before the first "-":
-// "EN_us" -> "en", "de.UTF-8" -> "de", "es@euro" -> "es".
+// Lower case, "_" read as "-", the part before the first "-"; nothing else is cut off:
+// "EN_us" -> "en", "en.UTF-8" -> "en.utf".
+std::string language_before_region(std::string_view id);
+// The same after dropping a locale name's encoding and modifier: "de.UTF-8" -> "de",
+// "es@euro" -> "es".
 std::string language_part(std::string_view id);
 // The first two characters of language_part(): "tr_TR.UTF-8" -> "tr".
 std::string language_code(std::string_view id);
