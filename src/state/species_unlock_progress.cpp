@@ -103,14 +103,21 @@ bool SpeciesUnlockProgress::can_start_unlock_timer(const std::string& species_id
   return filter && jar;
 }
 
-bool SpeciesUnlockProgress::start_unlock_timer(const std::string& species_id, bool save_after_start) {
-  if (find_timer(species_id) == nullptr) return false;
+Record* SpeciesUnlockProgress::closed_timer_record(const std::string& species_id) {
+  if (find_timer(species_id) == nullptr) return nullptr;
   normalize_record();
   Record& record = state_.progression_state;
   if (is_fish_species_unlocked(species_id)) {
     record[k(species_id, "_unlocked")] = true;
-    return false;
+    return nullptr;
   }
+  return &record;
+}
+
+bool SpeciesUnlockProgress::start_unlock_timer(const std::string& species_id, bool save_after_start) {
+  Record* closed = closed_timer_record(species_id);
+  if (closed == nullptr) return false;
+  Record& record = *closed;
   if (!can_start_unlock_timer(species_id)) return false;
   if (record[k(species_id, "_unlock_started")].get<bool>()) return update_unlock_timer(species_id, save_after_start);
   const int64_t now = state_.now_unix();
@@ -123,13 +130,9 @@ bool SpeciesUnlockProgress::start_unlock_timer(const std::string& species_id, bo
 }
 
 bool SpeciesUnlockProgress::update_unlock_timer(const std::string& species_id, bool save_after_update) {
-  if (find_timer(species_id) == nullptr) return false;
-  normalize_record();
-  Record& record = state_.progression_state;
-  if (is_fish_species_unlocked(species_id)) {
-    record[k(species_id, "_unlocked")] = true;
-    return false;
-  }
+  Record* closed = closed_timer_record(species_id);
+  if (closed == nullptr) return false;
+  Record& record = *closed;
   if (!record[k(species_id, "_unlock_started")].get<bool>()) return false;
   const int64_t unlock_at = record[k(species_id, "_unlock_at_unix")].get<int64_t>();
   if (unlock_at == 0 || state_.now_unix() < unlock_at) return false;

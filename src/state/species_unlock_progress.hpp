@@ -46,6 +46,9 @@ private:
   bool run_timer_pass();
   void queue(const std::string& species_id);
   void normalize_record();
+  // The progression record, normalized, for a species with a timer that is still closed; none
+  // for a species without a timer, or one already open (whose flag is then set).
+  Record* closed_timer_record(const std::string& species_id);
   Record slot_map() const;
 
   GameState& state_;
