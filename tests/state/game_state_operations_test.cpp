@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "base/service_registry.hpp"
 #include "base/text_lookup.hpp"
 #include "state/fake_audio_mixer.hpp"
@@ -147,29 +149,24 @@ TEST_F(GameStateOperations, without_translations_the_fallback_is_used) {
 namespace aq {
 namespace {
 
-TEST(GameStateService, is_reached_by_name_in_the_registry) {
+// A game state registered under its service name, as the game registers it.
+struct GameStateService : ::testing::Test {
   testing_support::TempFolder folder;
   FakeClock clock;
-  auto state = std::make_shared<GameState>(GameState::Setup{&clock, nullptr, folder.path(), nullptr});
+  std::shared_ptr<GameState> state = std::make_shared<GameState>(GameState::Setup{&clock, nullptr, folder.path(), nullptr});
   ServiceRegistry registry;
-  registry.add(GameState::SERVICE_NAME, state);
-  ScopedServiceRegistry scope(registry);
+  std::unique_ptr<ScopedServiceRegistry> scope;
+  void SetUp() override {
+    registry.add(GameState::SERVICE_NAME, state);
+    scope = std::make_unique<ScopedServiceRegistry>(registry);
+  }
+};
+
+TEST_F(GameStateService, is_reached_by_name_in_the_registry) {
   EXPECT_EQ(find_service<GameState>("Game_State"), state.get());
 }
 
-}  // namespace
-}  // namespace aq
-
-namespace aq {
-namespace {
-
-TEST(GameStateService, rules_reach_places_through_their_view) {
-  testing_support::TempFolder folder;
-  FakeClock clock;
-  auto state = std::make_shared<GameState>(GameState::Setup{&clock, nullptr, folder.path(), nullptr});
-  ServiceRegistry registry;
-  registry.add(GameState::SERVICE_NAME, state);
-  ScopedServiceRegistry scope(registry);
+TEST_F(GameStateService, rules_reach_places_through_their_view) {
   GameStateView* view = find_service<GameStateView>(GameStateView::SERVICE_NAME);
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->get_slot_data(9), SlotRecordNormalizer::make_empty());
