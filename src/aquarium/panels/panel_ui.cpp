@@ -5,6 +5,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
 #include "platform/button_click_sound.hpp"
+#include "room/room_popup_style.hpp"
 #include "room/room_services.hpp"
 
 namespace aq::panel_ui {
@@ -12,6 +13,12 @@ namespace aq::panel_ui {
 StyleBox side_panel_face() {
   StyleBox box = StyleBox::flat(PAPER, 18).set_border(BORDER, 3);
   box.set_shadow({0, 0, 0, 0.18}, 8, {0, 4});
+  return box;
+}
+
+StyleBox window_face() {
+  StyleBox box = room_style::window_panel();
+  box.bg_color.a = 1.0;
   return box;
 }
 
