@@ -5,6 +5,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
 #include "platform/button_click_sound.hpp"
+#include "platform/popup_style.hpp"
 #include "room/room_popup_style.hpp"
 #include "room/room_services.hpp"
 
@@ -51,11 +52,8 @@ void style_header(Button& header) {
 }
 
 Label& add_label(Node& parent, const std::string& name, FontFace face, int size, Color color, bool wrap) {
-  auto& label = parent.add<Label>(name);
-  label.set_font(face, size);
-  label.set_color(color);
+  Label& label = popup_style::add_label(parent, name, face, size, color);
   label.set_wrap(wrap);
-  label.set_mouse_filter(MouseFilter::Ignore);
   return label;
 }
 

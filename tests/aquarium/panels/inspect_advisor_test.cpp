@@ -3,6 +3,7 @@
 #include "aquarium/panels/aquarium_inspect_advisor.hpp"
 #include "aquarium/panels/inspect_money_hint.hpp"
 #include "aquarium/panels/panel_test_host.hpp"
+#include "aquarium/timers/aquarium_event_timers_service.hpp"
 #include "rules/aquarium/aquarium_scene_rules.hpp"
 
 namespace aq::panels_test {
@@ -252,6 +253,26 @@ TEST(LocalClockText, shows_the_local_hour_and_minute_for_any_time) {
   EXPECT_FALSE(moscow.is_night(PanelHost::START_UNIX + 5 * 3600, 23, 8));
   EXPECT_EQ(moscow.clock_text(INT64_MAX).size(), 5u);
   EXPECT_EQ(LocalClockText([](int64_t) { return int64_t{-3600}; }).clock_text(INT64_MIN).size(), 5u);
+}
+
+}  // namespace
+}  // namespace aq::panels_test
+
+
+namespace aq::panels_test {
+namespace {
+
+TEST(InspectAdvisorOverTimers, the_nearest_timer_of_the_timer_service_gives_the_event_forecast) {
+  FakeClock clock{NOON};
+  SeededRandom random{3};
+  RuleContext ctx{clock, random};
+  AquariumSceneRules rules{ctx};
+  const AquariumInspectAdvisor advisor{ctx, LocalClockText([](int64_t) { return int64_t{0}; })};
+  const AquariumEventTimersService timers{ctx};
+  Record fry = fish_aged(0.05, "female", NOON);  // grows up 3 minutes from now
+  const Record slot{{"fish", Record::array({fry})}, {"hunger_value", 66.0}, {"water_state", 90.0}, {"feed_stock", 3}};
+  const Record info = advisor.build_info(slot, "cup", 0, rules, timers);
+  EXPECT_NE(rec::get_string(info, "return_hint").find("В 12:03 подрастёт"), std::string::npos) << info.dump();
 }
 
 }  // namespace
