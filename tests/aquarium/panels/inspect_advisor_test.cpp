@@ -238,6 +238,13 @@ TEST_F(InspectAdvisorTest, a_malformed_place_still_gives_a_whole_report) {
   EXPECT_EQ(info.size(), 7u);
   EXPECT_FALSE(rec::get_string(info, "advice").empty());
   EXPECT_FALSE(rec::get_string(info, "economy_hint").empty());
+
+  // Far more fish than a cup takes: births are blocked, and the report stays whole.
+  Record crowd = Record::array();
+  for (int i = 0; i < 40; ++i) crowd.push_back(fish_aged(1 + i % 3, i % 2 == 0 ? "male" : "female", NOON));
+  const Record crowded = advisor.build_info(place(crowd), "cup", 0, rules, &events);
+  EXPECT_EQ(crowded["action_id"], "open_residents");
+  EXPECT_EQ(rec::get_string(crowded, "summary").rfind("Рыб: 40 / 6", 0), 0u);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "aquarium/panels/aquarium_status_panel.hpp"
 #include "aquarium/panels/panel_action_button.hpp"
 #include "aquarium/panels/panel_test_host.hpp"
@@ -122,6 +125,17 @@ TEST_F(StatusPanelTest, a_remark_is_picked_again_only_when_the_band_changes) {
   EXPECT_EQ(panel->remembered_band(StatusRow::Hunger), "good");
   const auto& good = StatusBands::builtin_remarks("status.phrase.hunger.good");
   EXPECT_NE(std::find(good.begin(), good.end(), panel->remark_text(StatusRow::Hunger)), good.end());
+}
+
+TEST_F(StatusPanelTest, values_out_of_range_are_clamped_and_a_value_that_is_no_number_shows_as_0) {
+  panel->set_breed(std::nan(""));
+  EXPECT_EQ(panel->percent_text(StatusRow::Breed), "0%");
+  EXPECT_EQ(panel->remembered_band(StatusRow::Breed), "none");
+  panel->set_water(-1e300);
+  EXPECT_EQ(panel->percent_text(StatusRow::Water), "0%");
+  panel->set_hunger(std::numeric_limits<double>::infinity());
+  EXPECT_EQ(panel->percent_text(StatusRow::Hunger), "110%");
+  EXPECT_DOUBLE_EQ(panel->row_value(StatusRow::Hunger), 110);
 }
 
 TEST_F(StatusPanelTest, water_shown_while_cleaning_stops_at_100) {
