@@ -17,7 +17,7 @@
 #include "engine/ui/scroll.hpp"
 #include "platform/aquarium_localization.hpp"
 #include "platform/button_click_sound.hpp"
-#include "platform/fitted_panel.hpp"
+#include "platform/popup_style.hpp"
 #include "platform/touch_scroll_normalizer.hpp"
 #include "rules/l10n/aqua_l10n_bridge.hpp"
 #include "state/game_state.hpp"
@@ -80,24 +80,6 @@ std::vector<std::string> card_signature(const std::vector<Record>& events) {
                   rec::get_string(e, "title") + "\x1f" + rec::get_string(e, "subject"));
   }
   return out;
-}
-
-Label& add_text(Node& parent, const char* name, FontFace face, int size, Color color) {
-  auto& label = parent.add<Label>(name);
-  label.set_font(face, size);
-  label.set_color(color);
-  label.set_wrap(true);
-  label.set_mouse_filter(MouseFilter::Ignore);
-  return label;
-}
-
-// A rounded card growing with what it holds; its content goes into the returned margin.
-Margin& add_card(Node& parent, const std::string& name, Color fill) {
-  auto& card = parent.add<FittedPanel>(name, StyleBox::flat(fill, 12).set_border(timers_style::BORDER, 2));
-  card.set_mouse_filter(MouseFilter::Ignore);
-  auto& margin = card.add<Margin>("Margin");
-  margin.set_margins(10, 7, 10, 8);
-  return margin;
 }
 
 std::string milliseconds_since_start(const Node& node) {
@@ -212,27 +194,27 @@ void AquariumEventTimersPanel::rebuild_cards() {
 
 void AquariumEventTimersPanel::add_section_header(const char* title_key, const char* title, const char* hint_key,
                                                   const char* hint) {
-  auto& card = add_card(*cards_, "Section_" + std::to_string(cards_->child_count()), HEADER_FILL);
+  auto& card = timers_style::add_card(*cards_, "Section_" + std::to_string(cards_->child_count()), HEADER_FILL);
   auto& box = card.add<VBox>("Box");
   box.set_separation(2);
-  add_text(box, "Title", FontFace::SemiBold, 17, WHITE).set_text(AquaL10nBridge::t(title_key, title));
-  add_text(box, "Hint", FontFace::Regular, 13, HEADER_HINT).set_text(AquaL10nBridge::t(hint_key, hint));
+  popup_style::add_label(box, "Title", FontFace::SemiBold, 17, WHITE).set_text(AquaL10nBridge::t(title_key, title));
+  popup_style::add_label(box, "Hint", FontFace::Regular, 13, HEADER_HINT).set_text(AquaL10nBridge::t(hint_key, hint));
 }
 
 void AquariumEventTimersPanel::add_event_card(const Record& event) {
   const std::string uid = rec::get_string(event, "event_uid");
-  auto& card = add_card(*cards_, "Event_" + uid, EVENT_FILL);
+  auto& card = timers_style::add_card(*cards_, "Event_" + uid, EVENT_FILL);
   auto& box = card.add<VBox>("Box");
   box.set_separation(4);
   std::string title = rec::get_string(event, "title");
   if (title.empty()) title = AquaL10nBridge::t("events.generic", "Событие");
-  add_text(box, "Title", FontFace::SemiBold, 15, timers_style::INK)
+  popup_style::add_label(box, "Title", FontFace::SemiBold, 15, timers_style::INK)
       .set_text(title + " — " + rec::get_string(event, "subject"));
   auto& row = box.add<HBox>("Row");
   row.set_separation(6);
   row.set_alignment(BoxAlign::Center);
   TimerRow timer_row{uid};
-  timer_row.countdown = &add_text(row, "Countdown", FontFace::Regular, 14, timers_style::MUTED_INK);
+  timer_row.countdown = &popup_style::add_label(row, "Countdown", FontFace::Regular, 14, timers_style::MUTED_INK);
   timer_row.countdown->set_h_size_flags(SIZE_FILL | SIZE_EXPAND);
   timer_row.speedup = &row.add<Button>("SpeedupButton");
   timers_style::style_speedup_button(*timer_row.speedup, FontFace::SemiBold, 14);
@@ -251,12 +233,12 @@ void AquariumEventTimersPanel::add_event_card(const Record& event) {
 
 void AquariumEventTimersPanel::add_completed_card(const Record& entry) {
   const std::string uid = rec::get_string(entry, "completed_uid");
-  auto& card = add_card(*cards_, "Completed_" + std::to_string(cards_->child_count()), COMPLETED_FILL);
+  auto& card = timers_style::add_card(*cards_, "Completed_" + std::to_string(cards_->child_count()), COMPLETED_FILL);
   auto& row = card.add<HBox>("Row");
   row.set_separation(6);
   std::string title = rec::get_string(entry, "title");
   if (title.empty()) title = AquaL10nBridge::t("events.generic", "Событие");
-  add_text(row, "Text", FontFace::Regular, 14, timers_style::INK)
+  popup_style::add_label(row, "Text", FontFace::Regular, 14, timers_style::INK)
       .set_text(AquaL10nBridge::tf("events.completed", Record{{"title", title}, {"subject", rec::get_string(entry, "subject")}},
                                    "☑ Завершено: {title} — {subject}"));
   row.get_node_as<Label>("Text")->set_h_size_flags(SIZE_FILL | SIZE_EXPAND);
@@ -268,8 +250,8 @@ void AquariumEventTimersPanel::add_completed_card(const Record& entry) {
 }
 
 void AquariumEventTimersPanel::add_text_card(const std::string& name, const std::string& text, Color fill) {
-  auto& card = add_card(*cards_, name, fill);
-  add_text(card, "Text", FontFace::Regular, 14, timers_style::MUTED_INK).set_text(text);
+  auto& card = timers_style::add_card(*cards_, name, fill);
+  popup_style::add_label(card, "Text", FontFace::Regular, 14, timers_style::MUTED_INK).set_text(text);
 }
 
 const Record* AquariumEventTimersPanel::find_event(const std::string& event_uid) const {

@@ -10,7 +10,6 @@
 #include "engine/ui/margin.hpp"
 #include "engine/ui/option_list.hpp"
 #include "platform/button_click_sound.hpp"
-#include "platform/fitted_panel.hpp"
 #include "rules/fish/fish_color_catalog.hpp"
 #include "rules/fish/fish_display_text_service.hpp"
 
@@ -48,11 +47,7 @@ const Action ACTIONS[] = {
 
 void EventsPanelDebugCard::add(Node& parent, EventsPanelDebugSignals& signals, std::function<bool()> enabled,
                                int& chosen_color) {
-  auto& card = parent.add<FittedPanel>("DebugCard", StyleBox::flat(DEBUG_FILL, 12).set_border(timers_style::BORDER, 2));
-  card.set_mouse_filter(MouseFilter::Ignore);
-  auto& margin = card.add<Margin>("Margin");
-  margin.set_margins(10, 8, 10, 8);
-  auto& box = margin.add<VBox>("Box");
+  auto& box = timers_style::add_card(parent, "DebugCard", DEBUG_FILL).add<VBox>("Box");
   box.set_separation(5);
   auto& title = box.add<Label>("Title", "DEBUG: тест рождения");
   title.set_font(FontFace::SemiBold, 15);
