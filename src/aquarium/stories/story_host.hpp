@@ -1,0 +1,37 @@
+#pragma once
+// What the aquarium screen's story pieces (notices, goal prompts, tutorials, the rare guest's
+// polling) need of the screen. The screen implements it once; tests drive the pieces with a fake.
+
+namespace aq {
+
+class GameState;
+class ModalEventQueue;
+class Node;
+
+// Where a story window's button leads once it has closed.
+enum class StoryJump { FishShop, Residents, EventsPanel, Care, Goals };
+
+class StoryHost {
+public:
+  virtual ~StoryHost() = default;
+  // The game being played; null when the service is missing.
+  virtual GameState* game_state() = 0;
+  // The layer the code-built windows go under; null when the screen has none.
+  virtual Node* ui_layer() = 0;
+  // The screen's story queue: producers offer entries, show steps are registered on it.
+  virtual ModalEventQueue& story_queue() = 0;
+  // True while any of the screen's windows is open (the events panel is none).
+  virtual bool has_any_modal_popup_open() = 0;
+  // False once the screen is leaving or no longer in the tree: delayed checks then do nothing.
+  virtual bool is_running() = 0;
+  // Cancels an active care tool, shows the pointer, hides the coin bar before a window opens.
+  virtual void prepare_modal_ui_open() = 0;
+  // Closes the other windows as the settings button does, then opens the target.
+  virtual void jump_to(StoryJump target) = 0;
+  // Switches the goals button's attention blink on or off.
+  virtual void set_goals_button_attention(bool enabled) = 0;
+  // The screen's full refresh (visual) or its non-visual refresh after a change of state.
+  virtual void refresh(bool visual) = 0;
+};
+
+}  // namespace aq

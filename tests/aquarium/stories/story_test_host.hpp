@@ -1,0 +1,159 @@
+#pragma once
+// The story pieces' test host: a new game in a temporary folder on a fixed clock, a headless
+// screen whose UI layer takes the windows, the real story queue, and a StoryHost that records
+// what the pieces asked of the screen. Stand-in windows stand for the other parts' notices:
+// they open visibly, remember how, and close (with their signals) when a test says so.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "aquarium/screen/modal_event_queue.hpp"
+#include "aquarium/stories/story_host.hpp"
+#include "aquarium/stories/story_windows.hpp"
+#include "base/clock.hpp"
+#include "base/service_registry.hpp"
+#include "engine/core/screen.hpp"
+#include "engine/headless/headless.hpp"
+#include "engine/ui/control.hpp"
+#include "platform/aquarium_localization.hpp"
+#include "room/room_windows.hpp"
+#include "state/game_state.hpp"
+#include "state/state_test_support.hpp"
+
+namespace aq::stories_test {
+
+// A stand-in window: shown by its open call, hidden by `finish_close`, which sends `closed`.
+class StandInWindow : public Control, public ClosingWindow {
+public:
+  explicit StandInWindow(std::string name) : Control(std::move(name)) { set_visible(false); }
+  Signal<>& closed_signal() override { return closed; }
+  void finish_close() {
+    set_visible(false);
+    closed.emit();
+  }
+  void opened(std::string how) {
+    set_visible(true);
+    opens.push_back(std::move(how));
+  }
+  Signal<> closed;
+  std::vector<std::string> opens;
+};
+
+class StandInUnlock : public StandInWindow, public FishUnlockNotice, public ShopButtonWindow {
+public:
+  StandInUnlock() : StandInWindow("FishUnlockPopup") { StandInWindow::closed.connect([this] { FishUnlockNotice::closed.emit(); }); }
+  void open_for_species(const std::string& species_id, bool show_shop) override {
+    opened(species_id + (show_shop ? "+shop" : ""));
+  }
+  Signal<>& shop_requested_signal() override { return shop_requested; }
+  void press_shop() {
+    shop_requested.emit();
+    finish_close();
+  }
+  Signal<> shop_requested;
+};
+
+class StandInBirth : public StandInWindow, public FishBirthWindow {
+public:
+  StandInBirth() : StandInWindow("FishBirthPopup") {}
+  Signal<>& closed_signal() override { return closed; }
+  void open_for_fish(const Record& fish) override { opened(rec::get_string(fish, "fish_uid")); }
+};
+
+class StandInReady : public StandInWindow, public AchievementReadyWindow {
+public:
+  StandInReady() : StandInWindow("AchievementReadyPopup") {}
+  Signal<>& closed_signal() override { return closed; }
+  void open_notice(int count) override { opened(std::to_string(count)); }
+  Signal<>& go_requested_signal() override { return go; }
+  Signal<>& later_requested_signal() override { return later; }
+  void press(bool go_button) {
+    (go_button ? go : later).emit();
+    finish_close();
+  }
+  Signal<> go, later;
+};
+
+class StandInFirstDay : public StandInWindow, public FirstDayGoalWindow {
+public:
+  StandInFirstDay() : StandInWindow("FirstDayGoalPopup") {}
+  Signal<>& closed_signal() override { return closed; }
+  void open_goal(const Record& goal) override { opened(rec::get_string(goal, "id")); }
+  Signal<const std::string&>& dismissed_signal() override { return dismissed; }
+  Signal<const std::string&>& open_goals_requested_signal() override { return open_goals; }
+  // Every way out dismisses; the goals button also asks for the goals; the card then removes itself.
+  void press(bool open_goals_button) {
+    const std::string id = opens.empty() ? "" : opens.back();
+    dismissed.emit(id);
+    if (open_goals_button) open_goals.emit(id);
+    finish_close();
+    queue_free();
+  }
+  Signal<const std::string&> dismissed, open_goals;
+};
+
+class StandInRare : public StandInWindow, public RareGuestWindow {
+public:
+  StandInRare() : StandInWindow("RareFishOfferPopup") {}
+  void open_offer(const std::string& rare_id, bool can_accept) override {
+    opened("offer:" + rare_id + (can_accept ? "+accept" : ""));
+  }
+  void open_left_notice(const std::string& rare_id) override { opened("left:" + rare_id); }
+};
+
+class StandInPage : public StandInWindow, public FirstCyclePage {
+public:
+  StandInPage() : StandInWindow("FirstCycleCompletePopup") { StandInWindow::closed.connect([this] { FirstCyclePage::closed.emit(); }); }
+  void open_popup() override { opened("page"); }
+};
+
+struct StoryTestHost : StoryHost {
+  static constexpr int64_t START_UNIX = 1798675200;  // 2027-01-01 00:00 UTC
+
+  testing_support::TempFolder folder;
+  FakeClock clock{START_UNIX};
+  ServiceRegistry services;
+  std::shared_ptr<GameState> state;
+  std::shared_ptr<AquariumLocalization> l10n;
+  Headless h;
+  Screen* screen = nullptr;
+  std::unique_ptr<ModalEventQueue> queue;
+
+  // What the pieces asked of the screen.
+  int prepare_calls = 0;
+  std::vector<StoryJump> jumps;
+  std::vector<bool> attention;
+  std::vector<bool> refreshes;
+  bool running = true;
+  bool no_ui_layer = false;
+  // A window of the screen that is not under test (a shop) is open.
+  bool other_window_open = false;
+
+  // `with_stand_ins`: registers the stand-in windows' layouts.
+  explicit StoryTestHost(bool with_stand_ins = true);
+  ~StoryTestHost() override;
+
+  GameState* game_state() override { return state.get(); }
+  Node* ui_layer() override;
+  ModalEventQueue& story_queue() override { return *queue; }
+  bool has_any_modal_popup_open() override;
+  bool is_running() override { return running; }
+  void prepare_modal_ui_open() override { ++prepare_calls; }
+  void jump_to(StoryJump target) override { jumps.push_back(target); }
+  void set_goals_button_attention(bool enabled) override { attention.push_back(enabled); }
+  void refresh(bool visual) override { refreshes.push_back(visual); }
+
+  template <typename T>
+  T* window(const std::string& name) {
+    return screen->ui_layer()->get_node_as<T>(name);
+  }
+  void wait_seconds(double seconds);
+  void set_language(const std::string& language_id) { l10n->set_language(language_id); }
+  // The live record of place 0, holding a cup, made current.
+  SlotRecord& place();
+  // The saved game as the file holds it.
+  Record saved();
+};
+
+}  // namespace aq::stories_test
