@@ -114,7 +114,7 @@ bool FishNewsNotices::show_queued_fish_unlock_popup(const std::string& species_i
                            fish_unlock_queue_.end());
   active_fish_unlock_species_id_ = species_id;
   log::info(UNLOCK_TAG, "shown species=" + species_id);
-  host_.prepare_modal_ui_open();
+  host_.prepare_modal_ui_open("fish_unlock_popup");
   window->open_for_species(species_id, true);
   return true;
 }
@@ -178,7 +178,7 @@ bool FishNewsNotices::show_queued_birth_popup() {
   if (window == nullptr || is_story_node_open(node) || birth_popup_queue_.empty()) return false;
   const Record fry = birth_popup_queue_.front();
   birth_popup_queue_.erase(birth_popup_queue_.begin());
-  host_.prepare_modal_ui_open();
+  host_.prepare_modal_ui_open("fish_birth_popup");
   window->open_for_fish(fry);
   return true;
 }

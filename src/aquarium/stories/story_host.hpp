@@ -2,14 +2,19 @@
 // What the aquarium screen's story pieces (notices, goal prompts, tutorials, the rare guest's
 // polling) need of the screen. The screen implements it once; tests drive the pieces with a fake.
 
+#include <string>
+
 namespace aq {
 
 class GameState;
+class GoalsWindow;
 class ModalEventQueue;
 class Node;
 
 // Where a story window's button leads once it has closed.
-enum class StoryJump { FishShop, Residents, EventsPanel, Care, Goals };
+enum class StoryJump { FishShop, Residents, EventsPanel, Care };
+// The screen's refresh operations.
+enum class StoryRefresh { Full, NonVisual, OverlayPanels };
 
 class StoryHost {
 public:
@@ -25,13 +30,17 @@ public:
   // False once the screen is leaving or no longer in the tree: delayed checks then do nothing.
   virtual bool is_running() = 0;
   // Cancels an active care tool, shows the pointer, hides the coin bar before a window opens.
-  virtual void prepare_modal_ui_open() = 0;
+  virtual void prepare_modal_ui_open(const std::string& reason) = 0;
+  // Closes the events panel without bringing the status panel back.
+  virtual void close_events_panel() = 0;
+  // The goals window, made when missing with its signals connected; null without a UI layer.
+  virtual GoalsWindow* goals_window() = 0;
   // Closes the other windows as the settings button does, then opens the target.
   virtual void jump_to(StoryJump target) = 0;
-  // Switches the goals button's attention blink on or off.
+  // Sets the saved blink flag (without saving) and the goals button's blinking to `enabled`.
   virtual void set_goals_button_attention(bool enabled) = 0;
-  // The screen's full refresh (visual) or its non-visual refresh after a change of state.
-  virtual void refresh(bool visual) = 0;
+  // Runs one of the screen's refreshes; Full and NonVisual also forget the rules signature.
+  virtual void refresh(StoryRefresh kind) = 0;
 };
 
 }  // namespace aq

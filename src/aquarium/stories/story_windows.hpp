@@ -68,6 +68,20 @@ public:
   virtual void open_left_notice(const std::string& rare_id) = 0;
 };
 
+// The goals window as the story pieces use it; `data` is a GoalsPopupRecord.
+class GoalsWindow {
+public:
+  virtual ~GoalsWindow() = default;
+  virtual bool is_open() const = 0;
+  virtual void open_with_data(const Record& data) = 0;
+  virtual void update_data(const Record& data) = 0;
+  // "available", "claimed", "decor" or "rare".
+  virtual void show_tab(const std::string& tab_name) = 0;
+  virtual void set_attention_enabled(bool enabled) = 0;
+  virtual void show_reward_received_toast() = 0;
+  virtual void show_status_toast(const std::string& message) = 0;
+};
+
 // The window named `name` under `ui`, built from `layout` when there is none yet (or the old one
 // is on its way out); null when there is no layer or the layout is not registered.
 Node* ensure_story_node(Node* ui, const char* layout, const char* name);

@@ -43,7 +43,7 @@ TEST_F(FishNewsTest, PendingSpeciesAreAnnouncedInOrderAndEachIsSavedAsSeenOnClos
     EXPECT_EQ(pending.size(), order.size() - i - 1) << pending.dump();
   }
   EXPECT_TRUE(host.state->pending_fish_species_unlocks.empty());
-  EXPECT_EQ(host.prepare_calls, 3);
+  EXPECT_EQ(host.prepares.size(), 3u);
   EXPECT_TRUE(host.jumps.empty());
 }
 
@@ -136,7 +136,7 @@ TEST(FishNewsWithoutWindows, EntriesAreDroppedAndSpeciesStayPending) {
   EXPECT_TRUE(host.queue->entries().empty());
   EXPECT_TRUE(host.queue->active_id().empty());
   EXPECT_EQ(host.state->pending_fish_species_unlocks.size(), 1u);
-  EXPECT_EQ(host.prepare_calls, 0);
+  EXPECT_TRUE(host.prepares.empty());
 }
 
 TEST_F(FishNewsTest, ABirthEntryWithNoFryLeftIsDropped) {

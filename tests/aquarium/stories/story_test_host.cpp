@@ -44,6 +44,12 @@ StoryTestHost::~StoryTestHost() {
 
 Node* StoryTestHost::ui_layer() { return no_ui_layer ? nullptr : screen->ui_layer(); }
 
+GoalsWindow* StoryTestHost::goals_window() {
+  if (no_goals_window || no_ui_layer) return nullptr;
+  if (auto* goals = screen->ui_layer()->get_node_as<StandInGoals>("AchievementsPopup")) return goals;
+  return &screen->ui_layer()->add<StandInGoals>();
+}
+
 bool StoryTestHost::has_any_modal_popup_open() {
   if (other_window_open) return true;
   for (const auto& child : screen->ui_layer()->children()) {

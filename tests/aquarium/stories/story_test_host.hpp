@@ -108,6 +108,25 @@ public:
   void open_popup() override { opened("page"); }
 };
 
+class StandInGoals : public StandInWindow, public GoalsWindow {
+public:
+  StandInGoals() : StandInWindow("AchievementsPopup") {}
+  bool is_open() const override { return is_visible(); }
+  void open_with_data(const Record& data) override {
+    this->data = data;
+    opened("goals");
+  }
+  void update_data(const Record& data) override { this->data = data; }
+  void show_tab(const std::string& tab_name) override { tab = tab_name; }
+  void set_attention_enabled(bool enabled) override { attention = enabled; }
+  void show_reward_received_toast() override { toasts.push_back("goals.reward_received.toast"); }
+  void show_status_toast(const std::string& message) override { toasts.push_back(message); }
+  Record data;
+  std::string tab = "claimed";
+  bool attention = false;
+  std::vector<std::string> toasts;
+};
+
 struct StoryTestHost : StoryHost {
   static constexpr int64_t START_UNIX = 1798675200;  // 2027-01-01 00:00 UTC
 
@@ -121,10 +140,12 @@ struct StoryTestHost : StoryHost {
   std::unique_ptr<ModalEventQueue> queue;
 
   // What the pieces asked of the screen.
-  int prepare_calls = 0;
+  std::vector<std::string> prepares;
+  int events_panel_closes = 0;
+  bool no_goals_window = false;
   std::vector<StoryJump> jumps;
   std::vector<bool> attention;
-  std::vector<bool> refreshes;
+  std::vector<StoryRefresh> refreshes;
   bool running = true;
   bool no_ui_layer = false;
   // A window of the screen that is not under test (a shop) is open.
@@ -139,10 +160,16 @@ struct StoryTestHost : StoryHost {
   ModalEventQueue& story_queue() override { return *queue; }
   bool has_any_modal_popup_open() override;
   bool is_running() override { return running; }
-  void prepare_modal_ui_open() override { ++prepare_calls; }
+  void prepare_modal_ui_open(const std::string& reason) override { prepares.push_back(reason); }
+  void close_events_panel() override { ++events_panel_closes; }
+  GoalsWindow* goals_window() override;
   void jump_to(StoryJump target) override { jumps.push_back(target); }
-  void set_goals_button_attention(bool enabled) override { attention.push_back(enabled); }
-  void refresh(bool visual) override { refreshes.push_back(visual); }
+  void set_goals_button_attention(bool enabled) override {
+    attention.push_back(enabled);
+    state->achievement_notice_state["goals_button_blink"] = enabled;
+  }
+  bool blinking() const { return !attention.empty() && attention.back(); }
+  void refresh(StoryRefresh kind) override { refreshes.push_back(kind); }
 
   template <typename T>
   T* window(const std::string& name) {
