@@ -6,13 +6,20 @@
 
 namespace aq {
 
+class Button;
 class GameState;
 class GoalsWindow;
 class ModalEventQueue;
 class Node;
 
-// Where a story window's button leads once it has closed.
+// Where a story window's button leads once it has closed:
+// FishShop: the other windows close as for the settings window, then the fish shop opens;
+// Residents: the events panel closes, the status panel expands, the residents list opens;
+// EventsPanel: the events panel opens as its button does, without counting as a manual open;
+// Care: the care menu opens for the current place.
 enum class StoryJump { FishShop, Residents, EventsPanel, Care };
+// The top buttons a tutorial makes blink.
+enum class StoryTopButton { Residents, Events };
 // The screen's refresh operations.
 enum class StoryRefresh { Full, NonVisual, OverlayPanels };
 
@@ -39,6 +46,12 @@ public:
   virtual void jump_to(StoryJump target) = 0;
   // Sets the saved blink flag (without saving) and the goals button's blinking to `enabled`.
   virtual void set_goals_button_attention(bool enabled) = 0;
+  // The top button, or null while the screen has none.
+  virtual Button* top_button(StoryTopButton which) = 0;
+  // Gives the top button back its usual style and label.
+  virtual void restyle_top_button(StoryTopButton which) = 0;
+  // The plant growth time scale the live step uses (at least 0.01).
+  virtual double plant_time_scale() = 0;
   // Runs one of the screen's refreshes; Full and NonVisual also forget the rules signature.
   virtual void refresh(StoryRefresh kind) = 0;
 };

@@ -6,6 +6,7 @@
 
 #include "base/paths.hpp"
 #include "engine/core/layout_registry.hpp"
+#include "engine/ui/button.hpp"
 
 namespace aq::stories_test {
 
@@ -50,10 +51,18 @@ GoalsWindow* StoryTestHost::goals_window() {
   return &screen->ui_layer()->add<StandInGoals>();
 }
 
+Button* StoryTestHost::top_button(StoryTopButton which) {
+  if (no_top_buttons) return nullptr;
+  const char* name = which == StoryTopButton::Residents ? "ResidentsButton" : "EventsButton";
+  if (auto* button = screen->ui_layer()->get_node_as<Button>(name)) return button;
+  return &screen->ui_layer()->add<Button>(name, name);
+}
+
 bool StoryTestHost::has_any_modal_popup_open() {
   if (other_window_open) return true;
   for (const auto& child : screen->ui_layer()->children()) {
-    if (is_story_node_open(child.get())) return true;
+    // The top buttons are no windows.
+    if (dynamic_cast<const Button*>(child.get()) == nullptr && is_story_node_open(child.get())) return true;
   }
   return false;
 }

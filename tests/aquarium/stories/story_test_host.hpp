@@ -146,6 +146,8 @@ struct StoryTestHost : StoryHost {
   std::vector<StoryJump> jumps;
   std::vector<bool> attention;
   std::vector<StoryRefresh> refreshes;
+  std::vector<StoryTopButton> restyles;
+  bool no_top_buttons = false;
   bool running = true;
   bool no_ui_layer = false;
   // A window of the screen that is not under test (a shop) is open.
@@ -163,13 +165,20 @@ struct StoryTestHost : StoryHost {
   void prepare_modal_ui_open(const std::string& reason) override { prepares.push_back(reason); }
   void close_events_panel() override { ++events_panel_closes; }
   GoalsWindow* goals_window() override;
-  void jump_to(StoryJump target) override { jumps.push_back(target); }
+  // Every jump but the events panel opens a window.
+  void jump_to(StoryJump target) override {
+    jumps.push_back(target);
+    if (target != StoryJump::EventsPanel) other_window_open = true;
+  }
   void set_goals_button_attention(bool enabled) override {
     attention.push_back(enabled);
     state->achievement_notice_state["goals_button_blink"] = enabled;
   }
   bool blinking() const { return !attention.empty() && attention.back(); }
   void refresh(StoryRefresh kind) override { refreshes.push_back(kind); }
+  Button* top_button(StoryTopButton which) override;
+  void restyle_top_button(StoryTopButton which) override { restyles.push_back(which); }
+  double plant_time_scale() override { return 1.0; }
 
   template <typename T>
   T* window(const std::string& name) {
