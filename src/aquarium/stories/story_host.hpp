@@ -21,7 +21,8 @@ enum class StoryJump { FishShop, Residents, EventsPanel, Care };
 // The top buttons a tutorial makes blink.
 enum class StoryTopButton { Residents, Events };
 // The screen's refresh operations.
-enum class StoryRefresh { Full, NonVisual, OverlayPanels };
+// EventsList rebuilds the events panel's list while that panel is open or moving.
+enum class StoryRefresh { Full, NonVisual, OverlayPanels, EventsList };
 
 class StoryHost {
 public:
