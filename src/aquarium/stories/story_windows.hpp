@@ -68,6 +68,15 @@ public:
   virtual void open_left_notice(const std::string& rare_id) = 0;
 };
 
+// The fish accountant's advice; `advice` is an AccountantAdviceRecord.
+class AccountantWindow {
+public:
+  virtual ~AccountantWindow() = default;
+  virtual void open_advice(const Record& advice) = 0;
+  // The jump button, after the window has closed; never for an empty id.
+  virtual Signal<const std::string&>& primary_action_requested_signal() = 0;
+};
+
 // The goals window as the story pieces use it; `data` is a GoalsPopupRecord.
 class GoalsWindow {
 public:

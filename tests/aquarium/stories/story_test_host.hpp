@@ -102,6 +102,22 @@ public:
   void open_left_notice(const std::string& rare_id) override { opened("left:" + rare_id); }
 };
 
+class StandInAccountant : public StandInWindow, public AccountantWindow {
+public:
+  StandInAccountant() : StandInWindow("FishAccountantPopup") {}
+  void open_advice(const Record& advice) override {
+    this->advice = advice;
+    opened(rec::get_string(advice, "action_id"));
+  }
+  Signal<const std::string&>& primary_action_requested_signal() override { return jump; }
+  void press_jump() {
+    finish_close();
+    jump.emit(rec::get_string(advice, "action_id"));
+  }
+  Record advice;
+  Signal<const std::string&> jump;
+};
+
 class StandInPage : public StandInWindow, public FirstCyclePage {
 public:
   StandInPage() : StandInWindow("FirstCycleCompletePopup") { StandInWindow::closed.connect([this] { FirstCyclePage::closed.emit(); }); }
