@@ -21,8 +21,9 @@ enum class StoryJump { FishShop, Residents, EventsPanel, Care };
 // The top buttons a tutorial makes blink.
 enum class StoryTopButton { Residents, Events };
 // The screen's refresh operations.
-// EventsList rebuilds the events panel's list while that panel is open or moving.
-enum class StoryRefresh { Full, NonVisual, OverlayPanels, EventsList };
+// EventsList rebuilds the events panel's list while that panel is open or moving; TopBarHotZone
+// brings the coin bar's hot zone up to date.
+enum class StoryRefresh { Full, NonVisual, OverlayPanels, EventsList, TopBarHotZone };
 
 class StoryHost {
 public:
@@ -37,6 +38,10 @@ public:
   virtual bool has_any_modal_popup_open() = 0;
   // False once the screen is leaving or no longer in the tree: delayed checks then do nothing.
   virtual bool is_running() = 0;
+  // False while the feeding or cleaning tool is on or a window is open: side decor takes no press.
+  virtual bool can_handle_aquarium_side_decor_input() = 0;
+  // Clears the aquarium drawing's selection of a side decor item.
+  virtual void clear_aquarium_side_decor_selection() = 0;
   // Cancels an active care tool, shows the pointer, hides the coin bar before a window opens.
   virtual void prepare_modal_ui_open(const std::string& reason) = 0;
   // Closes the events panel without bringing the status panel back.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "aquarium/stories/aquarium_decor_popup_layer.hpp"
 #include "aquarium/stories/first_residents_events_tutorial_overlay.hpp"
 #include "aquarium/stories/story_test_host.hpp"
 #include "support/screen_text_check.hpp"
@@ -33,6 +34,12 @@ TEST_P(StoriesInEveryLanguage, show_translated_texts_that_fit_their_boxes) {
     tutorial.show_overlay();
     look(std::string("tutorial_") + kind);
     tutorial.hide_overlay();
+  }
+  auto& decor = host.screen->ui_layer()->add<AquariumDecorPopupLayer>();
+  for (const char* id : {"honest_moss_pot_01", "no_such_decor"}) {
+    decor.set_visible(true);
+    decor.rebuild(id);
+    look(std::string("side_decor_") + id);
   }
 }
 

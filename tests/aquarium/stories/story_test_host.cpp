@@ -75,6 +75,7 @@ void StoryTestHost::wait_seconds(double seconds) {
 SlotRecord& StoryTestHost::place() {
   SlotRecord& slot = state->get_slot_data(0);
   if (rec::get_string(slot, "aquarium_id").empty()) slot["aquarium_id"] = "cup";
+  slot["opened"] = true;
   state->slot_states[0] = true;
   state->slot_aquarium_types[0] = "cup";
   state->current_slot_id = 0;

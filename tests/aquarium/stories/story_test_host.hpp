@@ -164,6 +164,8 @@ struct StoryTestHost : StoryHost {
   std::vector<StoryRefresh> refreshes;
   std::vector<StoryTopButton> restyles;
   bool no_top_buttons = false;
+  bool tool_active = false;
+  int selection_clears = 0;
   bool running = true;
   bool no_ui_layer = false;
   // A window of the screen that is not under test (a shop) is open.
@@ -195,6 +197,8 @@ struct StoryTestHost : StoryHost {
   Button* top_button(StoryTopButton which) override;
   void restyle_top_button(StoryTopButton which) override { restyles.push_back(which); }
   double plant_time_scale() override { return 1.0; }
+  bool can_handle_aquarium_side_decor_input() override { return !tool_active && !has_any_modal_popup_open(); }
+  void clear_aquarium_side_decor_selection() override { ++selection_clears; }
 
   template <typename T>
   T* window(const std::string& name) {
