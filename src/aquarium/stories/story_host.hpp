@@ -44,6 +44,8 @@ public:
   virtual void clear_aquarium_side_decor_selection() = 0;
   // Cancels an active care tool, shows the pointer, hides the coin bar before a window opens.
   virtual void prepare_modal_ui_open(const std::string& reason) = 0;
+  // The events panel is open or moving.
+  virtual bool is_events_panel_busy() = 0;
   // Closes the events panel without bringing the status panel back.
   virtual void close_events_panel() = 0;
   // The goals window, made when missing with its signals connected; null without a UI layer.

@@ -18,6 +18,7 @@ inline constexpr const char* ACHIEVEMENT_READY_POPUP_LAYOUT = "scenes/ui/achieve
 inline constexpr const char* FIRST_DAY_GOAL_POPUP_LAYOUT = "scenes/ui/first_day_goal_popup";
 inline constexpr const char* RARE_FISH_OFFER_POPUP_LAYOUT = "scenes/ui/rare_fish_offer_popup";
 inline constexpr const char* FISH_ACCOUNTANT_POPUP_LAYOUT = "scenes/ui/fish_accountant_popup";
+inline constexpr const char* GOAL_ADVISOR_POPUP_LAYOUT = "scenes/ui/aquarium_goal_advisor_popup";
 
 // A window that reports its close once it is hidden.
 class ClosingWindow {
@@ -75,6 +76,12 @@ public:
   virtual void open_advice(const Record& advice) = 0;
   // The jump button, after the window has closed; never for an empty id.
   virtual Signal<const std::string&>& primary_action_requested_signal() = 0;
+};
+
+// The save-up hint; `goal_data` is a GoalAdvisorRecord: title, price, coins.
+class GoalAdvisorWindow : public ClosingWindow {
+public:
+  virtual void open_goal(const Record& goal_data) = 0;
 };
 
 // The goals window as the story pieces use it; `data` is a GoalsPopupRecord.

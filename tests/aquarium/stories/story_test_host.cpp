@@ -34,6 +34,7 @@ StoryTestHost::StoryTestHost(bool with_stand_ins) {
     layouts.add(FIRST_DAY_GOAL_POPUP_LAYOUT, [] { return std::make_unique<StandInFirstDay>(); });
     layouts.add(RARE_FISH_OFFER_POPUP_LAYOUT, [] { return std::make_unique<StandInRare>(); });
     layouts.add(FISH_ACCOUNTANT_POPUP_LAYOUT, [] { return std::make_unique<StandInAccountant>(); });
+    layouts.add(GOAL_ADVISOR_POPUP_LAYOUT, [] { return std::make_unique<StandInAdvisor>(); });
     layouts.add(FIRST_CYCLE_COMPLETE_POPUP_LAYOUT, [] { return std::make_unique<StandInPage>(); });
   }
   h.step();

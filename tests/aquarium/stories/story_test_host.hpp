@@ -118,6 +118,17 @@ public:
   Signal<const std::string&> jump;
 };
 
+class StandInAdvisor : public StandInWindow, public GoalAdvisorWindow {
+public:
+  StandInAdvisor() : StandInWindow("AquariumGoalAdvisorPopup") {}
+  Signal<>& closed_signal() override { return closed; }
+  void open_goal(const Record& goal) override {
+    this->goal = goal;
+    opened(rec::get_string(goal, "title"));
+  }
+  Record goal;
+};
+
 class StandInPage : public StandInWindow, public FirstCyclePage {
 public:
   StandInPage() : StandInWindow("FirstCycleCompletePopup") { StandInWindow::closed.connect([this] { FirstCyclePage::closed.emit(); }); }
@@ -165,6 +176,7 @@ struct StoryTestHost : StoryHost {
   std::vector<StoryTopButton> restyles;
   bool no_top_buttons = false;
   bool tool_active = false;
+  bool events_panel_busy = false;
   int selection_clears = 0;
   bool running = true;
   bool no_ui_layer = false;
@@ -182,6 +194,7 @@ struct StoryTestHost : StoryHost {
   bool is_running() override { return running; }
   void prepare_modal_ui_open(const std::string& reason) override { prepares.push_back(reason); }
   void close_events_panel() override { ++events_panel_closes; }
+  bool is_events_panel_busy() override { return events_panel_busy; }
   GoalsWindow* goals_window() override;
   // Every jump but the events panel opens a window.
   void jump_to(StoryJump target) override {
