@@ -17,6 +17,7 @@
 #include "rules/fish/fish_factory.hpp"
 #include "shops/fish_purchase.hpp"
 #include "shops/shop_style.hpp"
+#include "shops/card_panel.hpp"
 #include "shops/shop_widgets.hpp"
 #include "state/game_state.hpp"
 
@@ -88,8 +89,8 @@ void FishSelectPopup::build_cards(VBox& column) {
 
 void FishSelectPopup::add_card(VBox& column, const FishShopCard& card, int index) {
   const bool locked = !card.locked_reason.empty();
-  Margin& inner = shop_ui::add_growing_card(column, "Card_" + card.species_id, species_card_face(locked, index), 14);
-  auto& box = inner.add<VBox>("Box");
+  CardPanel& panel = shop_ui::add_growing_card(column, "Card_" + card.species_id, species_card_face(locked, index), 14);
+  auto& box = panel.add<VBox>("Box");
   box.set_separation(8);
   box.set_mouse_filter(MouseFilter::Ignore);
   shop_ui::add_label(box, "Title", card.title, FontFace::SemiBold, 22, locked ? shop_style::MUTED : shop_style::TEXT,

@@ -93,6 +93,7 @@ void EquipmentSelectPopup::add_equipment_card(VBox& column, const Record& item, 
   auto& hint_label = shop_ui::add_label(price_block, "Hint", hint_text(hint, item), FontFace::Regular, 15,
                                         shop_style::MUTED, true);
   hint_label.set_max_lines(2);
+  hint_label.set_align(HAlign::Center);
   auto& texts = row.add<VBox>("Texts");
   texts.set_h_size_flags(SIZE_FILL | SIZE_EXPAND);
   texts.set_alignment(BoxAlign::Center);

@@ -1,6 +1,7 @@
 #include "shops/shop_widgets.hpp"
 
 #include "engine/ui/box_container.hpp"
+#include "shops/card_panel.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/margin.hpp"
 #include "engine/ui/panel.hpp"
@@ -57,13 +58,8 @@ Control& add_price_row(Node& parent, std::shared_ptr<Texture> coin, const std::s
   return row;
 }
 
-Margin& add_growing_card(Node& parent, const std::string& name, const StyleBox& face, double padding) {
-  auto& card = parent.add<Margin>(name);
-  card.set_mouse_filter(MouseFilter::Ignore);
-  card.add<Panel>("Face", face).set_mouse_filter(MouseFilter::Ignore);
-  auto& inner = card.add<Margin>("Margin", padding);
-  inner.set_mouse_filter(MouseFilter::Ignore);
-  return inner;
+CardPanel& add_growing_card(Node& parent, const std::string& name, const StyleBox& face, double padding) {
+  return parent.add<CardPanel>(name, face, padding);
 }
 
 }  // namespace aq::shop_ui

@@ -13,7 +13,7 @@ namespace aq {
 
 class Control;
 class Label;
-class Margin;
+class CardPanel;
 class Node;
 class Texture;
 class TextureRect;
@@ -39,8 +39,8 @@ Control& add_picture_box(Node& parent, const std::string& name, std::shared_ptr<
 Control& add_price_row(Node& parent, std::shared_ptr<Texture> coin, const std::string& price, int size,
                        double coin_factor, Color text_color);
 
-// A card that grows with its contents: a face drawn behind, the inner margin returned.
-Margin& add_growing_card(Node& parent, const std::string& name, const StyleBox& face, double padding);
+// A card that grows with its contents, which go inside it.
+CardPanel& add_growing_card(Node& parent, const std::string& name, const StyleBox& face, double padding);
 
 }  // namespace shop_ui
 }  // namespace aq
