@@ -8,7 +8,6 @@
 #include "engine/ui/margin.hpp"
 #include "room/room_services.hpp"
 #include "shops/shop_style.hpp"
-#include "shops/card_panel.hpp"
 #include "shops/shop_widgets.hpp"
 #include "state/decor_catalog.hpp"
 #include "state/game_state.hpp"
@@ -77,7 +76,7 @@ void DecorSelectPopup::add_card(VBox& column, const Record& item) {
   const DecorCardState s{state != nullptr && state->has_decor(id), is_locked(item), coins() < price};
   const bool available = !s.owned && !s.locked && !s.short_of_coins;
 
-  CardPanel& card = shop_ui::add_growing_card(column, "Card_" + id, card_look(s), 14);
+  Margin& card = shop_ui::add_growing_card(column, "Card_" + id, card_look(s), 14);
   card.set_marker("button_text", button_text(s));
   auto& row = card.add<HBox>("Row");
   row.set_separation(16);

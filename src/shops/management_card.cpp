@@ -5,7 +5,6 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/margin.hpp"
 #include "room/room_services.hpp"
-#include "shops/card_panel.hpp"
 #include "shops/shop_widgets.hpp"
 
 namespace aq::management_card {
@@ -22,7 +21,7 @@ StyleBox sale_look(bool active) {
 
 Parts add(VBox& column, const std::string& name, const StyleBox& face, std::shared_ptr<Texture> picture,
           bool greyed, bool with_action) {
-  CardPanel& card = shop_ui::add_growing_card(column, name, face, 14);
+  Margin& card = shop_ui::add_growing_card(column, name, face, 14);
   auto& row = card.add<HBox>("Row");
   row.set_separation(16);
   row.set_mouse_filter(MouseFilter::Ignore);

@@ -21,7 +21,7 @@ protected:
     world.h.step(2);
   }
   Button* buy_button(const std::string& id) {
-    return dynamic_cast<Button*>(ShopWorld::card(shop(), "Card_" + id + "/Row/Action/BuyButton"));
+    return dynamic_cast<Button*>(ShopWorld::card(shop(), "Card_" + id + "/Margin/Row/Action/BuyButton"));
   }
 
   ShopWorld world;
@@ -50,7 +50,7 @@ TEST_F(DecorShop, a_new_game_can_afford_none_of_the_items) {
     EXPECT_EQ(buy_button(id)->text(), "Не хватает") << id;
     EXPECT_TRUE(buy_button(id)->is_disabled());
   }
-  auto* price = ShopWorld::card(shop(), std::string("Card_") + PINEAPPLE + "/Row/Action/PriceRow/Price");
+  auto* price = ShopWorld::card(shop(), std::string("Card_") + PINEAPPLE + "/Margin/Row/Action/PriceRow/Price");
   EXPECT_EQ(dynamic_cast<Label*>(price)->text(), "900 рыбк.");
 }
 

@@ -26,10 +26,10 @@ protected:
   }
   Control* card(const std::string& species) { return ShopWorld::card(shop(), "Card_" + species); }
   Button* fish_button(const std::string& species, const char* sex) {
-    return dynamic_cast<Button*>(ShopWorld::card(shop(), "Card_" + species + "/Box/Variants/" + sex));
+    return dynamic_cast<Button*>(ShopWorld::card(shop(), "Card_" + species + "/Margin/Box/Variants/" + sex));
   }
   std::string lock_line(const std::string& species) {
-    auto* line = card(species)->get_node_as<Label>("Box/LockLine");
+    auto* line = card(species)->get_node_as<Label>("Margin/Box/LockLine");
     return line != nullptr ? line->text() : "";
   }
   std::string status(const std::string& species, const char* sex) {
@@ -239,7 +239,7 @@ TEST_F(FishShop, the_bubble_loach_counts_down_a_day_and_the_mosquito_tail_what_i
   other.clock.advance(2 * 3600);
   other.host->fish->open_for_aquarium(0, 3, 1);
   other.h.step();
-  auto* line = ShopWorld::card(*other.host->fish, std::string("Card_") + MOSQUITO + "/Box/LockLine");
+  auto* line = ShopWorld::card(*other.host->fish, std::string("Card_") + MOSQUITO + "/Margin/Box/LockLine");
   ASSERT_NE(line, nullptr);
   EXPECT_EQ(dynamic_cast<Label*>(line)->text(), "Мушкохвост через: 22ч 0м");
 }

@@ -22,7 +22,7 @@ protected:
     return found != nullptr ? found->text() : "<none>";
   }
   Button* button(const std::string& card_name) {
-    return dynamic_cast<Button*>(ShopWorld::card(shop(), card_name + "/Row/Action/Button"));
+    return dynamic_cast<Button*>(ShopWorld::card(shop(), card_name + "/Margin/Row/Action/Button"));
   }
   Button* equipment(const std::string& id) { return dynamic_cast<Button*>(card("EquipmentCard_" + id)); }
   std::string hint(const std::string& id) { return equipment(id)->marker("hint")->get<std::string>(); }
@@ -36,14 +36,14 @@ protected:
 TEST_F(ManagementShop, a_cup_shows_itself_and_offers_the_jar_for_what_the_coins_cover) {
   open();
   EXPECT_EQ(shop().title_label()->text(), "Выбери оборудование");
-  EXPECT_EQ(label("CurrentCard/Row/Texts/Title"), "Сейчас: Стакан");
-  EXPECT_EQ(label("CurrentCard/Row/Texts/Text").rfind("Рыб: 6 / растений: 2\n", 0), 0u);
-  EXPECT_EQ(label("UpgradeCard_jar3l/Row/Texts/Badge/Text"), "АПГРЕЙД");
+  EXPECT_EQ(label("CurrentCard/Margin/Row/Texts/Title"), "Сейчас: Стакан");
+  EXPECT_EQ(label("CurrentCard/Margin/Row/Texts/Text").rfind("Рыб: 6 / растений: 2\n", 0), 0u);
+  EXPECT_EQ(label("UpgradeCard_jar3l/Margin/Row/Texts/Badge/Text"), "АПГРЕЙД");
   Button* upgrade = button("UpgradeCard_jar3l");
   EXPECT_EQ(upgrade->text(), "Нужно 120");
   EXPECT_TRUE(upgrade->is_disabled());
-  EXPECT_EQ(label("UpgradeCard_jar3l/Row/Action/Hint"), "Не хватает монет");
-  const std::string text = label("UpgradeCard_jar3l/Row/Texts/Text");
+  EXPECT_EQ(label("UpgradeCard_jar3l/Margin/Row/Action/Hint"), "Не хватает монет");
+  const std::string text = label("UpgradeCard_jar3l/Margin/Row/Texts/Text");
   EXPECT_EQ(text.rfind("Рыб: 10 / растений: 5\n", 0), 0u);
   EXPECT_EQ(text.substr(text.size() - std::string("\nНе хватает монет.").size()), "\nНе хватает монет.");
 
@@ -51,7 +51,7 @@ TEST_F(ManagementShop, a_cup_shows_itself_and_offers_the_jar_for_what_the_coins_
   open();
   EXPECT_EQ(button("UpgradeCard_jar3l")->text(), "Улучшить за 120");
   EXPECT_FALSE(button("UpgradeCard_jar3l")->is_disabled());
-  EXPECT_EQ(label("UpgradeCard_jar3l/Row/Action/Hint"), "Новый дом");
+  EXPECT_EQ(label("UpgradeCard_jar3l/Margin/Row/Action/Hint"), "Новый дом");
   world.press(shop(), *button("UpgradeCard_jar3l"));
   EXPECT_EQ(world.host->received.upgrades, std::vector<std::string>{"jar3l"});
   EXPECT_EQ(world.state->fish_coins, 120);  // the aquarium screen carries it out
@@ -62,7 +62,7 @@ TEST_F(ManagementShop, a_cup_shows_itself_and_offers_the_jar_for_what_the_coins_
 TEST_F(ManagementShop, a_jar_has_no_upgrade_and_a_status_message_survives_refresh_until_reopening) {
   world.put_aquarium(0, "jar3l");
   open();
-  EXPECT_EQ(label("CurrentCard/Row/Texts/Title"), "Сейчас: Трёхлитровая банка");
+  EXPECT_EQ(label("CurrentCard/Margin/Row/Texts/Title"), "Сейчас: Трёхлитровая банка");
   EXPECT_EQ(card("UpgradeCard_jar3l"), nullptr);
   EXPECT_EQ(label("EmptyUpgrades"), "Дальше пока только мечты и мокрый картон.");
   shop().show_status_message("Не хватает монет.");
@@ -78,7 +78,7 @@ TEST_F(ManagementShop, the_sale_card_counts_dead_fish_and_the_confirmation_shows
   slot["fish"].push_back(kotfish(world.clock.unix_now() - 7200, "female"));
   slot["fish"].push_back(kotfish(world.clock.unix_now() - 400 * 3600));
   open();
-  const std::string text = label("SaleCard/Row/Texts/Text");
+  const std::string text = label("SaleCard/Margin/Row/Texts/Text");
   EXPECT_NE(text.find("\nРыбы: 3\n"), std::string::npos);
   EXPECT_NE(text.find("\nАквариум: +0\n"), std::string::npos);
   const Record preview = world.state->preview_sell_aquarium_slot(0);
@@ -114,11 +114,11 @@ TEST_F(ManagementShop, the_sale_card_counts_dead_fish_and_the_confirmation_shows
 TEST_F(ManagementShop, a_jar_brings_back_half_its_price_and_an_empty_place_cannot_be_sold) {
   world.put_aquarium(0, "jar3l");
   open();
-  EXPECT_NE(label("SaleCard/Row/Texts/Text").find("\nАквариум: +60\n"), std::string::npos);
+  EXPECT_NE(label("SaleCard/Margin/Row/Texts/Text").find("\nАквариум: +60\n"), std::string::npos);
   open(3);
   EXPECT_EQ(card("CurrentCard"), nullptr);
   EXPECT_NE(card("UpgradeCard_jar3l"), nullptr);
-  EXPECT_EQ(label("SaleCard/Row/Texts/Text"), "Слот уже пустой.");
+  EXPECT_EQ(label("SaleCard/Margin/Row/Texts/Text"), "Слот уже пустой.");
   EXPECT_EQ(button("SaleCard")->text(), "Слот уже пустой");
   EXPECT_TRUE(button("SaleCard")->is_disabled());
 }
@@ -131,19 +131,19 @@ TEST_F(ManagementShop, the_second_place_waits_for_a_first_sale_and_then_for_its_
   EXPECT_EQ(label("RoomSection"), "Комната");
   EXPECT_EQ(button(card_name)->text(), need_sale);
   EXPECT_TRUE(button(card_name)->is_disabled());
-  EXPECT_EQ(label(card_name + "/Row/Action/Hint"), need_sale);
-  const std::string text = label(card_name + "/Row/Texts/Text");
+  EXPECT_EQ(label(card_name + "/Margin/Row/Action/Hint"), need_sale);
+  const std::string text = label(card_name + "/Margin/Row/Texts/Text");
   EXPECT_EQ(text.substr(text.size() - need_sale.size()), need_sale);
 
   world.state->claimed_achievements["first_sale_progress"] = true;
   world.state->fish_coins = 150;
   open();
   EXPECT_EQ(button(card_name)->text(), "Нужно 200");
-  EXPECT_EQ(label(card_name + "/Row/Action/Hint"), "Нужно 200");
+  EXPECT_EQ(label(card_name + "/Margin/Row/Action/Hint"), "Нужно 200");
   world.state->fish_coins = 200;
   open();
   EXPECT_EQ(button(card_name)->text(), "Открыть место");
-  EXPECT_EQ(label(card_name + "/Row/Action/Hint"), "Цена: 200 рыбкоинов");
+  EXPECT_EQ(label(card_name + "/Margin/Row/Action/Hint"), "Цена: 200 рыбкоинов");
 
   world.press(shop(), *button(card_name));
   ASSERT_EQ(world.host->received.room_slots.size(), 1u);

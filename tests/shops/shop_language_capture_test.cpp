@@ -65,7 +65,7 @@ TEST_P(ShopsInEveryLanguage, show_translated_texts_that_fit_their_boxes) {
   host.equipment->open_for_aquarium(0);
   look(*host.equipment, "management");
   look_down(*host.equipment, "management");
-  world.press(*host.equipment, *ShopWorld::card(*host.equipment, "SaleCard/Row/Action/Button"), 0.1);
+  world.press(*host.equipment, *ShopWorld::card(*host.equipment, "SaleCard/Margin/Row/Action/Button"), 0.1);
   ASSERT_TRUE(host.equipment->is_sale_confirmation_shown());
   look(*host.equipment, "management_confirm");
   host.equipment->close_popup();
