@@ -196,7 +196,10 @@ bool FishSelectPopup::refund_fish(const Record& fish_data) {
   const std::string uid = rec::get_string(fish_data, "uid");
   if (uid.empty() || uid != refundable_uid_) return false;
   refundable_uid_.clear();
-  if (GameState* state = game_state()) state->fish_coins += refundable_price_;
+  if (GameState* state = game_state()) {
+    state->fish_coins += refundable_price_;
+    state->save_now();
+  }
   refundable_price_ = 0;
   update_coins_label();
   rebuild_cards();
