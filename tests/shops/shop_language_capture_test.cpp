@@ -64,6 +64,14 @@ TEST_P(ShopsInEveryLanguage, show_translated_texts_that_fit_their_boxes) {
   host.plants->close_popup();
   host.equipment->open_for_aquarium(0);
   look(*host.equipment, "management");
+  // The room and equipment sections, from the room section's label on.
+  world.h.tree().layout();
+  Control* room_label = ShopWorld::card(*host.equipment, "RoomSection");
+  ASSERT_NE(room_label, nullptr);
+  host.equipment->card_list()->set_scroll_offset(room_label->global_rect().top() -
+                                                 host.equipment->card_list()->global_rect().top());
+  look(*host.equipment, "management_room");
+  host.equipment->card_list()->set_scroll_offset(0);
   look_down(*host.equipment, "management");
   world.press(*host.equipment, *ShopWorld::card(*host.equipment, "SaleCard/Margin/Row/Action/Button"), 0.1);
   ASSERT_TRUE(host.equipment->is_sale_confirmation_shown());
