@@ -225,6 +225,12 @@ TEST_F(ManagementShop, a_first_filter_in_another_place_is_enough_for_the_second_
   world.state->fish_coins = 1600;
   open();
   EXPECT_EQ(hint("filter_small_02"), "available");
+  // The second filter takes the first one's place there: no first filter stands anywhere now.
+  open(1);
+  world.press(shop(), *equipment("filter_small_02"));
+  world.state->fish_coins = 1600;
+  open(0);
+  EXPECT_EQ(hint("filter_small_02"), "missing_requirement");
 }
 
 TEST_F(ManagementShop, a_press_while_another_is_animated_does_nothing) {
