@@ -156,6 +156,7 @@ void ViewsWorld::run_frames(int frames) {
   for (int i = 0; i < frames; ++i) {
     h.step();
     visuals.update_bubbles(SceneTree::STEP_SECONDS);
+    if (!nodes.feeding->is_active()) continue;  // the screen hands out food only while feeding
     const std::vector<FishView*> fish = visuals.all_fish_views();
     for (size_t index = 0; index < fish.size(); ++index) {
       if (last_food_.empty()) {
