@@ -103,7 +103,9 @@ Record ViewsWorld::full_fields(const std::string& type, double water) {
   const size_t fish_count = type == "jar3l" ? 10 : 6;
   Record fish = Record::array();
   for (size_t i = 0; i < fish_count; ++i) {
-    const double age = (i % 4 == 0) ? 0.05 : 3.0;  // some fry among the adults
+    // Fry, adults and an old fish of every species, and the last one dead, floating.
+    const double ages[] = {0.05, 3.0, 3.0, 100.0, 3.0};
+    const double age = i + 1 == fish_count ? 300.0 : ages[i % 5];
     fish.push_back(make_fish(species[i % species.size()], i % 2 == 0 ? "male" : "female",
                              colours[(i * 3) % colours.size()], age,
                              {0.2 + 0.6 * static_cast<double>(i % 4) / 3.0, 0.3 + 0.12 * static_cast<double>(i % 5)}));
