@@ -75,19 +75,7 @@ public:
     h_.mouse_move(shake, true);
     h_.step();
     visuals_.update_bubbles(SceneTree::STEP_SECONDS);
-    const auto fish = visuals_.all_fish_views();
-    for (size_t i = 0; i < fish.size(); ++i) {
-      if (food_.empty()) {
-        fish[i]->clear_feed_targets();
-        continue;
-      }
-      std::vector<Vector2> own;
-      for (size_t k = 0; k < food_.size(); ++k) {
-        own.push_back(fish_layer_->to_local(food_[(k + i) % food_.size()]) +
-                      Vector2{(static_cast<double>(i % 3) - 1.0) * 24.0, 18.0 + static_cast<double>(i % 2) * 18.0});
-      }
-      fish[i]->set_feed_targets(own);
-    }
+    visuals_.hand_food_points(food_);
     if (frame_ % PLANT_TICK_FRAMES == 0) visuals_.refresh_plant_views(state_->get_slot_data(SLOT), SLOT, "jar3l");
   }
 
@@ -169,9 +157,7 @@ private:
     visuals_.refresh_fish_views(state_->get_slot_data(SLOT), SLOT, "jar3l");
     bottle_at_ = h_.tree().current_scene()->get_node_as<Node2D>("AquariumPivot")->to_global({40, -190});
     h_.mouse_move(bottle_at_);
-    std::vector<Vector2> screen_polygon;
-    for (const Vector2& p : visuals_.get_current_swim_polygon()) screen_polygon.push_back(fish_layer_->to_global(p));
-    feeding_->start_feeding(screen_polygon);
+    feeding_->start_feeding(visuals_.screen_feed_polygon());
     h_.step();
     h_.mouse_down(bottle_at_);
     for (int i = 0; i < 240; ++i) process();  // bubbles rising, the pour at its steady state

@@ -162,3 +162,43 @@ TEST(FeedingOverlay, FishChaseTheFoodItReports) {
 
 }  // namespace
 }  // namespace aq::views_test
+
+namespace aq::views_test {
+namespace {
+
+TEST(FeedHandOut, EachFishGetsItsOwnRotatedAndShiftedPoints) {
+  ViewsWorld w;
+  Record fields = Record::object();
+  fields["fish"] = Record::array({w.make_fish("kotfish", "male", "kot_green", 3.0),
+                                  w.make_fish("kotfish", "female", "kot_green", 3.0),
+                                  w.make_fish("kotfish", "female", "kot_green", 3.0)});
+  w.open("jar3l", fields);
+  const Vector2 a = w.nodes.fish->to_global({-40, 0});
+  const Vector2 b = w.nodes.fish->to_global({30, 20});
+  w.visuals.hand_food_points({a, b});
+  const auto views_in_layer = w.visuals.all_fish_views();
+  ASSERT_EQ(views_in_layer.size(), 3u);
+  const std::vector<std::vector<Vector2>> expected = {
+      {{-40 - 24, 18}, {30 - 24, 38}}, {{30, 20 + 36}, {-40, 36}}, {{-40 + 24, 18}, {30 + 24, 38}}};
+  for (size_t i = 0; i < 3; ++i) {
+    const auto& got = views_in_layer[i]->feed_targets();
+    ASSERT_EQ(got.size(), 2u);
+    for (size_t k = 0; k < 2; ++k) {
+      EXPECT_NEAR(got[k].x, expected[i][k].x, 1e-6) << i << "," << k;
+      EXPECT_NEAR(got[k].y, expected[i][k].y, 1e-6) << i << "," << k;
+    }
+  }
+  w.visuals.hand_food_points({});
+  for (FishView* view : views_in_layer) EXPECT_TRUE(view->feed_targets().empty());
+  // The feeding water reaches 50 px beyond the swim area on screen.
+  const auto polygon = w.visuals.screen_feed_polygon();
+  std::vector<Vector2> mapped;
+  for (const Vector2& p : w.visuals.get_current_swim_polygon()) mapped.push_back(w.nodes.pivot->to_global(p));
+  const Vector2 center = views::polygon_center(mapped);
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    EXPECT_NEAR(views::distance(polygon[i], center), views::distance(mapped[i], center) + 50.0, 1e-9);
+  }
+}
+
+}  // namespace
+}  // namespace aq::views_test

@@ -134,21 +134,6 @@ Record ViewsWorld::full_fields(const std::string& type, double water) {
   return fields;
 }
 
-std::vector<Vector2> ViewsWorld::screen_feed_polygon(double margin) const {
-  std::vector<Vector2> out;
-  const auto& polygon = visuals.get_current_swim_polygon();
-  Vector2 center;
-  std::vector<Vector2> mapped;
-  for (const Vector2& p : polygon) mapped.push_back(nodes.pivot->to_global(p));
-  center = views::polygon_center(mapped);
-  for (const Vector2& p : mapped) {
-    const Vector2 out_dir = p - center;
-    const double d = views::length(out_dir);
-    out.push_back(d > 0.0 ? p + out_dir * (margin / d) : p);
-  }
-  return out;
-}
-
 void ViewsWorld::run_frames(int frames) {
   if (!food_wired_) {
     food_wired_ = true;
@@ -159,19 +144,7 @@ void ViewsWorld::run_frames(int frames) {
     h.step();
     visuals.update_bubbles(SceneTree::STEP_SECONDS);
     if (!nodes.feeding->is_active()) continue;  // the screen hands out food only while feeding
-    const std::vector<FishView*> fish = visuals.all_fish_views();
-    for (size_t index = 0; index < fish.size(); ++index) {
-      if (last_food_.empty()) {
-        fish[index]->clear_feed_targets();
-        continue;
-      }
-      std::vector<Vector2> own;
-      for (size_t k = 0; k < last_food_.size(); ++k) {
-        const Vector2 local = nodes.fish->to_local(last_food_[(k + index) % last_food_.size()]);
-        own.push_back(local + Vector2{(static_cast<double>(index % 3) - 1.0) * 24.0, 18.0 + (index % 2) * 18.0});
-      }
-      fish[index]->set_feed_targets(own);
-    }
+    visuals.hand_food_points(last_food_);
   }
 }
 

@@ -74,8 +74,7 @@ struct ViewsWorld {
   // screen does and stepping the bubbles.
   void run_frames(int frames);
   void run_seconds(double seconds) { run_frames(static_cast<int>(seconds * 60.0 + 0.5)); }
-  // The swim polygon mapped to the screen, pushed out by a margin, as the screen starts feeding.
-  std::vector<Vector2> screen_feed_polygon(double margin = 50.0) const;
+  std::vector<Vector2> screen_feed_polygon() const { return visuals.screen_feed_polygon(); }
 
 private:
   std::vector<Vector2> last_food_;
