@@ -47,11 +47,11 @@ void AquariumFeedingOverlay::set_system_pointer_visible(bool visible) {
 
 bool AquariumFeedingOverlay::start_feeding(const views::Polygon2& screen_swim_polygon) {
   if (!feed_bottle_texture) {
-    log::warn("FeedingOverlay", "FeedingOverlay: не назначена feed_bottle_texture.");
+    log::warn_line("FeedingOverlay: не назначена feed_bottle_texture.");
     return false;
   }
   if (screen_swim_polygon.size() < 3) {
-    log::warn("FeedingOverlay", "FeedingOverlay: пустой screen_swim_polygon.");
+    log::warn_line("FeedingOverlay: пустой screen_swim_polygon.");
     return false;
   }
   water_polygon_ = screen_swim_polygon;
