@@ -214,7 +214,7 @@ views::Polygon2 AquariumSceneVisuals::swim_polygon_of(const std::string& aquariu
                                              : views::Polygon2{};
 }
 
-double AquariumSceneVisuals::scene_scale_of(const std::string& aquarium_type) const {
+double AquariumSceneVisuals::scene_scale_of(const std::string& aquarium_type) {
   const Record type = AquariumCatalog::has(aquarium_type) ? AquariumCatalog::get_data(aquarium_type) : Record();
   return std::max(rec::get_real(type, "scene_scale", 1.0), 0.01);
 }

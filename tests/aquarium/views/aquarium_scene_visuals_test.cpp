@@ -236,7 +236,9 @@ TEST(AquariumEquipmentVisuals, BubblesRiseThreeAtATimeAndStopWithTheAerator) {
   // A long frame ends a bubble at its end point.
   w.visuals.update_bubbles(5.0);
   for (const auto& b : w.visuals.bubbles()) {
-    if (b.elapsed >= b.duration) EXPECT_FALSE(b.active);
+    if (b.elapsed >= b.duration) {
+      EXPECT_FALSE(b.active);
+    }
   }
   // Removing the aerator hides every bubble; adding it again starts one at once.
   w.slot()["equipment"] = Record::array();

@@ -108,15 +108,19 @@ TEST(FishViewPairEvent, ClampsItsArgumentsAndEndsWithoutTheHoldWhenTooFar) {
   EXPECT_EQ(view->context_mode(), FishView::CONTEXT_NORMAL);
 }
 
-// The renderer's pair event: meeting points 36 units apart, the hold, the pulse and the hearts.
-TEST(FishViewPairEvent, PairMeetsHoldsAndHeartsComeInTheirWaves) {
-  ViewsWorld w;
+// A jar with a male and a female of one species, apart; their ids.
+std::pair<std::string, std::string> open_pair(ViewsWorld& w) {
   Record fields = Record::object();
   fields["fish"] = Record::array({w.make_fish("kotfish", "male", "kot_green", 3.0, {0.3, 0.5}),
                                   w.make_fish("kotfish", "female", "kot_green", 3.0, {0.7, 0.5})});
   w.open("jar3l", fields);
-  const std::string male = rec::get_string(w.slot()["fish"][0], "fish_uid");
-  const std::string female = rec::get_string(w.slot()["fish"][1], "fish_uid");
+  return {rec::get_string(w.slot()["fish"][0], "fish_uid"), rec::get_string(w.slot()["fish"][1], "fish_uid")};
+}
+
+// The renderer's pair event: meeting points 36 units apart, the hold, the pulse and the hearts.
+TEST(FishViewPairEvent, PairMeetsHoldsAndHeartsComeInTheirWaves) {
+  ViewsWorld w;
+  const auto [male, female] = open_pair(w);
   FishView* m = w.visuals.fish_view(male);
   FishView* f = w.visuals.fish_view(female);
   ASSERT_TRUE(m != nullptr && f != nullptr);
@@ -183,12 +187,7 @@ TEST(FishViewPairEvent, HoldAndPulseAtTheMeetingPoint) {
 
 TEST(FishViewPairEvent, ShortEventSchedulesHeartsOnItsLongerFloor) {
   ViewsWorld w;
-  Record fields = Record::object();
-  fields["fish"] = Record::array({w.make_fish("kotfish", "male", "kot_green", 3.0, {0.3, 0.5}),
-                                  w.make_fish("kotfish", "female", "kot_green", 3.0, {0.7, 0.5})});
-  w.open("jar3l", fields);
-  const std::string male = rec::get_string(w.slot()["fish"][0], "fish_uid");
-  const std::string female = rec::get_string(w.slot()["fish"][1], "fish_uid");
+  const auto [male, female] = open_pair(w);
   w.visuals.play_pair_breed_event(male, female, 1.0);
   auto hearts = [&] { return static_cast<int>(w.nodes.effects->child_count()); };
   // Waves at 0.324, 0.684, 1.044 and 1.404 s.
