@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>

@@ -253,3 +253,36 @@ TEST(ResidentVisuals, OddRecordsStillDrawPlayAndKeepTheirEntries) {
 
 }  // namespace
 }  // namespace aq::views_test
+
+namespace aq::views_test {
+namespace {
+
+// Without a single picture the aquarium still plays: fish swim unseen, the equipment shows its
+// placeholder shapes, bubbles rise, dirt is drawn and a frame draws.
+TEST(ResidentVisuals, WithoutAnyPictureEverythingStillPlays) {
+  ViewsWorld w;
+  w.h.tree().set_renderer(nullptr);
+  w.open("jar3l", w.full_fields("jar3l", 20.0));
+  w.run_seconds(5);
+  w.h.tree().set_renderer(&w.h.renderer());
+  EXPECT_EQ(w.visuals.all_fish_views().size(), 10u);
+  for (FishView* view : w.visuals.all_fish_views()) {
+    EXPECT_EQ(view->top().texture(), nullptr);
+    EXPECT_TRUE(views::is_finite(view->position()));
+  }
+  for (const char* id : {"filter_small_02", "lamp_basic", "aerator_basic"}) {
+    ASSERT_NE(w.visuals.equipment_view(id), nullptr) << id;
+    EXPECT_NE(w.visuals.equipment_view(id)->find_child("Placeholder"), nullptr) << id;
+  }
+  int rising = 0;
+  for (const auto& bubble : w.visuals.bubbles()) rising += bubble.active ? 1 : 0;
+  EXPECT_GT(rising, 0);
+  EXPECT_FALSE(w.nodes.cleaning->spots().empty());
+  w.h.draw({0, 0, 0, 1});
+  const Vector2 aerator = w.visuals.equipment_view("aerator_basic")->global_position();
+  const SDL_Color px = w.h.pixel(static_cast<int>(aerator.x), static_cast<int>(aerator.y));
+  EXPECT_GT(px.r + px.g + px.b, 0);  // the placeholder shape is drawn
+}
+
+}  // namespace
+}  // namespace aq::views_test
