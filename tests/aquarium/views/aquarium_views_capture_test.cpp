@@ -15,7 +15,7 @@ std::string capture_path(const std::string& file_name) {
   return test::capture_path("AQ_VIEWS_CAPTURE_DIR", file_name);
 }
 
-void capture_full(const std::string& type, double water, const std::string& file_name) {
+void capture_full(const std::string& type, double water, double pour_seconds, const std::string& file_name) {
   ViewsWorld w;
   auto& background = w.h.tree().current_scene()->add<Sprite>("RoomBackground");
   background.set_texture(w.h.renderer().textures().get("assets/aquarium/background.png"));
@@ -29,7 +29,7 @@ void capture_full(const std::string& type, double water, const std::string& file
   ASSERT_TRUE(w.nodes.feeding->start_feeding(w.screen_feed_polygon()));
   w.run_frames(1);
   w.h.mouse_down(bottle_at);
-  w.run_seconds(0.8);
+  w.run_seconds(pour_seconds);
   // Everything the views should show is there.
   EXPECT_EQ(w.visuals.all_fish_views().size(), rec::get_array(w.slot(), "fish").size());
   EXPECT_EQ(w.nodes.plants->child_count(), rec::get_array(w.slot(), "plants").size());
@@ -43,9 +43,9 @@ void capture_full(const std::string& type, double water, const std::string& file
   EXPECT_TRUE(w.h.save_png(capture_path(file_name)));
 }
 
-TEST(AquariumViewsCapture, FullCup) { capture_full("cup", 58.0, "aquarium_views_full_cup.png"); }
+TEST(AquariumViewsCapture, FullCup) { capture_full("cup", 58.0, 0.3, "aquarium_views_full_cup.png"); }
 
-TEST(AquariumViewsCapture, FullJar) { capture_full("jar3l", 38.0, "aquarium_views_full_jar.png"); }
+TEST(AquariumViewsCapture, FullJar) { capture_full("jar3l", 38.0, 0.8, "aquarium_views_full_jar.png"); }
 
 }  // namespace
 }  // namespace aq::views_test
