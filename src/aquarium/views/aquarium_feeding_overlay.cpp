@@ -39,6 +39,12 @@ void AquariumFeedingOverlay::ready() {
   tree()->add_input_watcher(*this, [this](InputEvent& event) { handle_input(event); });
 }
 
+void AquariumFeedingOverlay::on_exit_tree() {
+  if (!active_) return;
+  if (auto* sound = views::audio()) sound->stop_feed_pour_loop();
+  set_system_pointer_visible(true);
+}
+
 void AquariumFeedingOverlay::set_system_pointer_visible(bool visible) {
   if (tree() != nullptr) tree()->cursor().set_visible(visible);
 }

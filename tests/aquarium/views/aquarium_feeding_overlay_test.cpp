@@ -82,6 +82,16 @@ TEST(FeedingOverlay, PoursFallsIntoTheWaterAndReportsAtMostFivePointsEachFrame) 
   EXPECT_EQ(w.consumed, 2);
 }
 
+TEST(FeedingOverlay, LeavingTheScreenMidPourGivesThePointerBack) {
+  FeedingWorld w;
+  w.h.mouse_move(w.above_water());
+  ASSERT_TRUE(w.tool().start_feeding(w.screen_feed_polygon()));
+  ASSERT_FALSE(w.h.tree().cursor().is_visible());
+  w.h.tree().set_scene(std::make_unique<Node>("Elsewhere"), "elsewhere");
+  w.h.step();
+  EXPECT_TRUE(w.h.tree().cursor().is_visible());
+}
+
 TEST(FeedingOverlay, HeldStillPoursABurstAboutEveryHoldInterval) {
   FeedingWorld w;
   w.tool().max_air_particles = 80;
