@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "aquarium/screen/feed_points.hpp"
 #include "aquarium/views/aquarium_cleaning_overlay.hpp"
 #include "aquarium/views/aquarium_feeding_overlay.hpp"
 #include "aquarium/views/aquarium_scene_visuals.hpp"
@@ -76,7 +77,16 @@ public:
     h_.mouse_move(shake, true);
     h_.step();
     visuals_.update_bubbles(SceneTree::STEP_SECONDS);
-    visuals_.hand_food_points(food_);
+    std::vector<Vector2> local;
+    for (const Vector2& p : food_) local.push_back(fish_layer_->to_local(p));
+    const auto fish = visuals_.all_fish_views();
+    for (size_t i = 0; i < fish.size(); ++i) {
+      if (local.empty()) {
+        fish[i]->clear_feed_targets();
+      } else {
+        fish[i]->set_feed_targets(personal_feed_points(local, static_cast<int>(i)));
+      }
+    }
     if (frame_ % PLANT_TICK_FRAMES == 0) visuals_.refresh_plant_views(state_->get_slot_data(SLOT), SLOT, "jar3l");
   }
 
@@ -158,7 +168,9 @@ private:
     visuals_.refresh_fish_views(state_->get_slot_data(SLOT), SLOT, "jar3l");
     bottle_at_ = h_.tree().current_scene()->get_node_as<Node2D>("AquariumPivot")->to_global({40, -190});
     h_.mouse_move(bottle_at_);
-    feeding_->start_feeding(visuals_.screen_feed_polygon());
+    std::vector<Vector2> mapped;
+    for (const Vector2& p : visuals_.get_current_swim_polygon()) mapped.push_back(fish_layer_->to_global(p));
+    feeding_->start_feeding(expand_polygon_from_center(mapped, FEED_BOTTLE_POLYGON_GROWTH));
     h_.step();
     h_.mouse_down(bottle_at_);
     for (int i = 0; i < 240; ++i) process();  // bubbles rising, the pour at its steady state

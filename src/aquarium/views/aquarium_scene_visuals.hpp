@@ -115,15 +115,6 @@ public:
                              double pair_event_duration = 5.0, double pair_event_speed = 19.0,
                              double pair_event_half_spacing = 18.0);
 
-  // ---- feeding hand-out (the screen's side of the feeding tool) ----
-  // The swim area in screen pixels with every vertex pushed `margin` outward from the vertex
-  // average: the water the feeding tool pours into.
-  std::vector<Vector2> screen_feed_polygon(double margin = 50.0) const;
-  // Hands the feeding tool's food points (screen pixels) to every fish view, rare guests
-  // included, each its own rotated and shifted copy in the fish layer's units; an empty list
-  // clears every view's points.
-  void hand_food_points(const std::vector<Vector2>& screen_points) const;
-
   // ---- read-outs ----
   FishView* fish_view(const std::string& fish_uid) const;
   FishView* rare_fish_view(const std::string& fish_uid) const;

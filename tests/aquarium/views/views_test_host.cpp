@@ -1,5 +1,6 @@
 #include "aquarium/views/views_test_host.hpp"
 
+#include "aquarium/screen/feed_points.hpp"
 #include "engine/core/scene_tree.hpp"
 #include "engine/core/screen.hpp"
 #include "engine/draw/renderer.hpp"
@@ -134,6 +135,25 @@ Record ViewsWorld::full_fields(const std::string& type, double water) {
   return fields;
 }
 
+std::vector<Vector2> ViewsWorld::screen_feed_polygon() const {
+  std::vector<Vector2> mapped;
+  for (const Vector2& p : visuals.get_current_swim_polygon()) mapped.push_back(nodes.pivot->to_global(p));
+  return expand_polygon_from_center(mapped, FEED_BOTTLE_POLYGON_GROWTH);
+}
+
+void ViewsWorld::hand_food_points(const std::vector<Vector2>& screen_points) {
+  std::vector<Vector2> local;
+  for (const Vector2& p : screen_points) local.push_back(nodes.fish->to_local(p));
+  const std::vector<FishView*> fish = visuals.all_fish_views();
+  for (size_t i = 0; i < fish.size(); ++i) {
+    if (local.empty()) {
+      fish[i]->clear_feed_targets();
+    } else {
+      fish[i]->set_feed_targets(personal_feed_points(local, static_cast<int>(i)));
+    }
+  }
+}
+
 void ViewsWorld::run_frames(int frames) {
   if (!food_wired_) {
     food_wired_ = true;
@@ -144,7 +164,7 @@ void ViewsWorld::run_frames(int frames) {
     h.step();
     visuals.update_bubbles(SceneTree::STEP_SECONDS);
     if (!nodes.feeding->is_active()) continue;  // the screen hands out food only while feeding
-    visuals.hand_food_points(last_food_);
+    hand_food_points(last_food_);
   }
 }
 
