@@ -151,10 +151,10 @@ TEST(ResidentsList, environment_cards_read_ground_water_equipment_and_satiety) {
   };
   const Case cases[] = {
       {{{"ground_id", "cat_litter_sand"}, {"water_state", 54.5}, {"hunger_value", 110}, {"equipment", {"aerator_basic"}}},
-       "Грунт: Cat litter sand", "Вода: 55%", "Аэратор", "Сытость аквариума: 110%"},
+       "Грунт: Cat litter sand", "Вода: 55%", "Простой аэратор", "Сытость аквариума: 110%"},
       {{{"ground", {{"id", "pebbles_brown"}}}, {"equipment", {"filter_small", "lamp_basic", "nonsense"}}},
        "Грунт: Pebbles brown", "Вода: 100%",
-       "Малый фильтр — вода мутнеет на 25% медленнее\nЛампа — растения растут на 20% быстрее",
+       "Маленький фильтр — Вода портится на 25% медленнее.\nПростая лампа — Растения растут на 20% быстрее.",
        "Сытость аквариума: 100%"},
       {{{"ground_id", "___"}, {"water_state", "wet"}, {"hunger_value", -7}}, "Грунт: Без названия", "Вода: 100%",
        "Нет оборудования", "Сытость аквариума: 0%"},

@@ -53,8 +53,7 @@ TEST(ResidentsSales, a_fish_sale_signals_before_crediting_then_saves_rebuilds_ce
   ASSERT_TRUE(world.h.ok());
   const int64_t price = world.price_of(0);
   ASSERT_GT(price, 0);
-  ASSERT_TRUE(world.h.press("UI/ResidentsPopup/" + std::string(ResidentsPopup::CONTENT_PATH) + "/FishCard_0/" +
-                            ResidentCards::ACTION_BUTTON_PATH));
+  ASSERT_TRUE(world.press_in_card("FishCard_0", ResidentCards::ACTION_BUTTON_PATH));
   EXPECT_EQ(world.signals,
             (std::vector<std::string>{"sale_completed:" + std::to_string(price) + " coins=100",
                                       "data_changed coins=" + std::to_string(100 + price) + " fish=1"}));
@@ -143,8 +142,7 @@ TEST(ResidentsSales, a_fish_that_died_since_the_list_was_built_is_not_sold_but_c
   EXPECT_EQ(world.state->fish_coins, 100);
 
   world.popup->_rebuild_content();
-  ASSERT_TRUE(world.h.press("UI/ResidentsPopup/" + std::string(ResidentsPopup::CONTENT_PATH) + "/FishCard_1/" +
-                            ResidentCards::ACTION_BUTTON_PATH));
+  ASSERT_TRUE(world.press_in_card("FishCard_1", ResidentCards::ACTION_BUTTON_PATH));
   EXPECT_EQ(world.signals, (std::vector<std::string>{"data_changed coins=100 fish=1"}));
   EXPECT_EQ(world.plays("coin_gain"), 0);
   EXPECT_EQ(world.plays("button"), 1) << "only the removal button's click is heard";
