@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,11 @@ private:
   void add_fish_section(VBox& list, const Record& slot, GameState& state);
   void add_plant_section(VBox& list, const Record& slot, GameState& state);
   void add_environment_section(VBox& list, const Record& slot);
+  // Takes the fish at the index out of the place's live list when it is dead now (or, for a sale,
+  // alive), dropping its speed-up counts; its normalized copy, or nothing when it is not there.
+  std::optional<Record> take_fish(int fish_index, bool dead);
+  // Reports the sale, credits its price and hands the place back with saving.
+  void credit_sale(GameState& state, int slot_id, int64_t price);
   // The feedback of a sale whose coins are credited and whose place is saved; then data_changed.
   void finish_sale(int64_t price);
   // Hides, renames and frees at the end of the frame every child of the node.

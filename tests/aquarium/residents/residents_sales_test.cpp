@@ -197,6 +197,25 @@ TEST(ResidentsSales, a_plant_sale_credits_its_price_and_a_gone_plant_only_rebuil
   EXPECT_FALSE(world.popup->is_sell_locked());
 }
 
+TEST(ResidentsSales, selling_from_an_overgrown_place_notes_the_excess_in_a_debug_build) {
+  ResidentsWorld world;
+  ASSERT_TRUE(world.h.ok());
+  Record plants = Record::array();
+  for (const char* uid : {"a", "b", "c", "d"}) {
+    Record bush = AquariumPlantRuntime::create_basic_bush(world.rules());
+    bush["plant_uid"] = uid;
+    plants.push_back(bush);
+  }
+  world.put_slot(Record::object(), "cup");
+  world.slot()["plants"] = plants;
+  world.open();
+  testing_support::LogCapture log;
+  world.popup->_on_sell_plant_pressed("b");
+  EXPECT_EQ(log.warned("Plant count exceeded birth limit after sell: aquarium_id=cup count=3 limit=2"),
+            log::is_debug_build());
+  EXPECT_EQ(world.signals.size(), 2u);
+}
+
 TEST(ResidentsSales, coins_never_overflow_and_a_negative_amount_shows_as_zero) {
   SaleWorld world;
   ASSERT_TRUE(world.h.ok());
