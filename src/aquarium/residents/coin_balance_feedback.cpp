@@ -176,6 +176,8 @@ void CoinBalanceFeedback::build_reward(Control& parent) {
   slot.set_custom_minimum_size({30, 30});
   slot.set_v_size_flags(SIZE_SHRINK_CENTER);
   auto& coin = slot.add<TextureRect>("CoinRewardIcon");
+  // The hidden pop-up learns its coin's size only at its first layout; the hop turns about the centre.
+  coin.resized.connect(coin, [&coin] { coin.set_pivot(coin.size() * 0.5); });
   coin.set_texture(room::texture(parent, COIN_ICON_PATH));
   Label& amount = add_fitted_label(row, "CoinRewardLabel", FontFace::Bold, 20, {88, 36}, HAlign::Right);
   amount.set_v_size_flags(SIZE_SHRINK_CENTER);

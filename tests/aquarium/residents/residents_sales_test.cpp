@@ -91,6 +91,8 @@ TEST(ResidentsSales, the_feedback_pops_up_for_two_seconds_and_bounces_the_coin_b
   const Vector2 coin_rest = coin->position();
   EXPECT_TRUE(reward->is_visible());
   EXPECT_EQ(reward->pivot(), (Vector2{120, 30}));
+  world.h.tree().layout();
+  EXPECT_EQ(feedback.reward_coin()->pivot(), (Vector2{15, 15})) << "the pop-up's coin hops about its centre";
   world.h.advance_seconds(0.16);
   EXPECT_LT(coin->position().y, coin_rest.y - 15) << "the balance coin rises 22 px in its first phase";
   EXPECT_NEAR(reward->modulate().a, 1.0, 1e-6);
