@@ -78,9 +78,16 @@ TEST(ResidentsWindow, opens_for_a_place_and_closes_only_by_its_button_or_the_scr
   EXPECT_EQ(world.popup->feedback().currency_label()->text(), "рыбк.");
   EXPECT_EQ(world.list_item_names().front(), "FishSection");
 
+  auto* screen = dynamic_cast<Screen*>(world.h.tree().current_scene());
+  auto& behind = screen->ui_layer()->add<Button>("Behind", "x");
+  behind.set_rect({{0, 0}, {20, 20}});
+  behind.set_z_index(ResidentsPopup::POPUP_Z_INDEX - 1);
+  int behind_presses = 0;
+  behind.pressed.connect([&] { ++behind_presses; });
   world.h.click({6, 6});
   world.h.step();
   EXPECT_TRUE(world.popup->is_open()) << "the dimmer takes the press but does not close the window";
+  EXPECT_EQ(behind_presses, 0) << "nothing behind the window can be pressed";
   ASSERT_TRUE(world.h.press("UI/ResidentsPopup/Window/Margin/Box/Bottom/CloseButton"));
   world.h.step();
   EXPECT_FALSE(world.popup->is_open());
