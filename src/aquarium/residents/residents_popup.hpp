@@ -5,7 +5,6 @@
 // until the screen opens it; it reports what the player did through its three signals.
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,7 +22,6 @@ class GameState;
 class ResidentTimerRow;
 class Scroll;
 class VBox;
-struct ResidentFishEntry;
 
 class ResidentsPopup : public Control {
 public:
