@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "aquarium/panels/event_timers_inspect_source.hpp"
 #include "aquarium/panels/inspect_money_hint.hpp"
 #include "base/rounding.hpp"
 #include "base/saturating.hpp"
@@ -269,6 +270,13 @@ Record AquariumInspectAdvisor::build_info(const Record& slot_data, const std::st
   info["action_id"] = advice.action_id;
   info["button_text"] = advice.button_text;
   return info;
+}
+
+Record AquariumInspectAdvisor::build_info(const Record& slot_data, const std::string& aquarium_type, int64_t coins,
+                                          const AquariumSceneRules& rules,
+                                          const AquariumEventTimersService& event_service) const {
+  const EventTimersInspectSource source(event_service);
+  return build_info(slot_data, aquarium_type, coins, rules, &source);
 }
 
 }  // namespace aq

@@ -14,6 +14,7 @@
 
 namespace aq {
 
+class AquariumEventTimersService;
 class AquariumSceneRules;
 
 class AquariumInspectAdvisor {
@@ -63,6 +64,9 @@ public:
   // `slot_data` carries the global feed stock in `feed_stock`; a missing event source means no timers.
   Record build_info(const Record& slot_data, const std::string& aquarium_type, int64_t coins,
                     const AquariumSceneRules& rules, const InspectEventSource* event_service) const;
+  // The same over the screen's timer service.
+  Record build_info(const Record& slot_data, const std::string& aquarium_type, int64_t coins,
+                    const AquariumSceneRules& rules, const AquariumEventTimersService& event_service) const;
 
   Figures read_figures(const Record& slot_data, const std::string& aquarium_type,
                        const AquariumSceneRules& rules) const;

@@ -72,7 +72,7 @@ void AquariumInspectPopup::ready() { fit_to_screen(); }
 void AquariumInspectPopup::build_widgets() {
   auto& dimmer = add<Dimmer>("Dimmer", room_style::DIMMER);
   dimmer.pressed.connect(*this, [this] { close_popup(); });
-  auto& window = add<Panel>("Window", room_style::window_panel());
+  auto& window = add<Panel>("Window", panel_ui::window_face());
   window.set_clip_contents(true);
   window.set_mouse_filter(MouseFilter::Stop);
   auto& title = panel_ui::add_label(window, "Title", FontFace::SemiBold, 30, room_style::INK);

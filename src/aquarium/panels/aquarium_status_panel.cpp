@@ -1,6 +1,7 @@
 #include "aquarium/panels/aquarium_status_panel.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 
 #include "aquarium/panels/panel_action_button.hpp"
@@ -129,7 +130,7 @@ PanelActionButton* AquariumStatusPanel::quick_action(const std::string& action_i
 
 void AquariumStatusPanel::set_row(StatusRow row, double value, Setter setter) {
   const double top = setter == Setter::QuietWater ? 100.0 : StatusBands::BAR_MAX;
-  const double shown = std::clamp(value, 0.0, top);
+  const double shown = std::isnan(value) ? 0.0 : std::clamp(value, 0.0, top);
   auto* bar = content().get_node_as<ProgressBar>(row_path(row, "Bar"));
   auto* percent = content().get_node_as<Label>(row_path(row, "TitleLine/Percent"));
   if (bar == nullptr || percent == nullptr) return;

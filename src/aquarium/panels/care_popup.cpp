@@ -55,7 +55,7 @@ void CarePopup::set_card_icon(const std::string& card_id, std::shared_ptr<Textur
 void CarePopup::build_widgets() {
   auto& dimmer = add<Dimmer>("Dimmer", room_style::DIMMER);
   dimmer.set_anchors_preset(AnchorPreset::FullRect);
-  auto& window = add<Panel>("Window", room_style::window_panel());
+  auto& window = add<Panel>("Window", panel_ui::window_face());
   window.set_clip_contents(true);
   auto& margin = window.add<Margin>("Margin");
   margin.set_margins(24, 18, 24, 18);
@@ -63,7 +63,7 @@ void CarePopup::build_widgets() {
   auto& box = margin.add<VBox>("Box");
   box.set_separation(12);
   panel_ui::add_label(box, "Title", FontFace::SemiBold, 30, room_style::INK).set_align(HAlign::Center);
-  panel_ui::add_label(box, "Status", FontFace::Regular, 18, room_style::MUTED, true).set_align(HAlign::Center);
+  panel_ui::add_label(box, "Status", FontFace::Regular, 18, room_style::MUTED).set_align(HAlign::Center);
   auto& list = box.add<Scroll>("List");
   list.set_v_size_flags(SIZE_FILL | SIZE_EXPAND);
   list.set_grabber_width(12);

@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "base/saturating.hpp"
+
 namespace aq {
 
 namespace {
@@ -19,7 +21,7 @@ int64_t LocalClockText::device_utc_offset(int64_t unix_seconds) {
 }
 
 int64_t LocalClockText::seconds_of_day(int64_t unix_seconds) const {
-  const int64_t local = unix_seconds + utc_offset_(unix_seconds);
+  const int64_t local = sat_add(unix_seconds, utc_offset_(unix_seconds));
   return ((local % DAY_SECONDS) + DAY_SECONDS) % DAY_SECONDS;
 }
 

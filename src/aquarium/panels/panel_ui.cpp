@@ -5,6 +5,8 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
 #include "platform/button_click_sound.hpp"
+#include "platform/popup_style.hpp"
+#include "room/room_popup_style.hpp"
 #include "room/room_services.hpp"
 
 namespace aq::panel_ui {
@@ -12,6 +14,12 @@ namespace aq::panel_ui {
 StyleBox side_panel_face() {
   StyleBox box = StyleBox::flat(PAPER, 18).set_border(BORDER, 3);
   box.set_shadow({0, 0, 0, 0.18}, 8, {0, 4});
+  return box;
+}
+
+StyleBox window_face() {
+  StyleBox box = room_style::window_panel();
+  box.bg_color.a = 1.0;
   return box;
 }
 
@@ -44,11 +52,8 @@ void style_header(Button& header) {
 }
 
 Label& add_label(Node& parent, const std::string& name, FontFace face, int size, Color color, bool wrap) {
-  auto& label = parent.add<Label>(name);
-  label.set_font(face, size);
-  label.set_color(color);
+  Label& label = popup_style::add_label(parent, name, face, size, color);
   label.set_wrap(wrap);
-  label.set_mouse_filter(MouseFilter::Ignore);
   return label;
 }
 

@@ -34,6 +34,8 @@ inline const Color WHITE{1, 1, 1, 1};
 
 // The rounded paper box with the dark border of the side panels.
 StyleBox side_panel_face();
+// The opaque warm paper face of the aquarium's modal windows.
+StyleBox window_face();
 // The translucent white box that holds an icon.
 StyleBox icon_box_face();
 // A button face of one fill: rounded, with the dark border when `border` is above 0.

@@ -3,9 +3,8 @@
 #include <algorithm>
 
 #include "aquarium/residents/fishcoin_amount.hpp"
+#include "aquarium/residents/resident_timer_rows.hpp"
 #include "aquarium/residents/residents_style.hpp"
-#include "aquarium/timers/resident_timer_info.hpp"
-#include "aquarium/timers/resident_timer_row.hpp"
 #include "engine/core/scene_tree.hpp"
 #include "engine/ui/box_container.hpp"
 #include "engine/ui/button.hpp"
@@ -59,9 +58,7 @@ Vector2 ResidentsPopup::window_size_for(Vector2 screen) {
           std::min(WINDOW_SIZE.y, std::max(WINDOW_MIN_SIZE.y, screen.y - 2 * WINDOW_SAFE_MARGIN))};
 }
 
-void ResidentsPopup::watch_applied_speedups(Signal<const Record&, const Record&>& applied) {
-  applied.connect(*this, [this](const Record& request, const Record& result) { applied_speedups_.emit(request, result); });
-}
+void ResidentsPopup::set_timer_rows(std::unique_ptr<ResidentTimerRows> rows) { timer_rows_ = std::move(rows); }
 
 VBox* ResidentsPopup::content_stack() const { return get_node_as<VBox>(CONTENT_PATH); }
 Scroll* ResidentsPopup::list() const { return get_node_as<Scroll>(LIST); }
@@ -78,7 +75,7 @@ void ResidentsPopup::ready() {
 void ResidentsPopup::_build_ui() {
   feedback_.stop_animations();
   discard_children(*this);
-  live_timer_rows_.clear();
+  if (timer_rows_) timer_rows_->clear();
 
   auto& dimmer = add<Dimmer>("Dimmer", style::DIMMER_COLOR);
   dimmer.set_anchors_preset(AnchorPreset::FullRect);
@@ -155,7 +152,7 @@ void ResidentsPopup::open_for_slot(int slot_id) {
 
 void ResidentsPopup::close_popup() {
   set_visible(false);
-  live_timer_rows_.clear();
+  if (timer_rows_) timer_rows_->clear();
 }
 
 void ResidentsPopup::refresh_language() {
@@ -175,28 +172,10 @@ void ResidentsPopup::process(double dt) {
 }
 
 void ResidentsPopup::_refresh_live_timer_labels() {
-  if (current_slot_id_ < 0) return;
-  for (ResidentTimerRow* row : live_timer_rows()) row->refresh();
-}
-
-std::vector<ResidentTimerRow*> ResidentsPopup::live_timer_rows() const {
-  std::vector<ResidentTimerRow*> rows;
-  for (const auto& handle : live_timer_rows_) {
-    if (handle.alive()) rows.push_back(handle.get());
-  }
-  return rows;
-}
-
-void ResidentsPopup::_build_timer_rows(Control& rows_box, int fish_index, const std::string& subject_title) {
   GameState* state = room::game_state();
-  for (const std::string& kind : ResidentTimerRules::row_kinds()) {
-    auto& row = rows_box.add<ResidentTimerRow>(ResidentTimerRow::Setup{state, current_slot_id_, fish_index, kind,
-                                                                       subject_title});
-    row.speedup_requested.connect(*this, [this](const Record& request) { speedup_requested.emit(request); });
-    row.coins_spent.connect(*this, [this](int64_t) { _refresh_coin_balance_label(); });
-    row.watch_applied_speedups(applied_speedups_);
-    live_timer_rows_.push_back(row.handle<ResidentTimerRow>());
-  }
+  if (current_slot_id_ < 0 || state == nullptr || !timer_rows_) return;
+  const Record* fish = rec::find(state->get_slot_data(current_slot_id_), "fish");
+  timer_rows_->relabel(fish != nullptr ? *fish : Record::array());
 }
 
 std::string ResidentsPopup::_format_fishcoin_amount(int64_t value) { return format_fishcoin_amount(value); }

@@ -5,13 +5,12 @@
 // until the screen opens it; it reports what the player did through its three signals.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "aquarium/residents/coin_balance_feedback.hpp"
 #include "base/record.hpp"
-#include "engine/core/node_handle.hpp"
 #include "engine/core/signal.hpp"
 #include "engine/ui/control.hpp"
 #include "room/scoped_listener.hpp"
@@ -19,7 +18,7 @@
 namespace aq {
 
 class GameState;
-class ResidentTimerRow;
+class ResidentTimerRows;
 class Scroll;
 class VBox;
 
@@ -56,9 +55,11 @@ public:
   bool is_open() const { return is_visible(); }
   int current_slot_id() const { return current_slot_id_; }
 
-  // Hands every timer row, built now or later, the speed-up handler's signal of applied speed-ups
-  // (request, result), so that a coin speed-up from a row refreshes the coin chip at once.
-  void watch_applied_speedups(Signal<const Record&, const Record&>& applied);
+  // The rows at the foot of every fish card (growth, breeding, age); none until they are given.
+  // They pass their speed-up requests on as speedup_requested and, after a coin speed-up of one
+  // of them, call _refresh_coin_balance_label.
+  void set_timer_rows(std::unique_ptr<ResidentTimerRows> rows);
+  ResidentTimerRows* timer_rows() const { return timer_rows_.get(); }
 
   // The window's size on a screen of the given size.
   static Vector2 window_size_for(Vector2 screen);
@@ -68,10 +69,6 @@ public:
   void _rebuild_content();
   // Relabels the fish cards' timer rows from the place's live fish.
   void _refresh_live_timer_labels();
-  // The growth, breeding and age rows of one fish card, registered for the relabelling.
-  void _build_timer_rows(Control& rows_box, int fish_index, const std::string& subject_title);
-  // The rows registered since the last rebuild (those still alive).
-  std::vector<ResidentTimerRow*> live_timer_rows() const;
   void _on_sell_fish_pressed(int fish_index);
   void _on_sell_plant_pressed(const std::string& plant_uid);
   void _on_remove_dead_fish_pressed(int fish_index);
@@ -113,9 +110,7 @@ private:
   double timer_refresh_accum_ = 0.0;
   bool sell_locked_ = false;
   CoinBalanceFeedback feedback_;
-  std::vector<Handle<ResidentTimerRow>> live_timer_rows_;
-  // Relays the applied speed-ups of the screen's handler to the rows, which die before it.
-  Signal<const Record&, const Record&> applied_speedups_;
+  std::unique_ptr<ResidentTimerRows> timer_rows_;
   ScopedListener language_link_;
 };
 

@@ -3,6 +3,7 @@
 #include "aquarium/residents/resident_cards.hpp"
 #include "aquarium/residents/resident_fish_entries.hpp"
 #include "aquarium/residents/resident_texts.hpp"
+#include "aquarium/residents/resident_timer_rows.hpp"
 #include "aquarium/residents/residents_popup.hpp"
 #include "engine/ui/box_container.hpp"
 #include "platform/button_click_sound.hpp"
@@ -19,7 +20,7 @@ void ResidentsPopup::_rebuild_content() {
   VBox* content = content_stack();
   if (content == nullptr) return;
   discard_children(*content);
-  live_timer_rows_.clear();
+  if (timer_rows_) timer_rows_->clear();
   GameState* state = room::game_state();
   if (current_slot_id_ < 0 || state == nullptr) return;
   const Record& slot = state->get_slot_data(current_slot_id_);
@@ -51,7 +52,7 @@ void ResidentsPopup::add_fish_section(VBox& list, const Record& slot, GameState&
                                        : std::function<void()>([this, index] { _on_remove_dead_fish_pressed(index); });
     Control& card = ResidentCards::add_fish_card(list, {entry, water, satiety, rules.now(), title}, on_action);
     auto* rows = card.get_node_as<Control>(ResidentCards::TIMER_ROWS_PATH);
-    if (rows != nullptr) _build_timer_rows(*rows, index, title);
+    if (timer_rows_ && rows != nullptr) timer_rows_->add_rows(*rows, index, entry.fish_data, title);
   }
 }
 

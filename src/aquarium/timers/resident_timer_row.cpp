@@ -7,6 +7,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
 #include "platform/button_click_sound.hpp"
+#include "platform/popup_style.hpp"
 #include "rules/fish/aquarium_fish_runtime.hpp"
 #include "rules/fish/fish_factory.hpp"
 #include "rules/l10n/aqua_l10n_bridge.hpp"
@@ -29,15 +30,6 @@ const char* row_of_request_kind(const std::string& kind) {
   return "";
 }
 
-Label& add_text(Node& parent, const char* name, FontFace face, Color color) {
-  auto& label = parent.add<Label>(name);
-  label.set_font(face, FONT_SIZE);
-  label.set_color(color);
-  label.set_wrap(true);
-  label.set_mouse_filter(MouseFilter::Ignore);
-  return label;
-}
-
 }  // namespace
 
 ResidentTimerRow::ResidentTimerRow(Setup setup, std::string name)
@@ -45,11 +37,11 @@ ResidentTimerRow::ResidentTimerRow(Setup setup, std::string name)
   timer_label_ = ResidentTimerRules::timer_label(setup_.timer_kind);
   set_separation(8);
   set_alignment(BoxAlign::Center);
-  title_ = &add_text(*this, "Title", FontFace::SemiBold, timers_style::INK);
+  title_ = &popup_style::add_label(*this, "Title", FontFace::SemiBold, FONT_SIZE, timers_style::INK);
   title_->set_custom_minimum_size({TITLE_WIDTH, 0});
   title_->set_h_size_flags(SIZE_FILL);
   title_->set_text(ResidentTimerRules::row_title(setup_.timer_kind));
-  value_ = &add_text(*this, "Value", FontFace::Regular, timers_style::MUTED_INK);
+  value_ = &popup_style::add_label(*this, "Value", FontFace::Regular, FONT_SIZE, timers_style::MUTED_INK);
   value_->set_h_size_flags(SIZE_FILL | SIZE_EXPAND);
   boost_ = &add<Button>("SpeedupButton");
   boost_->set_custom_minimum_size(BUTTON_SIZE);

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "engine/ui/button.hpp"
+#include "engine/ui/margin.hpp"
+#include "platform/fitted_panel.hpp"
 
 namespace aq::timers_style {
 
@@ -24,6 +26,14 @@ void style_speedup_button(Button& button, FontFace face, int size) {
   text.h_align = HAlign::Center;
   text.v_align = VAlign::Center;
   button.set_text_style(text);
+}
+
+Margin& add_card(Node& parent, const std::string& name, Color fill) {
+  auto& card = parent.add<FittedPanel>(name, StyleBox::flat(fill, 12).set_border(BORDER, 2));
+  card.set_mouse_filter(MouseFilter::Ignore);
+  auto& margin = card.add<Margin>("Margin");
+  margin.set_margins(10, 7, 10, 8);
+  return margin;
 }
 
 }  // namespace aq::timers_style

@@ -2,12 +2,16 @@
 // The look shared by the timer panels and windows: the yellow speed-up button and the game's
 // paper colours.
 
+#include <string>
+
 #include "base/color.hpp"
 #include "engine/draw/font_cache.hpp"
 
 namespace aq {
 
 class Button;
+class Margin;
+class Node;
 
 namespace timers_style {
 
@@ -21,6 +25,9 @@ inline const Color SPEEDUP_DISABLED{0.72, 0.70, 0.64, 1.0};
 
 // Yellow faces with black text, greyed when disabled, the pointing hand when enabled.
 void style_speedup_button(Button& button, FontFace face, int size);
+// A rounded card with a dark border that grows with what it holds and ignores the pointer; its
+// content goes into the returned margin.
+Margin& add_card(Node& parent, const std::string& name, Color fill);
 
 }  // namespace timers_style
 }  // namespace aq

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "aquarium/residents/residents_world.hpp"
+#include "aquarium/timers/resident_timer_row_set.hpp"
 #include "engine/ui/scroll.hpp"
 #include "rules/plants/aquarium_plant_runtime.hpp"
 #include "support/screen_text_check.hpp"
@@ -37,6 +38,7 @@ TEST_P(ResidentsInEveryLanguage, shows_translated_texts_that_fit_their_boxes) {
   world.l10n->set_language(language);
   world.state->fish_coins = 12345;
   world.put_slot(busy_jar(world));
+  ResidentTimerRowSet::install(*world.popup, world.state.get(), nullptr);
   world.open();
   Scroll* list = world.popup->list();
   ASSERT_NE(list, nullptr);

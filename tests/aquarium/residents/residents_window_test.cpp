@@ -3,6 +3,7 @@
 #include "aquarium/residents/resident_cards.hpp"
 #include "aquarium/residents/residents_world.hpp"
 #include "aquarium/timers/resident_timer_row.hpp"
+#include "aquarium/timers/resident_timer_row_set.hpp"
 #include "engine/core/screen.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
@@ -24,6 +25,19 @@ std::string rect_of(const Node* node) {
 std::string rect_text(double x, double y, double w, double h) {
   auto n = [](double v) { return std::to_string(static_cast<int>(v)); };
   return n(x) + "," + n(y) + " " + n(w) + "x" + n(h);
+}
+
+// The timer rows at the foot of a fish card, in their order.
+std::vector<ResidentTimerRow*> rows_of(const Node* card) {
+  std::vector<ResidentTimerRow*> rows;
+  const Node* box = card != nullptr ? card->get_node(ResidentCards::TIMER_ROWS_PATH) : nullptr;
+  if (box == nullptr) return rows;
+  for (const auto& child : box->children()) {
+    if (auto* row = dynamic_cast<ResidentTimerRow*>(child.get()); row != nullptr && !row->is_queued_for_deletion()) {
+      rows.push_back(row);
+    }
+  }
+  return rows;
 }
 
 TEST(ResidentsWindow, keeps_a_margin_on_small_screens_and_never_grows_past_its_size) {
@@ -114,10 +128,11 @@ TEST(ResidentsWindow, relabels_rows_on_opening_then_once_a_quarter_second_has_ga
   Record fish = Record::array();
   fish.push_back(world.fish("kotfish", "female", 60.0 / 3600.0));
   world.put_slot({{"fish", fish}});
+  ResidentTimerRowSet& set = ResidentTimerRowSet::install(*world.popup, world.state.get(), nullptr);
   world.popup->process(1.0);
   world.open();
   auto growth = [&] {
-    const std::vector<ResidentTimerRow*> rows = world.popup->live_timer_rows();
+    const std::vector<ResidentTimerRow*> rows = rows_of(world.item("FishCard_0"));
     return rows.empty() ? std::string("<none>") : rows.front()->get_node_as<Label>("Value")->text();
   };
   EXPECT_EQ(growth(), "Взрослеет через 5м 0с");
@@ -134,9 +149,10 @@ TEST(ResidentsWindow, relabels_rows_on_opening_then_once_a_quarter_second_has_ga
   EXPECT_EQ(frame(), "Взрослеет через 4м 57с") << "the 0.05 s over was not carried over";
   EXPECT_EQ(frame(), "Взрослеет через 4м 54с");
   world.popup->close_popup();
-  EXPECT_TRUE(world.popup->live_timer_rows().empty()) << "closing forgets the rows";
+  EXPECT_EQ(set.row_count(), 0u) << "closing forgets the rows";
   world.clock.advance(5);
   world.popup->process(0.3);
+  EXPECT_EQ(growth(), "Взрослеет через 4м 54с") << "hidden, nothing is relabelled";
 }
 
 TEST(ResidentsWindow, hosts_three_timer_rows_per_fish_card_and_forwards_their_requests) {
@@ -148,16 +164,15 @@ TEST(ResidentsWindow, hosts_three_timer_rows_per_fish_card_and_forwards_their_re
   fish.push_back(world.fish("kotfish", "male", 0.1 - 5.0 / 3600.0, {{"fish_uid", "almost"}}));
   fish.push_back(world.fish("kotfish", "male", 200.0, {{"fish_uid", "dead"}}));
   world.put_slot({{"fish", fish}});
+  ResidentTimerRowSet& set = ResidentTimerRowSet::install(*world.popup, world.state.get(), nullptr);
   world.open();
   for (const char* card : {"FishCard_0", "FishCard_1", "FishCard_2"}) {
     SCOPED_TRACE(card);
-    const Node* rows = world.item(card)->get_node(ResidentCards::TIMER_ROWS_PATH);
-    ASSERT_NE(rows, nullptr);
     std::vector<std::string> kinds;
-    for (const auto& row : rows->children()) kinds.push_back(dynamic_cast<ResidentTimerRow&>(*row).timer_kind());
+    for (const ResidentTimerRow* row : rows_of(world.item(card))) kinds.push_back(row->timer_kind());
     EXPECT_EQ(kinds, (std::vector<std::string>{"growth", "breed", "age"}));
   }
-  EXPECT_EQ(world.popup->live_timer_rows().size(), 9u);
+  EXPECT_EQ(set.row_count(), 9u);
   auto growth_row = [&](const char* card) {
     return world.item(card)->get_node_as<ResidentTimerRow>(std::string(ResidentCards::TIMER_ROWS_PATH) +
                                                           "/TimerRow_growth");
@@ -176,7 +191,7 @@ TEST(ResidentsWindow, refreshes_its_coin_chip_when_a_rows_coin_speed_up_took_eff
   ResidentsWorld world;
   ASSERT_TRUE(world.h.ok());
   Signal<const Record&, const Record&> applied;
-  world.popup->watch_applied_speedups(applied);
+  ResidentTimerRowSet::install(*world.popup, world.state.get(), &applied);
   Record fish = Record::array();
   fish.push_back(world.fish("kotfish", "female", 60.0 / 3600.0, {{"fish_uid", "fry"}}));
   world.put_slot({{"fish", fish}});

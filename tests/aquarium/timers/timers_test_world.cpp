@@ -1,6 +1,7 @@
 #include "aquarium/timers/timers_test_world.hpp"
 
 #include "base/paths.hpp"
+#include "engine/core/screen.hpp"
 
 namespace aq::timers_test {
 
@@ -31,6 +32,14 @@ void TimersWorld::set_place(const std::vector<Record>& fish_list, const std::vec
   state->set_slot_data(SLOT, slot, false);
   state->current_slot_id = SLOT;
   state->current_aquarium_type = "jar3l";
+}
+
+CanvasLayer& TimersWorld::ui() {
+  if (h.tree().current_scene() == nullptr) {
+    h.tree().set_scene(std::make_unique<Screen>("TimersHost"), "timers_host");
+    h.step();
+  }
+  return *static_cast<Screen*>(h.tree().current_scene())->ui_layer();
 }
 
 void TimersWorld::set_language(const std::string& language_id) { l10n->set_language(language_id); }

@@ -9,6 +9,7 @@
 #include "base/clock.hpp"
 #include "base/random_source.hpp"
 #include "base/service_registry.hpp"
+#include "engine/core/canvas_layer.hpp"
 #include "engine/headless/headless.hpp"
 #include "platform/aquarium_localization.hpp"
 #include "state/game_state.hpp"
@@ -39,6 +40,8 @@ struct TimersWorld {
   void set_place(const std::vector<Record>& fish, const std::vector<Record>& plants = {});
   SlotRecord& place() { return state->get_slot_data(SLOT); }
   void set_language(const std::string& language_id);
+  // The UI layer of a bare screen in the headless tree, where a test puts its windows.
+  CanvasLayer& ui();
 };
 
 // A fish of the default species (adult at 0.1 h, weak at 96 h, dead at 168 h) created `age_seconds` ago.
