@@ -44,7 +44,8 @@ StyleBox card_look(const DecorCardState& s) {
 
 }  // namespace
 
-DecorSelectPopup::DecorSelectPopup() : ShopWindow("DecorSelectPopup", FRAME) {}
+DecorSelectPopup::DecorSelectPopup(const Record* catalog)
+    : ShopWindow("DecorSelectPopup", FRAME), catalog_(catalog != nullptr ? catalog : &DecorCatalog::items()) {}
 
 std::string DecorSelectPopup::coins_text() const {
   return room::tf("shop.decor.coins_count", Record{{"coins", coins()}}, "Монеты: {coins}");
@@ -66,7 +67,7 @@ std::vector<Record> DecorSelectPopup::shop_items(const Record& catalog) {
 }
 
 void DecorSelectPopup::build_cards(VBox& column) {
-  for (const Record& item : shop_items(DecorCatalog::items())) add_card(column, item);
+  for (const Record& item : shop_items(*catalog_)) add_card(column, item);
 }
 
 void DecorSelectPopup::add_card(VBox& column, const Record& item) {
@@ -123,7 +124,8 @@ void DecorSelectPopup::add_card(VBox& column, const Record& item) {
 void DecorSelectPopup::buy(const std::string& decor_id) {
   GameState* state = game_state();
   if (state != nullptr && state->buy_decor(decor_id)) {
-    decor_bought.emit(Record{{"decor_id", decor_id}, {"price", price_of(DecorCatalog::get_decor_item(decor_id))}});
+    const Record* item = rec::find(*catalog_, decor_id);
+    decor_bought.emit(Record{{"decor_id", decor_id}, {"price", item != nullptr ? price_of(*item) : 0}});
     room::play_coin_spend();
   }
   finish_press();

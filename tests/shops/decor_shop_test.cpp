@@ -96,3 +96,32 @@ TEST_F(DecorShop, a_refused_purchase_sends_nothing_and_two_presses_buy_once) {
 
 }  // namespace
 }  // namespace aq::shop_test
+
+namespace aq::shop_test {
+namespace {
+
+TEST(DecorShopLockedItem, is_listed_last_greyed_with_soon_and_its_reason_even_when_affordable) {
+  ShopWorld world;
+  Record catalog = DecorCatalog::items();
+  catalog[PINEAPPLE]["shop_unlock_state"] = "locked";
+  auto& shop = world.host->ui_layer()->add<DecorSelectPopup>(&catalog);
+  world.state->fish_coins = 5000;
+  shop.open();
+  world.h.step(2);
+  EXPECT_EQ(shop.cards()->child(2)->name(), std::string("Card_") + PINEAPPLE);
+  const std::string card = std::string("Card_") + PINEAPPLE + "/Margin/Row/";
+  auto* button = dynamic_cast<Button*>(ShopWorld::card(shop, card + "Action/BuyButton"));
+  EXPECT_EQ(button->text(), "Скоро");
+  EXPECT_TRUE(button->is_disabled());
+  auto* description = dynamic_cast<Label*>(ShopWorld::card(shop, card + "Texts/Description"));
+  const std::string reason = "\nОткроется позже";
+  EXPECT_EQ(description->text().substr(description->text().size() - reason.size()), reason);
+  EXPECT_DOUBLE_EQ(ShopWorld::card(shop, card + "PictureBox/Picture")->modulate().r, DecorSelectPopup::LOCKED_PICTURE);
+  EXPECT_DOUBLE_EQ(ShopWorld::card(shop, card + "Action/PriceRow/Coin")->modulate().r, 0.55);
+  world.state->unlocked_decor[PINEAPPLE] = true;
+  shop.open();
+  EXPECT_EQ(dynamic_cast<Button*>(ShopWorld::card(shop, card + "Action/BuyButton"))->text(), "Куплено");
+}
+
+}  // namespace
+}  // namespace aq::shop_test
