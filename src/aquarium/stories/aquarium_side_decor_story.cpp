@@ -12,9 +12,7 @@ namespace aq {
 AquariumSideDecorStory::AquariumSideDecorStory(StoryHost& host) : Node("AquariumSideDecorStory"), host_(host) {}
 
 AquariumDecorPopupLayer* AquariumSideDecorStory::layer() const {
-  Node* ui = host_.ui_layer();
-  Node* node = ui != nullptr ? ui->find_child("AquariumDecorPopupLayer") : nullptr;
-  return node != nullptr && !node->is_queued_for_deletion() ? dynamic_cast<AquariumDecorPopupLayer*>(node) : nullptr;
+  return find_story_window<AquariumDecorPopupLayer>(host_.ui_layer(), "AquariumDecorPopupLayer");
 }
 
 void AquariumSideDecorStory::ensure_aquarium_decor_popup() {

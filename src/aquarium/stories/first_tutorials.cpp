@@ -7,6 +7,7 @@
 #include "aquarium/stories/first_residents_events_tutorial_overlay.hpp"
 #include "aquarium/stories/story_host.hpp"
 #include "aquarium/stories/story_look.hpp"
+#include "aquarium/stories/story_windows.hpp"
 #include "aquarium/timers/aquarium_event_timers_service.hpp"
 #include "engine/core/scene_tree.hpp"
 #include "engine/core/tween.hpp"
@@ -39,11 +40,7 @@ void FirstTutorials::install() {
 }
 
 FirstResidentsEventsTutorialOverlay* FirstTutorials::overlay() const {
-  Node* ui = host_.ui_layer();
-  if (ui == nullptr) return nullptr;
-  Node* node = ui->find_child(OVERLAY_NAME);
-  return node != nullptr && !node->is_queued_for_deletion() ? dynamic_cast<FirstResidentsEventsTutorialOverlay*>(node)
-                                                            : nullptr;
+  return find_story_window<FirstResidentsEventsTutorialOverlay>(host_.ui_layer(), OVERLAY_NAME);
 }
 
 void FirstTutorials::ensure_first_tutorial_popup() {

@@ -188,8 +188,7 @@ void FishAccountantReminder::maybe_show_accountant_reminder_once() {
 void FishAccountantReminder::open_accountant_popup(bool auto_mode) {
   host_.prepare_modal_ui_open("fish_accountant");
   ensure_accountant_popup();
-  Node* ui = host_.ui_layer();
-  auto* window = ui != nullptr ? dynamic_cast<AccountantWindow*>(ui->find_child(WINDOW_NAME)) : nullptr;
+  auto* window = find_story_window<AccountantWindow>(host_.ui_layer(), WINDOW_NAME);
   if (window == nullptr) return;
   window->open_advice(build_accountant_advice(auto_mode));
 }

@@ -26,12 +26,6 @@ std::string fry_uid(const Record& fish) {
   return uid.empty() ? rec::get_string(fish, "uid") : uid;
 }
 
-std::string joined(const std::vector<std::string>& ids) {
-  std::string text;
-  for (const std::string& id : ids) text += (text.empty() ? "" : ",") + id;
-  return "[" + text + "]";
-}
-
 }  // namespace
 
 FishNewsNotices::FishNewsNotices(StoryHost& host) : Node("FishNewsNotices"), host_(host) {}
@@ -75,7 +69,7 @@ void FishNewsNotices::check_pending_fish_unlocks() {
   GameState* state = host_.game_state();
   const std::vector<std::string> pending = state != nullptr ? state->peek_pending_fish_species_unlocks()
                                                             : std::vector<std::string>{};
-  if (!pending.empty()) log::info(UNLOCK_TAG, "pending=" + joined(pending));
+  if (!pending.empty()) log::info(UNLOCK_TAG, "pending=" + story_id_list(pending));
   for (const std::string& id : pending) queue_fish_unlock_popup(id);
   look_at_queue_deferred();
 }
@@ -107,7 +101,7 @@ void FishNewsNotices::show_next_fish_unlock_popup() {
 
 bool FishNewsNotices::show_queued_fish_unlock_popup(const std::string& species_id) {
   ensure_fish_unlock_popup();
-  Node* node = host_.ui_layer() != nullptr ? host_.ui_layer()->find_child(UNLOCK_WINDOW_NAME) : nullptr;
+  Node* node = find_story_node(host_.ui_layer(), UNLOCK_WINDOW_NAME);
   auto* window = dynamic_cast<FishUnlockNotice*>(node);
   if (window == nullptr || is_story_node_open(node)) return false;
   fish_unlock_queue_.erase(std::remove(fish_unlock_queue_.begin(), fish_unlock_queue_.end(), species_id),
@@ -173,7 +167,7 @@ void FishNewsNotices::show_next_birth_popup() {
 
 bool FishNewsNotices::show_queued_birth_popup() {
   ensure_birth_popup();
-  Node* node = host_.ui_layer() != nullptr ? host_.ui_layer()->find_child(BIRTH_WINDOW_NAME) : nullptr;
+  Node* node = find_story_node(host_.ui_layer(), BIRTH_WINDOW_NAME);
   auto* window = dynamic_cast<FishBirthWindow*>(node);
   if (window == nullptr || is_story_node_open(node) || birth_popup_queue_.empty()) return false;
   const Record fry = birth_popup_queue_.front();

@@ -47,8 +47,7 @@ void GoalAdvisorHint::try_show_goal_advisor_auto() {
 
 void GoalAdvisorHint::open_goal_advisor_popup(const Record& data) {
   ensure_goal_advisor_popup();
-  Node* ui = host_.ui_layer();
-  auto* window = ui != nullptr ? dynamic_cast<GoalAdvisorWindow*>(ui->find_child(WINDOW_NAME)) : nullptr;
+  auto* window = find_story_window<GoalAdvisorWindow>(host_.ui_layer(), WINDOW_NAME);
   if (window != nullptr) window->open_goal(data);
 }
 

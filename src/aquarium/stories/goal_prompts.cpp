@@ -17,12 +17,6 @@ namespace {
 
 constexpr const char* CONNECTION_KEY = "goal_prompts";
 
-std::string joined(const std::vector<std::string>& ids) {
-  std::string text;
-  for (const std::string& id : ids) text += (text.empty() ? "" : ",") + id;
-  return "[" + text + "]";
-}
-
 }  // namespace
 
 GoalPrompts::GoalPrompts(StoryHost& host, GoalRewards& rewards, FishNewsNotices* fish_news)
@@ -76,7 +70,7 @@ void GoalPrompts::maybe_show_achievement_ready_notice() {
   }
   rewards_.mark_achievement_ready_ids_notified(fresh);
   set_attention_and_save(true);
-  log::info("AchievementReady", "pending=" + joined(fresh));
+  log::info("AchievementReady", "pending=" + story_id_list(fresh));
   host_.story_queue().enqueue(Record{{"type", "achievement_ready"}, {"ids", fresh}});
 }
 
@@ -92,8 +86,7 @@ void GoalPrompts::ensure_achievement_ready_popup() {
 
 bool GoalPrompts::show_achievement_ready_event(const std::vector<std::string>& ids) {
   ensure_achievement_ready_popup();
-  Node* ui = host_.ui_layer();
-  auto* notice = ui != nullptr ? dynamic_cast<AchievementReadyWindow*>(ui->find_child(READY_WINDOW_NAME)) : nullptr;
+  auto* notice = find_story_window<AchievementReadyWindow>(host_.ui_layer(), READY_WINDOW_NAME);
   if (notice == nullptr) return false;
   notice->open_notice(std::max(1, static_cast<int>(ids.size())));
   host_.refresh(StoryRefresh::OverlayPanels);
@@ -174,8 +167,7 @@ bool GoalPrompts::show_first_day_goal_event(const std::string& goal_id) {
   if (data.empty()) return false;
   host_.prepare_modal_ui_open("first_day_goal");
   ensure_first_day_goal_popup();
-  Node* ui = host_.ui_layer();
-  auto* card = ui != nullptr ? dynamic_cast<FirstDayGoalWindow*>(ui->find_child(FIRST_DAY_WINDOW_NAME)) : nullptr;
+  auto* card = find_story_window<FirstDayGoalWindow>(host_.ui_layer(), FIRST_DAY_WINDOW_NAME);
   if (card == nullptr) return false;
   card->open_goal(data);
   host_.refresh(StoryRefresh::OverlayPanels);

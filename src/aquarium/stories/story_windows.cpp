@@ -20,6 +20,17 @@ Node* ensure_story_node(Node* ui, const char* layout, const char* name) {
   return &ui->add_child(std::move(built));
 }
 
+Node* find_story_node(Node* ui, const char* name) {
+  Node* node = ui != nullptr ? ui->find_child(name) : nullptr;
+  return node != nullptr && !node->is_queued_for_deletion() ? node : nullptr;
+}
+
+std::string story_id_list(const std::vector<std::string>& ids) {
+  std::string text;
+  for (const std::string& id : ids) text += (text.empty() ? "" : ",") + id;
+  return "[" + text + "]";
+}
+
 bool is_story_node_open(const Node* node) {
   return node != nullptr && !node->is_queued_for_deletion() && node->is_visible_in_tree();
 }

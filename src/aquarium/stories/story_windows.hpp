@@ -6,6 +6,7 @@
 // be shown.
 
 #include <string>
+#include <vector>
 
 #include "base/record.hpp"
 #include "engine/core/node.hpp"
@@ -106,6 +107,17 @@ template <typename Face>
 Face* ensure_story_window(Node* ui, const char* layout, const char* name) {
   return dynamic_cast<Face*>(ensure_story_node(ui, layout, name));
 }
+
+// The live (not departing) child named `name` of `ui`; null when there is none or no layer.
+Node* find_story_node(Node* ui, const char* name);
+
+template <typename Face>
+Face* find_story_window(Node* ui, const char* name) {
+  return dynamic_cast<Face*>(find_story_node(ui, name));
+}
+
+// Ids as one console text: "[a,b]".
+std::string story_id_list(const std::vector<std::string>& ids);
 
 // The window exists, is not being removed and is shown.
 bool is_story_node_open(const Node* node);
