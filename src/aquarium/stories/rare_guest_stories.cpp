@@ -17,6 +17,7 @@ void RareGuestStories::install() {
   queue.set_show_step("rare_fish_left", [this](const Record& event) {
     return show_rare_fish_left_event(rec::get_string(event, "rare_id"));
   });
+  ensure_story_node(host_.ui_layer(), RARE_FISH_OFFER_POPUP_LAYOUT, WINDOW_NAME);
 }
 
 void RareGuestStories::update_rare_fish_system(bool allow_offer) {

@@ -18,7 +18,8 @@ public:
 
   RareGuestStories(StoryHost& host, GoalRewards& rewards) : host_(host), rewards_(rewards) {}
 
-  // At set-up: registers the show steps of "rare_fish_offer" and "rare_fish_left".
+  // At set-up: registers the show steps of "rare_fish_offer" and "rare_fish_left" and builds the
+  // window; its answers (accept, put off, close) are the screen's handlers.
   void install();
 
   // Once at set-up with the offer allowed, then on every frame that is not paused.
