@@ -28,6 +28,7 @@ NoticeLook page_look() {
   look.click_sound = false;
   look.listens_to_language = false;
   look.open_part = AnimatedPart::Window;
+  look.open_fade_part = AnimatedPart::Window;
   look.open_from_scale = 1.0;
   look.open_scale_seconds = 0.35;
   look.open_fade_seconds = 0.35;

@@ -87,25 +87,21 @@ void NoticeWindow::show_animated() {
 }
 
 void NoticeWindow::play_open_animation() {
-  auto* target = dynamic_cast<Node2D*>(&animated(look_.open_part));
-  if (target == nullptr) return;
+  auto* grow = dynamic_cast<Node2D*>(&animated(look_.open_part));
+  auto* fade = dynamic_cast<Node2D*>(&animated(look_.open_fade_part));
   set_alpha(1.0);
   if (panel_ != nullptr) {
     panel_->set_alpha(1.0);
     panel_->set_scale({1.0, 1.0});
   }
-  target->set_scale({look_.open_from_scale, look_.open_from_scale});
-  target->set_alpha(0.0);
-  if (tree() == nullptr) {
-    target->set_scale({1.0, 1.0});
-    target->set_alpha(1.0);
-    return;
-  }
-  if (target == this) set_pivot(size() * 0.5);
-  auto tween = tree()->create_tween(*target);
-  const Ease grow = look_.open_overshoot ? Ease::BackOut : Ease::SineOut;
-  tween->tween_property(*target, TweenProperty::Scale, Vector2{1.0, 1.0}, look_.open_scale_seconds, grow);
-  tween->parallel().tween_property(*target, TweenProperty::Alpha, 1.0, look_.open_fade_seconds, Ease::SineOut);
+  if (tree() == nullptr) return;
+  if (grow == this || fade == this) set_pivot(size() * 0.5);
+  grow->set_scale({look_.open_from_scale, look_.open_from_scale});
+  fade->set_alpha(0.0);
+  auto tween = tree()->create_tween(*this);
+  const Ease ease = look_.open_overshoot ? Ease::BackOut : Ease::SineOut;
+  tween->tween_property(*grow, TweenProperty::Scale, Vector2{1.0, 1.0}, look_.open_scale_seconds, ease);
+  tween->parallel().tween_property(*fade, TweenProperty::Alpha, 1.0, look_.open_fade_seconds, Ease::SineOut);
 }
 
 bool NoticeWindow::start_close(const std::function<void()>& before_fade, const std::function<void()>& after) {

@@ -29,7 +29,9 @@ struct NoticeLook {
   bool click_sound = true;
   bool listens_to_language = true;
 
+  // The part that grows and the part that fades in (the same unless told otherwise).
   AnimatedPart open_part = AnimatedPart::Panel;
+  AnimatedPart open_fade_part = AnimatedPart::Panel;
   double open_from_scale = 0.96;
   double open_scale_seconds = 0.16;
   double open_fade_seconds = 0.16;
