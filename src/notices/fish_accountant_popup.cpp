@@ -35,7 +35,7 @@ std::string field_or(const Record& advice, const char* key, const char* fallback
 FishAccountantPopup::FishAccountantPopup() : NoticeWindow("FishAccountantPopup", accountant_look()) {}
 
 Vector2 FishAccountantPopup::window_size_for(Vector2 viewport) {
-  return {std::min(480.0, std::max(320.0, viewport.x - 48.0)), std::min(300.0, std::max(240.0, viewport.y - 48.0))};
+  return {std::min(480.0, std::max(320.0, viewport.x - 48.0)), std::min(260.0, std::max(220.0, viewport.y - 48.0))};
 }
 
 void FishAccountantPopup::build() {
@@ -49,7 +49,7 @@ void FishAccountantPopup::build() {
   title_->set_align(HAlign::Center);
   title_->set_text(room::t("fish_accountant.title", DEFAULT_TITLE));
   body_ = &notice_style::add_label(rows, "Body", FontFace::Regular, 17);
-  body_->set_align(HAlign::Center);
+  body_->set_align(HAlign::Center, VAlign::Center);
   body_->set_v_size_flags(SIZE_FILL | SIZE_EXPAND);
   auto& buttons = rows.add<HBox>("Buttons");
   buttons.set_alignment(BoxAlign::Center);

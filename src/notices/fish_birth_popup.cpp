@@ -128,7 +128,7 @@ void FishBirthPopup::build() {
   meta_ = &notice_style::add_label(row, "Meta", FontFace::Regular, 16);
   meta_->set_h_size_flags(SIZE_FILL | SIZE_EXPAND);
   announcement_ = &notice_style::add_label(rows, "Announcement", FontFace::Regular, 16, notice_style::MUTED_INK);
-  announcement_->set_align(HAlign::Center);
+  announcement_->set_align(HAlign::Center, VAlign::Center);
   announcement_->set_v_size_flags(SIZE_FILL | SIZE_EXPAND);
   close_ = &add_button(rows, "CloseButton", 20);
   notice_style::style_primary_button(*close_, 20);
@@ -136,7 +136,7 @@ void FishBirthPopup::build() {
   close_->set_h_size_flags(SIZE_SHRINK_CENTER);
   close_->pressed.connect(*this, [this] { close_popup(); });
   const Vector2 screen = viewport();
-  fit_panel({std::min(500.0, std::max(320.0, screen.x - 48.0)), std::min(430.0, std::max(300.0, screen.y - 48.0))});
+  fit_panel({std::min(500.0, std::max(320.0, screen.x - 48.0)), std::min(400.0, std::max(300.0, screen.y - 48.0))});
   refresh_language();
 }
 

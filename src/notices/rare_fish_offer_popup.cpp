@@ -56,7 +56,7 @@ void RareFishOfferPopup::build() {
   picture_->set_h_size_flags(SIZE_SHRINK_CENTER);
   picture_->set_stretch_mode(StretchMode::Contain);
   description_ = &notice_style::add_label(rows, "Description", FontFace::Regular, 17);
-  description_->set_align(HAlign::Center);
+  description_->set_align(HAlign::Center, VAlign::Center);
   description_->set_v_size_flags(SIZE_FILL | SIZE_EXPAND);
   meta_ = &notice_style::add_label(rows, "Meta", FontFace::SemiBold, 14, notice_style::MUTED_INK);
   meta_->set_align(HAlign::Center);
@@ -74,7 +74,7 @@ void RareFishOfferPopup::build() {
   close_->set_custom_minimum_size({110, 46});
   close_->pressed.connect(*this, [this] { on_close(); });
   const Vector2 screen = viewport();
-  fit_panel({std::min(560.0, std::max(320.0, screen.x - 48.0)), std::min(470.0, std::max(320.0, screen.y - 40.0))});
+  fit_panel({std::min(560.0, std::max(320.0, screen.x - 48.0)), std::min(440.0, std::max(320.0, screen.y - 40.0))});
 }
 
 void RareFishOfferPopup::open_offer(const std::string& rare_id, bool can_accept) { open_in(Mode::Offer, rare_id, can_accept); }
