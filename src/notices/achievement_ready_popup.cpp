@@ -8,6 +8,7 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/margin.hpp"
 #include "engine/ui/panel.hpp"
+#include "notices/notice_looks.hpp"
 #include "notices/notice_style.hpp"
 #include "platform/aquarium_audio_service.hpp"
 #include "room/room_services.hpp"
@@ -16,38 +17,20 @@ namespace aq {
 
 namespace {
 
-NoticeLook ready_look() {
-  NoticeLook look;
-  look.draw_order = 89;
-  look.dimmer_alpha = 0.22;
-  look.dimmer_press = DimmerPress::Close;
-  look.open_from_scale = 0.94;
-  look.open_scale_seconds = 0.14;
-  look.open_fade_seconds = 0.14;
-  look.close_seconds = 0.10;
-  look.close_to_scale = 0.97;
-  return look;
-}
-
 constexpr double MIN_HEIGHT = 170.0;
 constexpr double HEIGHT = 206.0;
 constexpr double CROSS_SIZE = 36.0;
 
 }  // namespace
 
-AchievementReadyPopup::AchievementReadyPopup() : NoticeWindow("AchievementReadyPopup", ready_look()) {}
+AchievementReadyPopup::AchievementReadyPopup() : NoticeWindow("AchievementReadyPopup", notice_looks::WAITING_REWARD) {}
 
 Vector2 AchievementReadyPopup::window_size_for(Vector2 viewport) {
   return {std::min(400.0, std::max(320.0, viewport.x - 48.0)), std::max(MIN_HEIGHT, HEIGHT)};
 }
 
 void AchievementReadyPopup::build() {
-  Panel& panel = rebuild_frame();
-  auto& margin = panel.add<Margin>("Margin");
-  margin.set_margins(18, 14, 18, 18);
-  margin.set_anchors_preset(AnchorPreset::FullRect);
-  auto& rows = margin.add<VBox>("Rows");
-  rows.set_separation(10);
+  VBox& rows = rebuild_frame_rows(18, 14, 18, 10);
   auto& head = rows.add<HBox>("Head");
   auto& reserve = head.add<Control>("Reserve");
   reserve.set_custom_minimum_size({CROSS_SIZE, CROSS_SIZE});

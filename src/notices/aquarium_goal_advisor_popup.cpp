@@ -6,22 +6,13 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/panel.hpp"
+#include "notices/notice_looks.hpp"
 #include "notices/notice_style.hpp"
 #include "room/room_services.hpp"
 
 namespace aq {
 
 namespace {
-
-NoticeLook advisor_look() {
-  NoticeLook look;
-  look.draw_order = 84;
-  look.dimmer_alpha = -1.0;
-  look.open_from_scale = 0.98;
-  look.open_scale_seconds = 0.14;
-  look.open_fade_seconds = 0.14;
-  return look;
-}
 
 constexpr const char* JAR3L_TITLE = "Трёхлитровая банка";
 constexpr double EDGE = 12.0;
@@ -36,7 +27,7 @@ double clamp_fit(double preferred_max, double floor, double limit) {
 
 }  // namespace
 
-AquariumGoalAdvisorPopup::AquariumGoalAdvisorPopup() : NoticeWindow("AquariumGoalAdvisorPopup", advisor_look()) {}
+AquariumGoalAdvisorPopup::AquariumGoalAdvisorPopup() : NoticeWindow("AquariumGoalAdvisorPopup", notice_looks::SAVE_UP_HINT) {}
 
 AquariumGoalAdvisorPopup* AquariumGoalAdvisorPopup::create_if_enabled(Node& parent, bool enabled) {
   return enabled ? &parent.add<AquariumGoalAdvisorPopup>() : nullptr;

@@ -12,6 +12,7 @@
 #include "engine/ui/panel.hpp"
 #include "engine/ui/scroll.hpp"
 #include "engine/ui/texture_rect.hpp"
+#include "notices/notice_looks.hpp"
 #include "notices/notice_style.hpp"
 #include "notices/notice_text.hpp"
 #include "platform/touch_scroll_normalizer.hpp"
@@ -20,22 +21,6 @@
 namespace aq {
 
 namespace {
-
-NoticeLook page_look() {
-  NoticeLook look;
-  look.draw_order = 0;  // its own layer draws it above everything
-  look.dimmer_alpha = -1.0;
-  look.click_sound = false;
-  look.listens_to_language = false;
-  look.open_part = AnimatedPart::Window;
-  look.open_fade_part = AnimatedPart::Window;
-  look.open_from_scale = 1.0;
-  look.open_scale_seconds = 0.35;
-  look.open_fade_seconds = 0.35;
-  look.close_seconds = 0.25;
-  look.close_part = AnimatedPart::Window;
-  return look;
-}
 
 bool pixel_font_present() {
   std::error_code ec;
@@ -49,7 +34,7 @@ void use_title_font(Label& label, int size, bool pixel) {
 
 }  // namespace
 
-FirstCycleCompletePopup::FirstCycleCompletePopup() : NoticeWindow("FirstCycleCompletePopup", page_look()) {
+FirstCycleCompletePopup::FirstCycleCompletePopup() : NoticeWindow("FirstCycleCompletePopup", notice_looks::FIRST_CYCLE_PAGE) {
   set_alpha(0.0);
   set_mouse_filter(MouseFilter::Stop);
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/texture_rect.hpp"
 #include "notices/goal_icon_box.hpp"
 #include "notices/goal_item_texts.hpp"
+#include "notices/notice_looks.hpp"
 #include "notices/notice_style.hpp"
 #include "platform/touch_scroll_normalizer.hpp"
 #include "room/room_services.hpp"
@@ -19,22 +20,6 @@
 namespace aq {
 
 namespace {
-
-NoticeLook first_day_look() {
-  NoticeLook look;
-  look.draw_order = 95;
-  look.dimmer_alpha = 0.30;
-  look.takes_cancel_key = true;
-  look.open_part = AnimatedPart::Panel;
-  look.open_fade_part = AnimatedPart::Window;
-  look.open_from_scale = 0.92;
-  look.open_scale_seconds = 0.24;
-  look.open_fade_seconds = 0.18;
-  look.open_overshoot = true;
-  look.close_seconds = 0.14;
-  look.close_part = AnimatedPart::Window;
-  return look;
-}
 
 constexpr double ICON_SIZE = 96.0;
 constexpr double HEADER_HEIGHT = 40.0;
@@ -58,7 +43,7 @@ void add_layer(Control& frame, const char* name, std::shared_ptr<Texture> textur
 
 }  // namespace
 
-FirstDayGoalPopup::FirstDayGoalPopup() : NoticeWindow("FirstDayGoalPopup", first_day_look()) { set_alpha(0.0); }
+FirstDayGoalPopup::FirstDayGoalPopup() : NoticeWindow("FirstDayGoalPopup", notice_looks::FIRST_DAY_GOAL) { set_alpha(0.0); }
 
 Vector2 FirstDayGoalPopup::card_size_for(Vector2 viewport) {
   return {std::min(560.0, std::max(460.0, viewport.x - 80.0)), body_height_for(viewport.y) + VERTICAL_CHROME};
@@ -82,13 +67,8 @@ void FirstDayGoalPopup::refresh_language() {
 }
 
 void FirstDayGoalPopup::build_card() {
-  Panel& panel = rebuild_frame();
   const Vector2 size = card_size_for(viewport());
-  auto& margin = panel.add<Margin>("Margin");
-  margin.set_margins(20, 16, 20, 18);
-  margin.set_anchors_preset(AnchorPreset::FullRect);
-  auto& rows = margin.add<VBox>("Rows");
-  rows.set_separation(10);
+  VBox& rows = rebuild_frame_rows(20, 16, 18, 10);
   auto& header = rows.add<HBox>("Header");
   Label& heading = notice_style::add_label(header, "Title", FontFace::SemiBold, 22, notice_style::INK, false);
   heading.set_text(room::t("first_day_goal.title", "Ближайшая цель"));

@@ -7,20 +7,13 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/margin.hpp"
 #include "engine/ui/panel.hpp"
+#include "notices/notice_looks.hpp"
 #include "notices/notice_style.hpp"
 #include "room/room_services.hpp"
 
 namespace aq {
 
 namespace {
-
-NoticeLook accountant_look() {
-  NoticeLook look;
-  look.draw_order = 90;
-  look.dimmer_alpha = 0.30;
-  look.dimmer_press = DimmerPress::Close;
-  return look;
-}
 
 constexpr const char* DEFAULT_TITLE = "Рыбный бухгалтер";
 constexpr const char* DEFAULT_BODY = "Пока всё спокойно. Это подозрительно, но приятно.";
@@ -32,19 +25,14 @@ std::string field_or(const Record& advice, const char* key, const char* fallback
 
 }  // namespace
 
-FishAccountantPopup::FishAccountantPopup() : NoticeWindow("FishAccountantPopup", accountant_look()) {}
+FishAccountantPopup::FishAccountantPopup() : NoticeWindow("FishAccountantPopup", notice_looks::ACCOUNTANT) {}
 
 Vector2 FishAccountantPopup::window_size_for(Vector2 viewport) {
   return {std::min(480.0, std::max(320.0, viewport.x - 48.0)), std::min(260.0, std::max(220.0, viewport.y - 48.0))};
 }
 
 void FishAccountantPopup::build() {
-  Panel& panel = rebuild_frame();
-  auto& margin = panel.add<Margin>("Margin");
-  margin.set_margins(22, 16, 22, 18);
-  margin.set_anchors_preset(AnchorPreset::FullRect);
-  auto& rows = margin.add<VBox>("Rows");
-  rows.set_separation(10);
+  VBox& rows = rebuild_frame_rows(22, 16, 18, 10);
   title_ = &notice_style::add_label(rows, "Title", FontFace::SemiBold, 24);
   title_->set_align(HAlign::Center);
   title_->set_text(room::t("fish_accountant.title", DEFAULT_TITLE));

@@ -13,6 +13,7 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/margin.hpp"
 #include "engine/ui/panel.hpp"
+#include "notices/notice_looks.hpp"
 #include "notices/notice_style.hpp"
 #include "notices/notice_text.hpp"
 #include "platform/fish_picture.hpp"
@@ -26,20 +27,6 @@
 namespace aq {
 
 namespace {
-
-NoticeLook birth_look() {
-  NoticeLook look;
-  look.draw_order = 120;
-  look.dimmer_alpha = 0.38;
-  look.takes_cancel_key = true;
-  look.open_from_scale = 0.72;
-  look.open_scale_seconds = 0.26;
-  look.open_fade_seconds = 0.22;
-  look.open_overshoot = true;
-  look.close_seconds = 0.14;
-  look.close_to_scale = 0.86;
-  return look;
-}
 
 struct RankTitle {
   int rank;
@@ -89,7 +76,7 @@ int64_t adult_price(const Record& fish, int64_t now) {
 
 }  // namespace
 
-FishBirthPopup::FishBirthPopup() : NoticeWindow("FishBirthPopup", birth_look()) {}
+FishBirthPopup::FishBirthPopup() : NoticeWindow("FishBirthPopup", notice_looks::SPECIAL_BIRTH) {}
 
 FishBirthPopup::Facts FishBirthPopup::facts_for(const Record& fish, int64_t now) {
   const Record norm = normalized(fish);
@@ -112,12 +99,7 @@ FishBirthPopup::Facts FishBirthPopup::facts_for(const Record& fish, int64_t now)
 }
 
 void FishBirthPopup::build() {
-  Panel& panel = rebuild_frame();
-  auto& margin = panel.add<Margin>("Margin");
-  margin.set_margins(22, 18, 22, 18);
-  margin.set_anchors_preset(AnchorPreset::FullRect);
-  auto& rows = margin.add<VBox>("Rows");
-  rows.set_separation(10);
+  VBox& rows = rebuild_frame_rows(22, 18, 18, 10);
   title_ = &notice_style::add_label(rows, "Title", FontFace::SemiBold, 26);
   title_->set_align(HAlign::Center);
   auto& row = rows.add<HBox>("Row");

@@ -4,8 +4,10 @@
 
 #include "engine/core/scene_tree.hpp"
 #include "engine/core/tween.hpp"
+#include "engine/ui/box_container.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/dimmer.hpp"
+#include "engine/ui/margin.hpp"
 #include "engine/ui/panel.hpp"
 #include "notices/notice_style.hpp"
 #include "platform/aquarium_localization.hpp"
@@ -55,6 +57,15 @@ Panel& NoticeWindow::rebuild_frame() {
   panel_ = &add<Panel>(PANEL_NAME, notice_style::window_panel());
   panel_->set_clip_contents(true);
   return *panel_;
+}
+
+VBox& NoticeWindow::rebuild_frame_rows(double horizontal, double top, double bottom, double separation) {
+  auto& margin = rebuild_frame().add<Margin>("Margin");
+  margin.set_margins(horizontal, top, horizontal, bottom);
+  margin.set_anchors_preset(AnchorPreset::FullRect);
+  auto& rows = margin.add<VBox>("Rows");
+  rows.set_separation(separation);
+  return rows;
 }
 
 Button& NoticeWindow::add_button(Node& parent, const std::string& name, int font_size, bool skip_click) {

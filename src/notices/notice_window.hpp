@@ -13,6 +13,7 @@ namespace aq {
 
 class Button;
 class Panel;
+class VBox;
 
 // What a press on the dimmer does: nothing beyond swallowing it, or a close.
 enum class DimmerPress { Swallow, Close };
@@ -60,6 +61,8 @@ protected:
 
   // Removes every child and adds the dimmer and an empty panel; the caller fills the panel.
   Panel& rebuild_frame();
+  // The same, with a column "Margin/Rows" across the panel inside margins of that size.
+  VBox& rebuild_frame_rows(double horizontal, double top, double bottom, double separation);
   // A button with the shared look; it gets the click sound unless the look has none or the
   // button is marked to skip it.
   Button& add_button(Node& parent, const std::string& name, int font_size = 18, bool skip_click = false);

@@ -9,6 +9,7 @@
 #include "engine/ui/panel.hpp"
 #include "engine/ui/texture_rect.hpp"
 #include "notices/goal_icon_box.hpp"
+#include "notices/notice_looks.hpp"
 #include "notices/notice_style.hpp"
 #include "notices/notice_text.hpp"
 #include "room/room_services.hpp"
@@ -18,20 +19,6 @@ namespace aq {
 
 namespace {
 
-NoticeLook rare_look() {
-  NoticeLook look;
-  look.draw_order = 130;
-  look.dimmer_alpha = 0.38;
-  look.click_sound = false;
-  look.open_from_scale = 0.78;
-  look.open_scale_seconds = 0.22;
-  look.open_fade_seconds = 0.18;
-  look.open_overshoot = true;
-  look.close_seconds = 0.14;
-  look.close_to_scale = 0.86;
-  return look;
-}
-
 const Vector2 PICTURE_SIZE{220, 140};
 
 std::string text_of(const Record& record, const char* key_field, const char* fallback) {
@@ -40,15 +27,10 @@ std::string text_of(const Record& record, const char* key_field, const char* fal
 
 }  // namespace
 
-RareFishOfferPopup::RareFishOfferPopup() : NoticeWindow("RareFishOfferPopup", rare_look()) {}
+RareFishOfferPopup::RareFishOfferPopup() : NoticeWindow("RareFishOfferPopup", notice_looks::RARE_GUEST) {}
 
 void RareFishOfferPopup::build() {
-  Panel& panel = rebuild_frame();
-  auto& margin = panel.add<Margin>("Margin");
-  margin.set_margins(22, 18, 22, 18);
-  margin.set_anchors_preset(AnchorPreset::FullRect);
-  auto& rows = margin.add<VBox>("Rows");
-  rows.set_separation(10);
+  VBox& rows = rebuild_frame_rows(22, 18, 18, 10);
   title_ = &notice_style::add_label(rows, "Title", FontFace::SemiBold, 24);
   title_->set_align(HAlign::Center);
   picture_ = &rows.add<TextureRect>("Picture");

@@ -58,8 +58,12 @@ TEST_F(WaitingReward, later_the_cross_and_the_dimmer_all_put_it_off) {
     SCOPED_TRACE(way);
     events.clear();
     open(1);
-    if (std::string(way) == "later") ASSERT_TRUE(press("Buttons/LaterButton"));
-    if (std::string(way) == "cross") ASSERT_TRUE(press("Head/CloseButton"));
+    if (std::string(way) == "later") {
+      ASSERT_TRUE(press("Buttons/LaterButton"));
+    }
+    if (std::string(way) == "cross") {
+      ASSERT_TRUE(press("Head/CloseButton"));
+    }
     if (std::string(way) == "dimmer") host.h.click({5, 5});
     EXPECT_EQ(events, std::vector<std::string>{"later"}) << "before the fade";
     host.wait(0.2);

@@ -57,8 +57,12 @@ TEST_F(FirstDayCard, ok_the_cross_and_esc_dismiss_once_then_close_and_free_the_c
     Handle<Node> held = card->handle();
     card->open_goal({{"id", "g1"}, {"title", "Цель"}});
     host.wait(0.3);
-    if (std::string(way) == "ok") ASSERT_TRUE(host.press(*card, "Window/Margin/Rows/Buttons/OkButton"));
-    if (std::string(way) == "cross") ASSERT_TRUE(host.press(*card, "Window/Margin/Rows/Header/CloseButton"));
+    if (std::string(way) == "ok") {
+      ASSERT_TRUE(host.press(*card, "Window/Margin/Rows/Buttons/OkButton"));
+    }
+    if (std::string(way) == "cross") {
+      ASSERT_TRUE(host.press(*card, "Window/Margin/Rows/Header/CloseButton"));
+    }
     if (std::string(way) == "esc") host.h.key(SDLK_ESCAPE);
     host.h.key(SDLK_ESCAPE);
     EXPECT_EQ(events, std::vector<std::string>{"dismissed:g1"});
