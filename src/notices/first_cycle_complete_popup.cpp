@@ -32,6 +32,13 @@ void use_title_font(Label& label, int size, bool pixel) {
   if (pixel) label.set_font_file(FirstCycleCompletePopup::PIXEL_FONT_PATH);
 }
 
+// The page's continue button keeps the plain arrow over it.
+class ArrowCursorButton final : public Button {
+public:
+  using Button::Button;
+  CursorShape cursor_shape() const override { return CursorShape::Arrow; }
+};
+
 }  // namespace
 
 FirstCycleCompletePopup::FirstCycleCompletePopup() : NoticeWindow("FirstCycleCompletePopup", notice_looks::FIRST_CYCLE_PAGE) {
@@ -72,13 +79,13 @@ void FirstCycleCompletePopup::build() {
   signature_ = &notice_style::add_label(column, "Signature", FontFace::SemiBold, 16);
   use_title_font(*signature_, 14, pixel);
   signature_->set_align(HAlign::Center);
-  continue_ = &add_button(column, "ContinueButton", 16);
+  continue_ = &column.add<ArrowCursorButton>("ContinueButton");
+  notice_style::style_button(*continue_, 16);
   if (pixel) {
     TextStyle text = continue_->text_style();
     text.font_file = PIXEL_FONT_PATH;
     continue_->set_text_style(text);
   }
-  continue_->set_cursor_shape(CursorShape::Arrow);
   continue_->set_custom_minimum_size({320, 52});
   continue_->set_h_size_flags(SIZE_SHRINK_CENTER);
   continue_->pressed.connect(*this, [this] { close_popup(); });

@@ -33,11 +33,22 @@ void NoticeWindow::ready() {
   }
   if (look_.takes_cancel_key) {
     tree()->add_input_watcher(*this, [this](InputEvent& event) {
-      if (!is_visible_in_tree() || !event.is_key_press(SDLK_ESCAPE) || event.echo) return;
+      if (!is_visible_in_tree() || !event.is_key_press(SDLK_ESCAPE) || event.echo || covered_by_higher_notice()) return;
       event.set_handled();
       on_cancel_key();
     });
   }
+}
+
+// Another shown window beside this one that takes the key and draws above it gets it first.
+bool NoticeWindow::covered_by_higher_notice() const {
+  if (parent() == nullptr) return false;
+  for (const auto& sibling : parent()->children()) {
+    const auto* other = dynamic_cast<const NoticeWindow*>(sibling.get());
+    if (other == nullptr || other == this || !other->is_visible() || !other->look_.takes_cancel_key) continue;
+    if (other->look_.draw_order > look_.draw_order) return true;
+  }
+  return false;
 }
 
 void NoticeWindow::ensure_built() {

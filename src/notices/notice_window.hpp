@@ -88,6 +88,7 @@ protected:
 
 private:
   Node& animated(AnimatedPart part);
+  bool covered_by_higher_notice() const;
 
   NoticeLook look_;
   Panel* panel_ = nullptr;

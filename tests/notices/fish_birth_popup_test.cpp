@@ -7,6 +7,7 @@
 #include "engine/ui/texture_rect.hpp"
 #include "notices/fish_birth_popup.hpp"
 #include "notices/notice_test_host.hpp"
+#include "notices/offline_report_popup.hpp"
 #include "platform/fish_picture.hpp"
 #include "rules/fish/fish_color_catalog.hpp"
 
@@ -84,6 +85,20 @@ TEST_F(SpecialBirth, the_fry_is_drawn_in_its_colour_and_the_button_closes_once) 
   EXPECT_EQ(closed, 1);
   host.set_language("en");
   EXPECT_EQ(notice->get_node_as<Label>("Window/Margin/Rows/Title")->text(), "An unusual fry!") << "refilled while hidden";
+}
+
+TEST_F(SpecialBirth, esc_closes_the_topmost_of_two_shown_notices_first) {
+  auto& report = host.add<OfflineReportPopup>();
+  auto& later = host.add<FishBirthPopup>();
+  report.open_report({{"elapsed_seconds", 100}, {"new_plants", 1}});
+  later.open_for_fish(fry("fish_02_spoon_tail", "kot_mint", 1.0));
+  host.h.key(SDLK_ESCAPE);
+  host.wait(0.2);
+  EXPECT_FALSE(later.is_shown()) << "the birth notice draws above the report, though it was made after it";
+  EXPECT_TRUE(report.is_shown());
+  host.h.key(SDLK_ESCAPE);
+  host.h.step();
+  EXPECT_FALSE(report.is_shown());
 }
 
 }  // namespace
