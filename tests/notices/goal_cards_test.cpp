@@ -195,8 +195,9 @@ TEST_F(GoalCards, each_kind_of_decor_shows_its_state_and_button) {
   EXPECT_EQ(card_button("hung", "ActionButton")->text(), "Повешено") << "room decor does not need an aquarium";
 }
 
-TEST_F(GoalCards, real_decor_is_placed_and_taken_away_through_the_owner) {
+TEST_F(GoalCards, real_decor_is_placed_hung_and_taken_away_through_the_owner) {
   host.state->unlocked_decor["shelf_feed_note_01"] = true;
+  host.state->unlocked_decor["poster_cactus_windowsill_01"] = true;
   open(bundle());
   goals->show_tab("decor");
   goals->decor_apply_requested.connect([this](const std::string& id) {
@@ -212,6 +213,12 @@ TEST_F(GoalCards, real_decor_is_placed_and_taken_away_through_the_owner) {
   ASSERT_TRUE(press_card_button("shelf_feed_note_01", "ActionButton"));
   host.h.step();
   EXPECT_EQ(card_button("shelf_feed_note_01", "ActionButton")->text(), "Поставить");
+  EXPECT_EQ(card_button("poster_cactus_windowsill_01", "ActionButton")->text(), "Повесить");
+  ASSERT_TRUE(press_card_button("poster_cactus_windowsill_01", "ActionButton"));
+  host.h.step();
+  EXPECT_EQ(card_button("poster_cactus_windowsill_01", "ActionButton")->text(), "Повешено");
+  EXPECT_TRUE(card_button("poster_cactus_windowsill_01", "ActionButton")->is_disabled());
+  EXPECT_EQ(card_label("poster_cactus_windowsill_01", "Status")->text(), "Применено");
 }
 
 TEST(RareCountdown, writes_the_two_largest_units) {
