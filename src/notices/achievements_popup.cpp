@@ -76,6 +76,12 @@ Vector2 AchievementsPopup::window_size_for(Vector2 viewport) {
   return {std::min(WINDOW_WIDTH, largest_w), std::min(WINDOW_HEIGHT, largest_h)};
 }
 
+// Cards made before the window entered a drawn tree had no pictures to load.
+void AchievementsPopup::ready() {
+  NoticeWindow::ready();
+  rebuild_cards();
+}
+
 void AchievementsPopup::build() {
   VBox& rows = rebuild_frame_rows(18, 14, 16, 10);
   build_header(rows);

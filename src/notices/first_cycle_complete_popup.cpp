@@ -1,5 +1,6 @@
 #include "notices/first_cycle_complete_popup.hpp"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "base/paths.hpp"
@@ -21,6 +22,8 @@
 namespace aq {
 
 namespace {
+
+constexpr double COLUMN_WIDTH = 820.0;
 
 bool pixel_font_present() {
   std::error_code ec;
@@ -61,7 +64,9 @@ void FirstCycleCompletePopup::build() {
   page.set_mouse_filter(MouseFilter::Stop);
   const bool pixel = pixel_font_present();
   auto& margin = page.add<Margin>("Margin");
-  margin.set_margins(48, 32, 48, 28);
+  // A column of readable width in the middle of a wide page.
+  const double side = std::max(48.0, (viewport().x - COLUMN_WIDTH) / 2.0);
+  margin.set_margins(side, 32, side, 28);
   margin.set_anchors_preset(AnchorPreset::FullRect);
   auto& column = margin.add<VBox>("Column");
   column.set_separation(14);
@@ -74,7 +79,7 @@ void FirstCycleCompletePopup::build() {
   auto& scroll = column.add<Scroll>("Body");
   scroll.set_v_size_flags(SIZE_FILL | SIZE_EXPAND);
   body_ = &notice_style::add_label(scroll, "Text", FontFace::Regular, 19);
-  body_->set_align(HAlign::Center);
+  body_->set_align(HAlign::Center, VAlign::Center);
   TouchScrollNormalizer::attach_to_scroll(&scroll);
   signature_ = &notice_style::add_label(column, "Signature", FontFace::SemiBold, 16);
   use_title_font(*signature_, 14, pixel);
