@@ -16,10 +16,15 @@ std::string corpus_file(const std::string& name) {
   return read_file(std::string(AQUARIUM_TEST_DATA_DIR) + "/saves/" + name);
 }
 
+// What a load keeps beside the save: nothing, the file moved aside as unreadable, or a copy of
+// the file whose values loading replaced.
+enum class KeptAside { Nothing, Unreadable, ReplacedValues };
+
 struct CorpusCase {
   const char* file;
   bool readable;
   std::function<void(const Record& save)> check;
+  KeptAside kept = KeptAside::Nothing;
 };
 
 const CorpusCase CORPUS[] = {
@@ -44,7 +49,8 @@ const CorpusCase CORPUS[] = {
        EXPECT_EQ(s["app_settings"]["language_id"], "auto");
        EXPECT_EQ(s["unlocked_fish_species"], Record::parse(R"({"kotfish": true})"));
        EXPECT_EQ(s["pending_fish_species_unlocks"], Record::array());
-     }},
+     },
+     KeptAside::ReplacedValues},
     {"huge_numbers.json", true,
      [](const Record& s) {
        EXPECT_EQ(s["fish_coins"], 55);
@@ -55,7 +61,8 @@ const CorpusCase CORPUS[] = {
        EXPECT_EQ(s["app_settings"]["music_volume"], 1.0);
        EXPECT_EQ(s["app_settings"]["effects_volume"], 0.85);
        EXPECT_EQ(s["timer_speedup_counts"], Record::object());
-     }},
+     },
+     KeptAside::ReplacedValues},
     {"old_feed_per_place.json", true,
      [](const Record& s) {
        EXPECT_EQ(s["feed_stock"], 5);
@@ -110,12 +117,21 @@ TEST(SaveCorpus, every_hand_made_save_loads_safely_and_round_trips) {
     const auto names = list_folder(folder.path());
     if (!c.readable) {
       EXPECT_EQ(save["fish_coins"], 55);
-      const bool kept_aside = names.size() == 2 && read_file(folder.file(names[1])) == text;
+      const bool kept_aside = names.size() == 2 && names[1].find(".unreadable-") != std::string::npos &&
+                              read_file(folder.file(names[1])) == text;
       EXPECT_TRUE(kept_aside || text == "{}");
       continue;
     }
     EXPECT_TRUE(outcome.loaded);
-    EXPECT_EQ(names.size(), 1u);
+    if (c.kept == KeptAside::ReplacedValues) {
+      ASSERT_EQ(names.size(), 2u);
+      EXPECT_NE(names[1].find(".replaced-values-"), std::string::npos);
+      EXPECT_EQ(read_file(folder.file(names[1])), text);
+      EXPECT_TRUE(log.warned("replaces stored values"));
+    } else {
+      EXPECT_EQ(names.size(), 1u);
+      EXPECT_FALSE(log.warned("replaces stored values"));
+    }
     c.check(save);
   }
 }
