@@ -56,6 +56,7 @@ struct Growth {
   std::function<aq::Record&(aq::Record& save)> target;
   std::function<aq::Record(size_t n)> entry;
   bool keyed = false;  // a map from each entry's text to true, else a list
+  bool fresh = true;   // the target starts empty, else the entries join its own members
 };
 
 aq::Record& cup(aq::Record& save) {
@@ -67,7 +68,7 @@ aq::Record& cup(aq::Record& save) {
 
 aq::Record grown(aq::Record save, const Growth& growth, size_t count) {
   aq::Record& target = growth.target(save);
-  target = growth.keyed ? aq::Record::object() : aq::Record::array();
+  if (growth.fresh) target = growth.keyed ? aq::Record::object() : aq::Record::array();
   for (size_t n = 0; n < count; ++n) {
     if (growth.keyed) target[growth.entry(n).get<std::string>()] = true;
     else target.push_back(growth.entry(n));
@@ -83,16 +84,26 @@ std::string save_at_limit(const Growth& growth) {
   aq::GameState state(aq::GameState::Setup{&clock, &random, folder.path(), nullptr});
   state.load_or_create();
   const aq::Record save = state._make_save_data();
+  const size_t limit = aq::AquariumSaveService::MAX_SAVE_BYTES;
   const size_t base = aq::SaveCodec::encode(grown(save, growth, 0)).size();
-  const size_t per_1000 = aq::SaveCodec::encode(grown(save, growth, 1000)).size() - base;
-  const size_t count = (aq::AquariumSaveService::MAX_SAVE_BYTES - base) * 1000 / per_1000 - 10;
-  return aq::SaveCodec::encode(grown(save, growth, count));
+  size_t count = 1000;
+  std::string text = aq::SaveCodec::encode(grown(save, growth, count));
+  // Entries grow longer with their number, so the count is refined until the text just fits.
+  for (int pass = 0; pass < 4 && (text.size() > limit || text.size() < limit - limit / 100); ++pass) {
+    count = count * (limit - limit / 200 - base) / (text.size() - base);
+    text = aq::SaveCodec::encode(grown(save, growth, count));
+  }
+  return text;
 }
 
 void load_at_limit(benchmark::State& bench, const Growth& growth) {
   aq::log::set_sink([](aq::LogLevel, const std::string&) {});
   LimitBenchFolder folder;
   const std::string text = save_at_limit(growth);
+  if (text.size() > aq::AquariumSaveService::MAX_SAVE_BYTES) {
+    bench.SkipWithError("the grown save does not fit under the size limit");
+    return;
+  }
   const std::string path = folder.path() + "/" + aq::AquariumSaveService::SAVE_FILE_NAME;
   aq::FakeClock clock(NOW + 3600);
   aq::SeededRandom random(7);
@@ -119,6 +130,13 @@ const Growth OWNED_DECOR{[](aq::Record& s) -> aq::Record& { return s["unlocked_d
 const Growth ROOM_DECOR{[](aq::Record& s) -> aq::Record& { return s["applied_room_decor"]; }, a_text, true};
 const Growth RARE_GUESTS{[](aq::Record& s) -> aq::Record& { return s["rare_fish_state"]; }, a_text, true};
 const Growth SPEEDUPS{[](aq::Record& s) -> aq::Record& { return s["timer_speedup_counts"]; }, a_text, true};
+const Growth KEYS_OF_A_PLACE{[](aq::Record& s) -> aq::Record& { return cup(s); }, a_text, true, false};
+const Growth KEYS_OF_A_FISH{[](aq::Record& s) -> aq::Record& {
+                              aq::Record& fish = cup(s)["fish"];
+                              if (fish.empty()) fish.push_back(a_fish(0));
+                              return fish[0];
+                            },
+                            a_text, true, false};
 const Growth GUIDE_LIST{[](aq::Record& s) -> aq::Record& { return s["first_day_guide"]["dismissed_goal_ids"]; }, a_text};
 
 void BM_load_at_limit_fish_in_a_cup(benchmark::State& b) { load_at_limit(b, FISH_IN_A_CUP); }
@@ -133,6 +151,8 @@ void BM_load_at_limit_room_decor(benchmark::State& b) { load_at_limit(b, ROOM_DE
 void BM_load_at_limit_rare_guests(benchmark::State& b) { load_at_limit(b, RARE_GUESTS); }
 void BM_load_at_limit_speedups(benchmark::State& b) { load_at_limit(b, SPEEDUPS); }
 void BM_load_at_limit_guide_list(benchmark::State& b) { load_at_limit(b, GUIDE_LIST); }
+void BM_load_at_limit_keys_of_a_place(benchmark::State& b) { load_at_limit(b, KEYS_OF_A_PLACE); }
+void BM_load_at_limit_keys_of_a_fish(benchmark::State& b) { load_at_limit(b, KEYS_OF_A_FISH); }
 
 BENCHMARK(BM_load_at_limit_fish_in_a_cup)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_load_at_limit_plants_in_a_cup)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -146,5 +166,7 @@ BENCHMARK(BM_load_at_limit_room_decor)->Unit(benchmark::kMillisecond)->Iteration
 BENCHMARK(BM_load_at_limit_rare_guests)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_load_at_limit_speedups)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_load_at_limit_guide_list)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_load_at_limit_keys_of_a_place)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_load_at_limit_keys_of_a_fish)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
