@@ -103,6 +103,15 @@ const CorpusCase CORPUS[] = {
        EXPECT_EQ(s["pending_fish_species_unlocks"], Record::parse(R"(["fish_02_spoon_tail"])"));
        EXPECT_EQ(s["timer_speedup_counts"], Record::parse(R"({"fish:f_2:pregnancy": 2})"));
      }},
+    // Written by the game: four 3-litre jars at their fish and plant limits, about 64 KB.
+    {"full_four_jars_v1.json", true,
+     [](const Record& s) {
+       EXPECT_EQ(s["fish_coins"], 4321);
+       for (const char* place : {"0", "1", "2", "3"}) {
+         EXPECT_EQ(s["slot_data"][place]["aquarium_id"], "jar3l");
+         EXPECT_EQ(s["slot_data"][place]["fish"].size(), 10u);
+       }
+     }},
 };
 
 TEST(SaveCorpus, every_hand_made_save_loads_safely_and_round_trips) {
@@ -113,6 +122,7 @@ TEST(SaveCorpus, every_hand_made_save_loads_safely_and_round_trips) {
     const std::string text = corpus_file(c.file);
     const auto outcome = SaveRoundTrip(folder.path()).run(text);
     EXPECT_TRUE(outcome.stable());
+    EXPECT_TRUE(outcome.clean());
     const Record save = SaveCodec::decode(outcome.first_save).value;
     const auto names = list_folder(folder.path());
     if (!c.readable) {
@@ -159,6 +169,7 @@ TEST(SaveCorpus, mutated_saves_never_crash_and_round_trip) {
     }
     const auto outcome = round_trip.run(text);
     ASSERT_TRUE(outcome.stable()) << text;
+    ASSERT_TRUE(outcome.clean()) << text;
     for (const auto& name : list_folder(folder.path())) {
       if (name != AquariumSaveService::SAVE_FILE_NAME) std::remove(folder.file(name).c_str());
     }
