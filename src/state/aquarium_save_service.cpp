@@ -39,7 +39,7 @@ bool AquariumSaveService::save_game(const Record& save_data) {
     return false;
   }
   if (protect_unreadable_ && has_save()) {
-    warn("the unreadable save could not be moved aside, so it is not overwritten: " + save_path());
+    warn("the save file could not be kept aside, so it is not overwritten: " + save_path());
     return false;
   }
   protect_unreadable_ = false;

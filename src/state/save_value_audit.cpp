@@ -75,6 +75,9 @@ const ValueRule PLACE_RULES[] = {
 
 bool within(double value, const ValueRule& rule) { return value >= rule.lo && value <= rule.hi; }
 
+// Maps whose every member is checked as well.
+bool checks_members(Kind kind) { return kind == Kind::BoolMap || kind == Kind::CountMap || kind == Kind::RareGuestMap; }
+
 bool is_rare_guest(const std::string& id) {
   static const std::vector<std::string> ids = RareFishCatalog::get_all_ids();
   return std::find(ids.begin(), ids.end(), id) != ids.end();
@@ -109,9 +112,7 @@ private:
       found.push_back(path);
       return;
     }
-    if (!value.is_object() || (rule.kind != Kind::BoolMap && rule.kind != Kind::CountMap && rule.kind != Kind::RareGuestMap)) {
-      return;
-    }
+    if (!checks_members(rule.kind)) return;
     for (auto it = value.begin(); it != value.end(); ++it) {
       if (!holds_member(it.key(), it.value(), rule.kind)) found.push_back(path + "." + it.key());
     }
