@@ -1,7 +1,7 @@
 #pragma once
 // Finds the stored values that loading a save would replace: a value of the wrong kind, a number
 // that is not finite or not a sane integer, or one outside its range, in the top-level progress
-// or in a place record. Missing keys are not replacements (they take their defaults), nor are the
+// (its guide, notice, progression and settings records included) or in a place record. Missing keys are not replacements (they take their defaults), nor are the
 // migrations of older saves. A save the game wrote itself has none.
 
 #include <string>

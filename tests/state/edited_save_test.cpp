@@ -115,6 +115,13 @@ const EditCase VALUE_EDITS[] = {
     {"a claimed goal that is a number", [](Record& s) { s["claimed_achievements"]["first_sale_progress"] = 1; }, {},
      "(claimed_achievements.first_sale_progress)",
      [](const GameState& g) { EXPECT_TRUE(rec::get_bool(g.claimed_achievements, "first_sale_progress")); }},
+    {"a timer start as a text and music louder than full",
+     [](Record& s) {
+       s["progression_state"]["fish_04_puddle_pancake_unlock_started_unix"] = "soon";
+       s["app_settings"]["music_volume"] = 3;
+     },
+     {}, "(progression_state.fish_04_puddle_pancake_unlock_started_unix, app_settings.music_volume)",
+     [](const GameState& g) { EXPECT_EQ(g.get_app_settings()["music_volume"], 1.0); }},
     {"wrong kinds everywhere",
      [](Record& s) {
        for (auto it = s.begin(); it != s.end(); ++it) {
