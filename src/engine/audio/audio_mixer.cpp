@@ -8,11 +8,18 @@
 
 namespace aq {
 
-AudioMixer::AudioMixer() : open_(mixer_backend::open()) {}
+AudioMixer::AudioMixer() {
+  const mixer_backend::OpenResult result = mixer_backend::open();
+  open_ = result == mixer_backend::OpenResult::Opened;
+  unopened_ = result == mixer_backend::OpenResult::NoDevice;
+  if (unopened_) stopping_ = std::thread(mixer_backend::stop_unopened);
+}
 
 AudioMixer::~AudioMixer() {
   for (AudioPlayer* p : players_) p->release();
   if (open_) mixer_backend::close();
+  if (stopping_.joinable()) stopping_.join();
+  if (unopened_) mixer_backend::end_unopened();
 }
 
 double AudioMixer::db_to_linear(double db) { return db <= SILENT_DB ? 0.0 : std::pow(10.0, db / 20.0); }

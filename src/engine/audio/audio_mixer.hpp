@@ -1,7 +1,10 @@
 #pragma once
 // The sound device and its master, music and effects buses with volumes in decibels and mute.
-// Without an audio device it stays silent: players keep their state and make no sound.
+// Without an audio device it stays silent: players keep their state and make no sound, and the
+// sound system the attempt started is stopped on a thread of its own (it can take a tenth of a
+// second), joined when the mixer goes.
 
+#include <thread>
 #include <vector>
 
 #include "engine/audio/audio_bus.hpp"
@@ -45,6 +48,8 @@ private:
   double volume_db_[AUDIO_BUS_COUNT] = {0.0, 0.0, 0.0};
   bool muted_[AUDIO_BUS_COUNT] = {false, false, false};
   bool open_ = false;
+  bool unopened_ = false;
+  std::thread stopping_;
   int channels_ = 0;
   std::vector<AudioPlayer*> players_;
 };
