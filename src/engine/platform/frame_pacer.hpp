@@ -1,0 +1,45 @@
+#pragma once
+// Paces the main loop to the display: a pass of the loop never begins sooner than one display
+// interval after the last began, whether its presents wait for the display (vsync) or not and
+// whether the pass drew anything. It also judges, from the renderer's flags and the measured
+// length of back-to-back presented passes, whether presents really wait for the display.
+
+#include <array>
+
+namespace aq {
+
+class FramePacer {
+public:
+  // The rate assumed when the display does not tell its own.
+  static constexpr double FALLBACK_HZ = 60.0;
+  // Back-to-back presented passes measured before the presents are judged.
+  static constexpr int SAMPLES = 8;
+  // A present that waits for the display makes its pass last most of an interval.
+  static constexpr double PACED_SHARE = 0.5;
+
+  FramePacer(double display_hz, bool vsync_granted);
+
+  // A display rate of zero or less (unknown) means FALLBACK_HZ.
+  void set_display_hz(double hz);
+  double interval() const { return interval_; }
+  // True while presents seem to wait for the display: vsync was granted and, once measured, the
+  // presented passes took most of an interval.
+  bool presents_paced() const { return paced_; }
+
+  // Ends a pass that began at `started` (seconds), now `now`, and presented a frame or not;
+  // answers the seconds to wait before the next pass.
+  double finish_pass(double started, double now, bool presented);
+
+private:
+  void judge();
+
+  double interval_ = 1.0 / FALLBACK_HZ;
+  bool vsync_granted_;
+  bool paced_;
+  bool last_presented_ = false;
+  std::array<double, SAMPLES> samples_{};
+  int sample_count_ = 0;
+  int next_sample_ = 0;
+};
+
+}  // namespace aq
