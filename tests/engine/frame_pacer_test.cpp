@@ -62,6 +62,18 @@ TEST(FramePacer, presents_are_trusted_to_wait_only_while_vsync_was_granted_and_t
   EXPECT_TRUE(ignored.pacer.presents_paced()) << "presents that wait again are trusted again";
 }
 
+TEST(FramePacer, passes_that_draw_for_most_of_an_interval_keep_the_judgement_they_found) {
+  const double most = 0.85 / 60;
+  SimulatedLoop trusted{FramePacer(60, true)};
+  trusted.passes_in(1.0, most);
+  EXPECT_TRUE(trusted.pacer.presents_paced());
+
+  SimulatedLoop distrusted{FramePacer(60, true)};
+  distrusted.passes_in(1.0, 0.002);
+  distrusted.passes_in(2.0, most);
+  EXPECT_FALSE(distrusted.pacer.presents_paced());
+}
+
 TEST(FramePacer, only_a_present_right_after_a_present_is_measured) {
   FramePacer pacer(60, true);
   double now = 0.0;

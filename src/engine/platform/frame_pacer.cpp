@@ -28,7 +28,8 @@ void FramePacer::judge() {
   if (!vsync_granted_ || sample_count_ < SAMPLES) return;
   std::array<double, SAMPLES> sorted = samples_;
   std::nth_element(sorted.begin(), sorted.begin() + SAMPLES / 2, sorted.end());
-  paced_ = sorted[SAMPLES / 2] >= PACED_SHARE * interval_;
+  const double median = sorted[SAMPLES / 2];
+  paced_ = median >= (paced_ ? LOST_SHARE : REGAINED_SHARE) * interval_;
 }
 
 }  // namespace aq

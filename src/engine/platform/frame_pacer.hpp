@@ -14,8 +14,12 @@ public:
   static constexpr double FALLBACK_HZ = 60.0;
   // Back-to-back presented passes measured before the presents are judged.
   static constexpr int SAMPLES = 8;
-  // A present that waits for the display makes its pass last most of an interval.
-  static constexpr double PACED_SHARE = 0.5;
+  // A present that waits for the display makes a pass right after a present last a whole
+  // interval. Presents are no longer trusted when the passes last less than LOST_SHARE of it,
+  // and trusted again from REGAINED_SHARE (the band keeps a pass that draws for most of an
+  // interval from turning the judgement back and forth).
+  static constexpr double LOST_SHARE = 0.75;
+  static constexpr double REGAINED_SHARE = 0.95;
 
   FramePacer(double display_hz, bool vsync_granted);
 
@@ -23,7 +27,7 @@ public:
   void set_display_hz(double hz);
   double interval() const { return interval_; }
   // True while presents seem to wait for the display: vsync was granted and, once measured, the
-  // presented passes took most of an interval.
+  // presented passes took a whole interval.
   bool presents_paced() const { return paced_; }
 
   // Ends a pass that began at `started` (seconds), now `now`, and presented a frame or not;
