@@ -1,5 +1,7 @@
 #include "engine/audio/audio_mixer.hpp"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -12,13 +14,20 @@ AudioMixer::AudioMixer() {
   const mixer_backend::OpenResult result = mixer_backend::open();
   open_ = result == mixer_backend::OpenResult::Opened;
   unopened_ = result == mixer_backend::OpenResult::NoDevice;
-  if (unopened_) stopping_ = std::thread(mixer_backend::stop_unopened);
+  if (!unopened_) return;
+  stopping_ = SDL_CreateThread(
+      [](void*) {
+        mixer_backend::stop_unopened();
+        return 0;
+      },
+      "AudioStop", nullptr);
+  if (stopping_ == nullptr) mixer_backend::stop_unopened();  // no threads here: stop it now
 }
 
 AudioMixer::~AudioMixer() {
   for (AudioPlayer* p : players_) p->release();
   if (open_) mixer_backend::close();
-  if (stopping_.joinable()) stopping_.join();
+  if (stopping_ != nullptr) SDL_WaitThread(stopping_, nullptr);
   if (unopened_) mixer_backend::end_unopened();
 }
 

@@ -4,10 +4,11 @@
 // sound system the attempt started is stopped on a thread of its own (it can take a tenth of a
 // second), joined when the mixer goes.
 
-#include <thread>
 #include <vector>
 
 #include "engine/audio/audio_bus.hpp"
+
+struct SDL_Thread;
 
 namespace aq {
 
@@ -49,7 +50,7 @@ private:
   bool muted_[AUDIO_BUS_COUNT] = {false, false, false};
   bool open_ = false;
   bool unopened_ = false;
-  std::thread stopping_;
+  SDL_Thread* stopping_ = nullptr;
   int channels_ = 0;
   std::vector<AudioPlayer*> players_;
 };
