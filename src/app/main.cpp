@@ -13,6 +13,7 @@
 #include "engine/platform/desktop_window.hpp"
 #include "engine/platform/main_loop.hpp"
 #include "engine/audio/audio_mixer.hpp"
+#include "notices/notice_layouts.hpp"
 #include "platform/desktop_js_host.hpp"
 #include "platform/mixer_buses.hpp"
 #include "platform/mixer_sound_players.hpp"
@@ -119,6 +120,7 @@ int run() {
   register_startup_splash_layout(tree.layouts());
   register_room_layout(tree.layouts());
   register_aquarium_stand_in_layout(tree.layouts());
+  register_notice_layouts(tree.layouts());
   if (!tree.change_scene(STARTUP_SPLASH_LAYOUT).ok) return 1;
   run_main_loop(*window, tree, BACKGROUND);
   tree.shutdown();

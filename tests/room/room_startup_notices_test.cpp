@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include "engine/ui/control.hpp"
+#include "engine/ui/label.hpp"
+#include "notices/first_cycle_complete_popup.hpp"
+#include "notices/fish_unlock_popup.hpp"
+#include "notices/notice_layouts.hpp"
+#include "notices/offline_report_popup.hpp"
 #include "room/room_scene.hpp"
 #include "room/room_startup_notices.hpp"
 #include "room/room_test_support.hpp"
@@ -92,6 +99,52 @@ TEST_F(RoomNotices, a_missing_notice_window_shows_nothing_and_keeps_the_pending_
   auto& room_notices = *dynamic_cast<RoomScene*>(bare.screen())->startup_notices();
   EXPECT_EQ(room_notices.fish_unlock_node(), nullptr);
   EXPECT_EQ(bare.state->pending_fish_species_unlocks, std::vector<std::string>{"fish_02_spoon_tail"});
+}
+
+// The room with the game's own notice windows.
+struct RoomRealNotices : ::testing::Test {
+  RoomWorld world;
+  void SetUp() override {
+    ASSERT_TRUE(world.h.ok());
+    register_notice_layouts(world.h.tree().layouts());
+    world.start_game();
+  }
+  RoomStartupNotices& notices() { return *dynamic_cast<RoomScene*>(world.screen())->startup_notices(); }
+};
+
+TEST_F(RoomRealNotices, pending_species_open_in_order_and_each_leaves_the_list_when_closed) {
+  world.state->pending_fish_species_unlocks = {"fish_02_spoon_tail", "fish_03_mosquito_tail"};
+  world.state->last_offline_summary = {{"changed", true}, {"elapsed_seconds", 7200}, {"new_plants", 1}};
+  world.state->save_now();
+  world.enter_room();
+  auto* notice = dynamic_cast<FishUnlockPopup*>(notices().fish_unlock_node());
+  ASSERT_NE(notice, nullptr);
+  ASSERT_TRUE(notice->is_shown());
+  EXPECT_EQ(notice->get_node_as<Label>("Window/Margin/Rows/Name")->text(), "Ложкохвост");
+  EXPECT_FALSE(notice->get_node_as<Control>("Window/Margin/Rows/Buttons/ShopButton")->is_visible());
+  world.h.press("UI/FishUnlockPopup/Window/Margin/Rows/Buttons/CloseButton");
+  world.wait_seconds(0.3);
+  EXPECT_EQ(world.state->pending_fish_species_unlocks, std::vector<std::string>{"fish_03_mosquito_tail"});
+  ASSERT_TRUE(notice->is_shown());
+  EXPECT_EQ(notice->get_node_as<Label>("Window/Margin/Rows/Name")->text(), "Мушкохвост");
+  world.h.key(SDLK_ESCAPE);
+  world.wait_seconds(0.3);
+  EXPECT_FALSE(notice->is_shown());
+  EXPECT_TRUE(world.state->pending_fish_species_unlocks.empty());
+  world.restart_from_save();
+  EXPECT_TRUE(world.state->pending_fish_species_unlocks.empty());
+}
+
+TEST_F(RoomRealNotices, the_stored_summary_opens_the_real_offline_report_and_esc_closes_it) {
+  world.state->last_offline_summary = {{"changed", true}, {"elapsed_seconds", 7200}, {"new_plants", 1}};
+  world.enter_room();
+  auto* report = dynamic_cast<OfflineReportPopup*>(notices().offline_report_node());
+  ASSERT_NE(report, nullptr);
+  EXPECT_TRUE(report->is_shown());
+  EXPECT_EQ(report->shown_lines().size(), 3u);
+  world.h.key(SDLK_ESCAPE);
+  world.h.step();
+  EXPECT_FALSE(report->is_shown());
 }
 
 }  // namespace

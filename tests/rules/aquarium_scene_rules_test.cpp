@@ -142,3 +142,19 @@ TEST(AquariumDerived, without_dead_fish_nothing_is_written) {
 
 }  // namespace
 }  // namespace aq
+
+namespace aq {
+namespace {
+
+TEST(AquariumLimits, a_bought_fish_fits_while_the_list_counting_dead_fish_is_below_the_purchase_limit) {
+  Record slot = slot_with(2);
+  slot["fish"].push_back({{"species_id", "kotfish"}, {"state", "dead"}});
+  EXPECT_FALSE(AquariumSceneRules::has_room_for_bought_fish(slot, "cup"));
+  EXPECT_TRUE(AquariumSceneRules::has_room_for_bought_fish(slot, "jar3l"));
+  EXPECT_TRUE(AquariumSceneRules::has_room_for_bought_fish(slot_with(2), "cup"));
+  EXPECT_FALSE(AquariumSceneRules::has_room_for_bought_fish(slot_with(0), "no_such_type"));
+  EXPECT_TRUE(AquariumSceneRules::has_room_for_bought_fish({{"fish", "not a list"}}, "cup"));
+}
+
+}  // namespace
+}  // namespace aq

@@ -108,6 +108,10 @@ int64_t AquariumSceneRules::get_current_fish_capacity(std::string_view aquarium_
   return AquariumCatalog::get_buy_fish_limit(aquarium_type);
 }
 
+bool AquariumSceneRules::has_room_for_bought_fish(const Record& slot_data, std::string_view aquarium_type) {
+  return static_cast<int64_t>(fields::list_size(slot_data, "fish")) < AquariumCatalog::get_buy_fish_limit(aquarium_type);
+}
+
 int64_t AquariumSceneRules::get_current_fish_comfort_limit(std::string_view aquarium_type) const {
   return AquariumCatalog::get_comfort_fish_limit(aquarium_type);
 }

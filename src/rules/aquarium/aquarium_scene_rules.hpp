@@ -30,6 +30,10 @@ public:
   int64_t remove_dead_fish_from_slot(int64_t slot_id) const;
 
   int64_t get_current_fish_capacity(std::string_view aquarium_type) const;
+  // Whether one more bought fish may join the place: its fish list, dead fish included, is
+  // below the type's purchase limit. The fish shop asks before it takes the price, and the
+  // aquarium screen before it adds the bought fish, so both decide alike.
+  static bool has_room_for_bought_fish(const Record& slot_data, std::string_view aquarium_type);
   int64_t get_current_fish_comfort_limit(std::string_view aquarium_type) const;
   int64_t get_current_birth_limit(std::string_view aquarium_type) const;
   int64_t get_current_plant_capacity(std::string_view aquarium_type) const;

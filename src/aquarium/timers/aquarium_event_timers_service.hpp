@@ -1,0 +1,41 @@
+#pragma once
+// Lists the running timers of one aquarium: a fish growing up, growing old, its end of life,
+// a pregnancy, a female's and a male's rest, a plant's next stage and a grown plant's next
+// shoot. It only reads: the place's record is never changed and nothing is saved.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/record.hpp"
+#include "rules/rule_context.hpp"
+
+namespace aq {
+
+class AquariumEventTimersService {
+public:
+  explicit AquariumEventTimersService(RuleContext context) : context_(context) {}
+
+  // Every running timer of the place as a TimerEventRecord, earliest finish first.
+  std::vector<Record> collect_events(const Record& slot_data, const std::string& aquarium_type = "",
+                                     double plant_time_scale = 1.0) const;
+  // The same records limited to the kinds a speed-up can shorten, in the same order.
+  std::vector<Record> collect_actionable_events(const Record& slot_data, const std::string& aquarium_type = "",
+                                                double plant_time_scale = 1.0) const;
+
+  // The records the aquarium screen adds for the events panel. A visiting rare guest (an entry
+  // of the game state's active guests): none when its departure is not in the future.
+  static std::vector<Record> rare_visit_events(const std::vector<Record>& active_guests, int64_t now_unix);
+  // A timed species unlock from its unlock status; none unless started and not yet unlocked.
+  static std::vector<Record> species_unlock_events(const std::string& species_id, const Record& unlock_status,
+                                                   int64_t now_unix);
+
+private:
+  void add_fish_events(const Record& raw_fish, int64_t now, std::vector<Record>& out) const;
+  void add_plant_events(const Record& raw_plant, const Record& slot_data, const std::string& aquarium_type,
+                        double time_scale, bool room_for_shoot, int64_t now, std::vector<Record>& out) const;
+
+  RuleContext context_;
+};
+
+}  // namespace aq

@@ -1,0 +1,61 @@
+#pragma once
+// The residents window's test host: a game state in a temporary folder on a fixed clock, the
+// translation service, a sound service whose plays are recorded, and a screen holding the
+// window, with every signal of the window written down in the order it came.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "aquarium/residents/residents_popup.hpp"
+#include "base/clock.hpp"
+#include "base/random_source.hpp"
+#include "base/service_registry.hpp"
+#include "engine/headless/headless.hpp"
+#include "platform/aquarium_audio_service.hpp"
+#include "platform/aquarium_localization.hpp"
+#include "platform/fake_js_host.hpp"
+#include "state/game_state.hpp"
+#include "state/state_test_support.hpp"
+
+namespace aq::residents_test {
+
+struct ResidentsWorld {
+  static constexpr int64_t START_UNIX = 1798675200;  // 2027-01-01 00:00 UTC
+  static constexpr int SLOT = 0;
+
+  testing_support::TempFolder folder;
+  FakeClock clock{START_UNIX};
+  SeededRandom random{7};
+  ServiceRegistry services;
+  std::shared_ptr<GameState> state;
+  std::shared_ptr<AquariumLocalization> l10n;
+  FakeJsHost page;
+  std::shared_ptr<AquariumAudioService> audio;
+  Headless h;
+  ResidentsPopup* popup = nullptr;
+  // "sale_completed:<amount>", "data_changed", "speedup_requested:<timer_key>", with the coins
+  // and the fish count the game state held at that moment.
+  std::vector<std::string> signals;
+
+  ResidentsWorld();
+  ~ResidentsWorld();
+
+  // Stores the place record (normalized, unsaved) with its aquarium type as the current one.
+  void put_slot(const Record& slot, const std::string& aquarium_id = "jar3l");
+  SlotRecord& slot() { return state->get_slot_data(SLOT); }
+  void open();
+  // How many times the page was asked to play the sound.
+  int plays(const std::string& sound_id) const;
+  // The list's live cards and titles (not those on their way out), in order.
+  std::vector<Node*> list_items() const;
+  std::vector<std::string> list_item_names() const;
+  Node* item(const std::string& name) const;
+
+  // A fish of the species born `age_hours` ago, with fields to merge over it.
+  Record fish(const std::string& species_id, const std::string& sex, double age_hours,
+              const Record& extra = Record::object());
+  RuleContext rules() { return {clock, random}; }
+};
+
+}  // namespace aq::residents_test
