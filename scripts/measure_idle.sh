@@ -11,14 +11,14 @@
 #
 # Usage: scripts/measure_idle.sh [idle seconds, default 20]
 # Environment: AQ_MEASURE_BUILD (the Release build folder, default build-release),
-# AQ_SETTLE_SECONDS (from launch to the room at rest, default 8), AQ_LAUNCHES (default 5).
+# AQ_SETTLE_SECONDS (from launch to the room at rest, default 8), AQ_LAUNCHES (default 7).
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${AQ_MEASURE_BUILD:-$root/build-release}"
 idle_seconds="${1:-20}"
 settle_seconds="${AQ_SETTLE_SECONDS:-8}"
-launches="${AQ_LAUNCHES:-5}"
+launches="${AQ_LAUNCHES:-7}"
 display_number=97
 
 fail() {
