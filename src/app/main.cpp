@@ -13,6 +13,7 @@
 #include "engine/platform/desktop_window.hpp"
 #include "engine/platform/main_loop.hpp"
 #include "engine/audio/audio_mixer.hpp"
+#include "aquarium/screen/aquarium_scene.hpp"
 #include "notices/notice_layouts.hpp"
 #include "platform/desktop_js_host.hpp"
 #include "platform/mixer_buses.hpp"
@@ -28,7 +29,6 @@
 #include "platform/web_js_host.hpp"
 #include "platform/web_storage.hpp"
 #include "platform/window_mode_service.hpp"
-#include "room/aquarium_stand_in_screen.hpp"
 #include "room/game_state_room_progress.hpp"
 #include "room/room_scene.hpp"
 #include "room/scene_transition.hpp"
@@ -119,7 +119,7 @@ int run() {
   }
   register_startup_splash_layout(tree.layouts());
   register_room_layout(tree.layouts());
-  register_aquarium_stand_in_layout(tree.layouts());
+  register_aquarium_scene_layout(tree.layouts());
   register_notice_layouts(tree.layouts());
   if (!tree.change_scene(STARTUP_SPLASH_LAYOUT).ok) return 1;
   run_main_loop(*window, tree, BACKGROUND);

@@ -50,6 +50,10 @@ void play_coin_spend() {
   if (auto* sound = audio()) sound->play_coin_spend();
 }
 
+void play_coin_gain() {
+  if (auto* sound = audio()) sound->play_coin_gain();
+}
+
 std::shared_ptr<Texture> texture(const Node& node, std::string_view path) {
   SceneTree* tree = node.tree();
   if (tree == nullptr || tree->renderer() == nullptr || path.empty()) return nullptr;

@@ -38,6 +38,7 @@ void play_button_click();
 // The tap of a room place: audio unlocked with the reason "tap", then the tap sound.
 void play_tap();
 void play_coin_spend();
+void play_coin_gain();
 
 // The picture at a resource path through the node's renderer; null outside a drawn tree or
 // when the file is missing or no picture.

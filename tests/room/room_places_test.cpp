@@ -169,28 +169,28 @@ TEST_F(RoomPlaces, a_press_on_a_place_with_an_aquarium_makes_it_current_and_ente
   EXPECT_EQ(world.h.tree().current_scene_name(), AQUARIUM_LAYOUT);
 }
 
-TEST_F(RoomPlaces, the_aquarium_stand_in_returns_to_the_room) {
+TEST_F(RoomPlaces, the_aquarium_screen_returns_to_the_room) {
   enter();
   press_slot(0);
   choose("cup");
   world.h.step(2);
   world.h.draw();
-  EXPECT_TRUE(world.h.save_png(capture_path("aquarium_stand_in.png")));
+  EXPECT_TRUE(world.h.save_png(capture_path("aquarium_screen.png")));
   ASSERT_TRUE(world.h.press("UI/BackButton"));
-  world.h.step(3);
+  world.h.advance_seconds(0.4);
   EXPECT_EQ(world.h.tree().current_scene_name(), ROOM_LAYOUT);
   EXPECT_FALSE(slot(0).get_node("PlusIcon")->is_visible());
 }
 
-TEST_F(RoomPlaces, the_aquarium_stand_in_names_the_aquarium_in_the_current_language) {
+TEST_F(RoomPlaces, the_aquarium_screen_speaks_the_current_language) {
   enter();
   world.l10n->set_language("en");
   press_slot(0);
   choose("cup");
   world.h.step(2);
-  const auto* title = world.screen()->get_node_as<Label>("UI/Title");
-  ASSERT_NE(title, nullptr);
-  EXPECT_EQ(title->text(), "Cup");
+  const auto* back = world.screen()->get_node_as<Button>("UI/BackButton");
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->text(), "Back");
 }
 
 TEST_F(RoomPlaces, a_language_change_rebuilds_the_open_choice_window) {

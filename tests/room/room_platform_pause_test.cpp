@@ -45,8 +45,9 @@ TEST_F(RoomPause, a_resume_request_unpauses_the_places) {
 TEST_F(RoomPause, the_room_stops_listening_once_it_is_gone) {
   world.h.tree().change_scene(AQUARIUM_LAYOUT);
   world.h.step(2);
-  EXPECT_EQ(ads->platform_pause_requested.receiver_count(), 0u);
-  EXPECT_EQ(ads->platform_resume_requested.receiver_count(), 0u);
+  // What listens now is the aquarium screen alone.
+  EXPECT_EQ(ads->platform_pause_requested.receiver_count(), 1u);
+  EXPECT_EQ(ads->platform_resume_requested.receiver_count(), 1u);
 }
 
 }  // namespace

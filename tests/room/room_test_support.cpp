@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "base/paths.hpp"
-#include "room/aquarium_stand_in_screen.hpp"
+#include "aquarium/screen/aquarium_scene.hpp"
 #include "room/room_scene.hpp"
 #include "room/startup_splash.hpp"
 
@@ -13,7 +13,7 @@ RoomWorld::RoomWorld() {
   h.tree().set_services(&services);
   register_startup_splash_layout(h.tree().layouts());
   register_room_layout(h.tree().layouts());
-  register_aquarium_stand_in_layout(h.tree().layouts());
+  register_aquarium_scene_layout(h.tree().layouts());
   l10n = std::make_shared<AquariumLocalization>(resource_root());
   services.add("Aqua_L10n", l10n);
   services.add(SceneTransition::SERVICE_NAME, std::make_shared<SceneTransition>(h.tree()));

@@ -88,6 +88,25 @@ Label& add_fitted_label(Node& parent, const char* name, FontFace face, int size,
   return label;
 }
 
+Panel& add_gold_panel(Control& parent, const char* name, Color fill, Vector2 size) {
+  auto& panel = parent.add<Panel>(name, style::outlined(fill, 14, 3));
+  panel.set_mouse_filter(MouseFilter::Ignore);
+  panel.set_size(size);
+  return panel;
+}
+
+// One row inside a panel, kept off its edges by the margins (left, top, right, bottom).
+HBox& add_padded_row(Panel& panel, const double (&margins)[4], double separation) {
+  auto& margin = panel.add<Margin>("Margin");
+  margin.set_margins(margins[0], margins[1], margins[2], margins[3]);
+  margin.set_anchors_preset(AnchorPreset::FullRect);
+  margin.set_mouse_filter(MouseFilter::Ignore);
+  auto& row = margin.add<HBox>("Row");
+  row.set_separation(separation);
+  row.set_mouse_filter(MouseFilter::Ignore);
+  return row;
+}
+
 }  // namespace
 
 Control* CoinBalanceFeedback::chip() const { return live(chip_); }
@@ -118,16 +137,8 @@ void CoinBalanceFeedback::build(Control& parent) {
 }
 
 void CoinBalanceFeedback::build_chip(Control& parent) {
-  auto& chip = parent.add<Panel>("CoinBalancePanel", style::outlined(style::CHIP_GOLD, 14, 3));
-  chip.set_mouse_filter(MouseFilter::Ignore);
-  chip.set_size(CHIP_SIZE);
-  auto& margin = chip.add<Margin>("Margin");
-  margin.set_margins(62, 7, 12, 7);
-  margin.set_anchors_preset(AnchorPreset::FullRect);
-  margin.set_mouse_filter(MouseFilter::Ignore);
-  auto& row = margin.add<HBox>("Row");
-  row.set_separation(5);
-  row.set_mouse_filter(MouseFilter::Ignore);
+  auto& chip = add_gold_panel(parent, "CoinBalancePanel", style::CHIP_GOLD, CHIP_SIZE);
+  HBox& row = add_padded_row(chip, {62, 7, 12, 7}, 5);
   row.add<Spacer>("Gap").set_custom_minimum_size({14, 0});
   auto& slot = row.add<FloatingSlot>("CoinBalanceLabelSlot");
   slot.set_v_size_flags(SIZE_SHRINK_CENTER);
@@ -154,25 +165,19 @@ void CoinBalanceFeedback::build_coin_box(Control& parent) {
 }
 
 void CoinBalanceFeedback::build_reward(Control& parent) {
-  auto& reward = parent.add<Panel>("CoinRewardPanel", style::outlined(style::REWARD_GOLD, 14, 3));
-  reward.set_mouse_filter(MouseFilter::Ignore);
-  reward.set_size(REWARD_SIZE);
+  auto& reward = add_gold_panel(parent, "CoinRewardPanel", style::REWARD_GOLD, REWARD_SIZE);
   reward.set_pivot(REWARD_PIVOT);
   reward.set_visible(false);
   reward.set_alpha(0.0);
   reward.set_scale({REWARD_HIDDEN_SCALE, REWARD_HIDDEN_SCALE});
-  auto& margin = reward.add<Margin>("Margin");
-  margin.set_margins(12, 8, 12, 8);
-  margin.set_anchors_preset(AnchorPreset::FullRect);
-  margin.set_mouse_filter(MouseFilter::Ignore);
-  auto& row = margin.add<HBox>("Row");
-  row.set_separation(9);
+  HBox& row = add_padded_row(reward, {12, 8, 12, 8}, 9);
   row.set_alignment(BoxAlign::Center);
-  row.set_mouse_filter(MouseFilter::Ignore);
   auto& slot = row.add<FloatingSlot>("CoinRewardIconSlot");
   slot.set_custom_minimum_size({30, 30});
   slot.set_v_size_flags(SIZE_SHRINK_CENTER);
   auto& coin = slot.add<TextureRect>("CoinRewardIcon");
+  // The hidden pop-up learns its coin's size only at its first layout; the hop turns about the centre.
+  coin.resized.connect(coin, [&coin] { coin.set_pivot(coin.size() * 0.5); });
   coin.set_texture(room::texture(parent, COIN_ICON_PATH));
   Label& amount = add_fitted_label(row, "CoinRewardLabel", FontFace::Bold, 20, {88, 36}, HAlign::Right);
   amount.set_v_size_flags(SIZE_SHRINK_CENTER);

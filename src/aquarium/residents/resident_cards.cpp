@@ -149,8 +149,18 @@ Control& ResidentCards::add_fish_card(VBox& list, const FishCardData& data, std:
           ? add_sale_row(info, true, sale_line(entry.sell_price), room::t("residents.sell", "Продать"), style::SALE)
           : add_sale_row(info, false, room::t("residents.dead_cleanup", "Уборка: мёртвая рыбка"),
                          room::t("residents.remove_dead", "Убрать мёртвую"), style::REMOVAL);
-  if (entry.is_sellable) action.set_marker(SKIP_BUTTON_CLICK_SOUND, true);
-  action.pressed.connect(action, std::move(on_action));
+  if (entry.is_sellable) {
+    action.set_marker(SKIP_BUTTON_CLICK_SOUND, true);
+    action.pressed.connect(action, std::move(on_action));
+  } else {
+    // The removal rebuilds the list and so frees this button; a click hooked on the button would
+    // be cut by that, so the press plays it itself, after the action as every click.
+    action.set_marker(BUTTON_CLICK_SOUND_CONNECTED, true);
+    action.pressed.connect(action, [on_action = std::move(on_action)] {
+      on_action();
+      room::play_button_click();
+    });
+  }
 
   const std::string hint = ResidentTexts::sell_hint(entry.state_name, fish, entry.sell_price) + "\n" +
                            FishDisplayTextService::get_sale_condition_text(fish, data.water, data.satiety, data.now);

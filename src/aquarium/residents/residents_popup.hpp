@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "aquarium/residents/coin_balance_feedback.hpp"
@@ -20,7 +21,6 @@ class GameState;
 class ResidentTimerRows;
 class Scroll;
 class VBox;
-struct ResidentFishEntry;
 
 class ResidentsPopup : public Control {
 public:
@@ -55,7 +55,9 @@ public:
   bool is_open() const { return is_visible(); }
   int current_slot_id() const { return current_slot_id_; }
 
-  // The rows at the foot of every fish card; none until they are given.
+  // The rows at the foot of every fish card (growth, breeding, age); none until they are given.
+  // They pass their speed-up requests on as speedup_requested and, after a coin speed-up of one
+  // of them, call _refresh_coin_balance_label.
   void set_timer_rows(std::unique_ptr<ResidentTimerRows> rows);
   ResidentTimerRows* timer_rows() const { return timer_rows_.get(); }
 
@@ -92,6 +94,11 @@ private:
   void add_fish_section(VBox& list, const Record& slot, GameState& state);
   void add_plant_section(VBox& list, const Record& slot, GameState& state);
   void add_environment_section(VBox& list, const Record& slot);
+  // Takes the fish at the index out of the place's live list when it is dead now (or, for a sale,
+  // alive), dropping its speed-up counts; its normalized copy, or nothing when it is not there.
+  std::optional<Record> take_fish(int fish_index, bool dead);
+  // Reports the sale, credits its price and hands the place back with saving.
+  void credit_sale(GameState& state, int slot_id, int64_t price);
   // The feedback of a sale whose coins are credited and whose place is saved; then data_changed.
   void finish_sale(int64_t price);
   // Hides, renames and frees at the end of the frame every child of the node.

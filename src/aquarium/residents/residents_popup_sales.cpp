@@ -2,6 +2,7 @@
 // press looks its resident up again in the live record, since the list may be older than it.
 
 #include <algorithm>
+#include <optional>
 
 #include "aquarium/residents/resident_texts.hpp"
 #include "aquarium/residents/residents_popup.hpp"
@@ -43,6 +44,14 @@ int find_plant_index(const Record& plants, const std::string& plant_uid) {
   return -1;
 }
 
+// A debug build's note of a place left holding more plants than its type allows.
+void warn_if_over_plant_limit(const std::string& aquarium_type, size_t count) {
+  const int64_t limit = AquariumCatalog::get_plant_birth_limit(aquarium_type);
+  if (!log::is_debug_build() || static_cast<int64_t>(count) <= limit) return;
+  log::warn("ResidentsPopup", "Plant count exceeded birth limit after sell: aquarium_id=" + aquarium_type +
+                                  " count=" + std::to_string(count) + " limit=" + std::to_string(limit));
+}
+
 // Clears the plant-sale lock on every way out of a sale.
 class SellLock {
 public:
@@ -61,25 +70,36 @@ void ResidentsPopup::forget_speedups(GameState& state, const char* kind, const s
   if (!uid.empty()) state.clear_timer_speedup_counts_for_subject(std::string(kind) + ":" + uid + ":", false);
 }
 
-void ResidentsPopup::_on_sell_fish_pressed(int fish_index) {
+std::optional<Record> ResidentsPopup::take_fish(int fish_index, bool dead) {
   GameState* state = room::game_state();
-  const int slot_id = current_slot_id_;
-  if (state == nullptr || slot_id < 0) return;
-  SlotRecord& slot = state->get_slot_data(slot_id);
+  if (state == nullptr || current_slot_id_ < 0) return std::nullopt;
+  SlotRecord& slot = state->get_slot_data(current_slot_id_);
   const Record* stored = fish_at(slot, fish_index);
-  if (stored == nullptr) return;
+  if (stored == nullptr) return std::nullopt;
   const RuleContext rules = state->rule_context();
-  const int64_t now = rules.now();
-  const Record fish = FishFactory::normalize_fish_dict(*stored, rules);
-  if (FishEconomy::get_state(fish, now) == "dead") return;
-  const int64_t price = std::max<int64_t>(
-      0, FishEconomy::get_sell_price(fish, ResidentTexts::water_of(slot), ResidentTexts::satiety_of(slot), now));
-  Record& fish_list = *list_of(slot, "fish");
-  fish_list.erase(static_cast<size_t>(fish_index));
+  Record fish = FishFactory::normalize_fish_dict(*stored, rules);
+  if ((FishEconomy::get_state(fish, rules.now()) == "dead") != dead) return std::nullopt;
+  list_of(slot, "fish")->erase(static_cast<size_t>(fish_index));
   forget_speedups(*state, "fish", rec::get_string(fish, "fish_uid"));
+  return fish;
+}
+
+void ResidentsPopup::credit_sale(GameState& state, int slot_id, int64_t price) {
   sale_completed.emit(price);
-  state->fish_coins = sat_add(state->fish_coins, price);
-  state->set_slot_data(slot_id, state->get_slot_data(slot_id), true);
+  state.fish_coins = sat_add(state.fish_coins, price);
+  state.set_slot_data(slot_id, state.get_slot_data(slot_id), true);
+}
+
+void ResidentsPopup::_on_sell_fish_pressed(int fish_index) {
+  const int slot_id = current_slot_id_;
+  const std::optional<Record> fish = take_fish(fish_index, false);
+  if (!fish) return;
+  GameState& state = *room::game_state();
+  const SlotRecord& slot = state.get_slot_data(slot_id);
+  const int64_t price = std::max<int64_t>(0, FishEconomy::get_sell_price(*fish, ResidentTexts::water_of(slot),
+                                                                         ResidentTexts::satiety_of(slot),
+                                                                         state.now_unix()));
+  credit_sale(state, slot_id, price);
   finish_sale(price);
 }
 
@@ -107,31 +127,17 @@ void ResidentsPopup::_on_sell_plant_pressed(const std::string& plant_uid) {
     price = std::max<int64_t>(0, PlantEconomy::get_sell_price(plant, slot, aquarium_type, rules));
     plants->erase(static_cast<size_t>(index));
     forget_speedups(*state, "plant", uid);
-    const int64_t limit = AquariumCatalog::get_plant_birth_limit(aquarium_type);
-    if (log::is_debug_build() && static_cast<int64_t>(plants->size()) > limit) {
-      log::warn("ResidentsPopup", "Plant count exceeded birth limit after sell: aquarium_id=" + aquarium_type +
-                                      " count=" + std::to_string(plants->size()) + " limit=" + std::to_string(limit));
-    }
-    sale_completed.emit(price);
-    state->fish_coins = sat_add(state->fish_coins, price);
-    state->set_slot_data(slot_id, state->get_slot_data(slot_id), true);
+    warn_if_over_plant_limit(aquarium_type, plants->size());
+    credit_sale(*state, slot_id, price);
   }
   finish_sale(price);
 }
 
 void ResidentsPopup::_on_remove_dead_fish_pressed(int fish_index) {
-  GameState* state = room::game_state();
   const int slot_id = current_slot_id_;
-  if (state == nullptr || slot_id < 0) return;
-  SlotRecord& slot = state->get_slot_data(slot_id);
-  const Record* stored = fish_at(slot, fish_index);
-  if (stored == nullptr) return;
-  const RuleContext rules = state->rule_context();
-  const Record fish = FishFactory::normalize_fish_dict(*stored, rules);
-  if (FishEconomy::get_state(fish, rules.now()) != "dead") return;
-  list_of(slot, "fish")->erase(static_cast<size_t>(fish_index));
-  forget_speedups(*state, "fish", rec::get_string(fish, "fish_uid"));
-  state->set_slot_data(slot_id, slot, true);
+  if (!take_fish(fish_index, true)) return;
+  GameState& state = *room::game_state();
+  state.set_slot_data(slot_id, state.get_slot_data(slot_id), true);
   _rebuild_content();
   data_changed.emit();
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "aquarium/screen/side_panel_ports.hpp"
 #include "aquarium/timers/events_panel_debug_card.hpp"
 #include "base/record.hpp"
 #include "engine/core/signal.hpp"
@@ -27,7 +28,7 @@ class Scroll;
 class Tween;
 class VBox;
 
-class AquariumEventTimersPanel : public Panel {
+class AquariumEventTimersPanel : public Panel, public EventsPanelPort {
 public:
   static constexpr double INNER_PADDING_X = 12;
   static constexpr double INNER_PADDING_BOTTOM = 12;
@@ -49,16 +50,18 @@ public:
   EventsPanelDebugSignals debug_signals;
 
   void sync_layout(double panel_left, double panel_top, double panel_width, double panel_expanded_height,
-                   double hidden_header_height);
+                   double hidden_header_height) override;
   void set_debug_enabled(bool enabled);
   void set_events(const std::vector<Record>& events);
   void refresh_language();
   void show_debug_message(const std::string& text);
-  void open_panel();
-  void close_panel();
-  bool is_open() const { return open_; }
-  bool is_animating() const { return animating_; }
-  std::string debug_state() const;
+  void open_panel() override;
+  void close_panel() override;
+  bool is_open() const override { return open_; }
+  bool is_animating() const override { return animating_; }
+  // The screen hides the panel under its windows; hiding does not close it.
+  void set_panel_visible(bool visible) override { set_visible(visible); }
+  std::string debug_state() const override;
 
   void process(double dt) override;
   // Rewrites every countdown and speed-up button from the stored records and the clock.

@@ -122,6 +122,18 @@ std::vector<Record> AquariumEventTimersService::collect_actionable_events(const 
   return events;
 }
 
+std::vector<std::string> AquariumEventTimersService::active_timer_keys(const std::map<int, Record>& places) const {
+  std::vector<std::string> keys;
+  for (const auto& [slot_id, slot] : places) {
+    const std::string aquarium_id = rec::get_string(slot, "aquarium_id");
+    if (aquarium_id.empty()) continue;
+    for (const Record& event : collect_actionable_events(slot, aquarium_id)) {
+      keys.push_back(rec::get_string(event, "timer_key"));
+    }
+  }
+  return keys;
+}
+
 void AquariumEventTimersService::add_fish_events(const Record& raw_fish, int64_t now, std::vector<Record>& out) const {
   if (!raw_fish.is_object()) return;
   Record fish = FishFactory::normalize_fish_dict(raw_fish, context_);

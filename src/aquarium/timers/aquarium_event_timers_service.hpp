@@ -4,6 +4,7 @@
 // shoot. It only reads: the place's record is never changed and nothing is saved.
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,11 @@ public:
   // The same records limited to the kinds a speed-up can shorten, in the same order.
   std::vector<Record> collect_actionable_events(const Record& slot_data, const std::string& aquarium_type = "",
                                                 double plant_time_scale = 1.0) const;
+
+  // The timer keys of every speed-up-able timer running in the given places (each place's
+  // aquarium_id as its type; places without an aquarium skipped), for dropping the coin counts
+  // of timers that no longer run.
+  std::vector<std::string> active_timer_keys(const std::map<int, Record>& places) const;
 
   // The records the aquarium screen adds for the events panel. A visiting rare guest (an entry
   // of the game state's active guests): none when its departure is not in the future.

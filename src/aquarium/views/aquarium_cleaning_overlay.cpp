@@ -22,8 +22,6 @@ constexpr double SOUND_MOVE_DISTANCE = 2.0;
 // Rounds half away from zero, as the counts of spots are given.
 int round_half_away(double v) { return static_cast<int>(v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5)); }
 
-AquariumAudioService* sound_of(const Node& node) { return node.is_inside_tree() ? views::audio() : nullptr; }
-
 }  // namespace
 
 AquariumCleaningOverlay::AquariumCleaningOverlay(std::string name)
@@ -167,7 +165,7 @@ bool AquariumCleaningOverlay::start_cleaning(const views::Polygon2& swim_polygon
   if (value >= clean_enough_value() || clean_polygon_.size() < 3) return false;
   if (spots_.empty()) generate_spots(value);
   if (spots_.empty()) return false;
-  if (auto* sound = sound_of(*this)) sound->stop_care_loops();
+  if (auto* sound = views::audio_for(*this)) sound->stop_care_loops();
   active_ = true;
   dragging_ = false;
   using_touch_ = false;
@@ -191,7 +189,7 @@ void AquariumCleaningOverlay::scrub_at(Vector2 p, double step) {
   }
   if (!is_inside_clean_area(p)) return;
   if (!last_sound_position_ || views::distance(p, *last_sound_position_) >= SOUND_MOVE_DISTANCE) {
-    if (auto* sound = sound_of(*this)) sound->play_sponge_scrub_loop();
+    if (auto* sound = views::audio_for(*this)) sound->play_sponge_scrub_loop();
     last_sound_position_ = p;
   }
   const double t = std::max(step, 0.016);
@@ -233,7 +231,7 @@ void AquariumCleaningOverlay::recompute_water_value() {
 }
 
 void AquariumCleaningOverlay::end_run() {
-  if (auto* sound = sound_of(*this)) sound->stop_sponge_scrub_loop();
+  if (auto* sound = views::audio_for(*this)) sound->stop_sponge_scrub_loop();
   active_ = false;
   dragging_ = false;
   using_touch_ = false;
@@ -327,7 +325,7 @@ void AquariumCleaningOverlay::handle_input(InputEvent& event) {
       return;
     }
     dragging_ = false;
-    if (auto* sound = sound_of(*this)) sound->stop_sponge_scrub_loop();
+    if (auto* sound = views::audio_for(*this)) sound->stop_sponge_scrub_loop();
     if (inside_area) event.set_handled();
     return;
   }

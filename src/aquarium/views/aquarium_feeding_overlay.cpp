@@ -23,8 +23,6 @@ constexpr double BELOW_WATER_DROP = 30.0;
 constexpr double VIEWPORT_MARGIN = 80.0;
 constexpr double FADED_OUT_ALPHA = 0.02;
 
-AquariumAudioService* sound_of(const Node& node) { return node.is_inside_tree() ? views::audio() : nullptr; }
-
 }  // namespace
 
 AquariumFeedingOverlay::AquariumFeedingOverlay(std::string name)
@@ -41,17 +39,23 @@ void AquariumFeedingOverlay::ready() {
   tree()->add_input_watcher(*this, [this](InputEvent& event) { handle_input(event); });
 }
 
+void AquariumFeedingOverlay::on_exit_tree() {
+  if (!active_) return;
+  if (auto* sound = views::audio()) sound->stop_feed_pour_loop();
+  set_system_pointer_visible(true);
+}
+
 void AquariumFeedingOverlay::set_system_pointer_visible(bool visible) {
   if (tree() != nullptr) tree()->cursor().set_visible(visible);
 }
 
 bool AquariumFeedingOverlay::start_feeding(const views::Polygon2& screen_swim_polygon) {
   if (!feed_bottle_texture) {
-    log::warn("FeedingOverlay", "FeedingOverlay: не назначена feed_bottle_texture.");
+    log::warn_line("FeedingOverlay: не назначена feed_bottle_texture.");
     return false;
   }
   if (screen_swim_polygon.size() < 3) {
-    log::warn("FeedingOverlay", "FeedingOverlay: пустой screen_swim_polygon.");
+    log::warn_line("FeedingOverlay: пустой screen_swim_polygon.");
     return false;
   }
   water_polygon_ = screen_swim_polygon;
@@ -59,7 +63,7 @@ bool AquariumFeedingOverlay::start_feeding(const views::Polygon2& screen_swim_po
   consumed_once_ = false;
   pointer_down_ = false;
   if (tree() != nullptr) pointer_ = tree()->input().pointer_position();
-  if (auto* sound = sound_of(*this)) sound->stop_care_loops();
+  if (auto* sound = views::audio_for(*this)) sound->stop_care_loops();
   active_ = true;
   set_visible(true);
   set_system_pointer_visible(false);
@@ -76,7 +80,7 @@ bool AquariumFeedingOverlay::start_feeding(const views::Polygon2& screen_swim_po
 
 void AquariumFeedingOverlay::stop_feeding() {
   if (!active_) return;
-  if (auto* sound = sound_of(*this)) sound->stop_feed_pour_loop();
+  if (auto* sound = views::audio_for(*this)) sound->stop_feed_pour_loop();
   active_ = false;
   pointer_down_ = false;
   particles_.clear();
@@ -106,7 +110,7 @@ void AquariumFeedingOverlay::handle_input(InputEvent& event) {
     shake_accumulator_ = hold_accumulator_ = 0.0;
     if (pointer_down_) {
       for (int i = 0; i < tap_burst_count; ++i) spawn_particle_burst();
-    } else if (auto* sound = sound_of(*this)) {
+    } else if (auto* sound = views::audio_for(*this)) {
       sound->stop_feed_pour_loop();
     }
     return;
@@ -144,7 +148,7 @@ void AquariumFeedingOverlay::spawn_particle_burst() {
   bool born = false;
   for (int i = 0; i < particles_per_burst; ++i) born = spawn_one_particle() || born;
   if (born) {
-    if (auto* sound = sound_of(*this)) sound->play_feed_pour_loop();
+    if (auto* sound = views::audio_for(*this)) sound->play_feed_pour_loop();
   }
 }
 

@@ -79,6 +79,8 @@ public:
   void process(double dt) override;
   void draw(Renderer& renderer, const DrawState& state) override;
   void ready() override;
+  // Leaving the running scene mid-pour gives the pointer back and silences the pour.
+  void on_exit_tree() override;
 
 private:
   void handle_input(InputEvent& event);

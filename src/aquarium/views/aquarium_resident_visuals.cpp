@@ -114,17 +114,13 @@ int AquariumSceneVisuals::view_state_of(const std::string& stage) {
 double AquariumSceneVisuals::fish_local_scale(const std::string& stage, const std::string& species_id,
                                               const std::string& aquarium_type) {
   const double base = stage == "fry" ? 0.4 : 0.6;
-  const Record type = AquariumCatalog::has(aquarium_type) ? AquariumCatalog::get_data(aquarium_type) : Record();
-  const double zoom = std::max(rec::get_real(type, "scene_scale", 1.0), 0.01);
   return base * FishFactory::get_species_world_scale(species_id) * FISH_SCREEN_SCALE_REFERENCE_AQUARIUM_SCALE *
-         AquariumCatalog::get_fish_screen_scale_mult(aquarium_type) / zoom;
+         AquariumCatalog::get_fish_screen_scale_mult(aquarium_type) / scene_scale_of(aquarium_type);
 }
 
 double AquariumSceneVisuals::rare_fish_local_scale(double visual_scale, const std::string& aquarium_type) {
-  const Record type = AquariumCatalog::has(aquarium_type) ? AquariumCatalog::get_data(aquarium_type) : Record();
-  const double zoom = std::max(rec::get_real(type, "scene_scale", 1.0), 0.01);
   return 0.6 * std::max(visual_scale, 0.01) * FISH_SCREEN_SCALE_REFERENCE_AQUARIUM_SCALE *
-         AquariumCatalog::get_fish_screen_scale_mult(aquarium_type) / zoom;
+         AquariumCatalog::get_fish_screen_scale_mult(aquarium_type) / scene_scale_of(aquarium_type);
 }
 
 Vector2 AquariumSceneVisuals::resolve_fish_position(const Record& fish, const views::Polygon2& polygon) {

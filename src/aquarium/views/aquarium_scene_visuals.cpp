@@ -13,7 +13,7 @@
 #include "engine/draw/line.hpp"
 #include "engine/draw/sprite.hpp"
 #include "rules/aquarium/aquarium_catalog.hpp"
-#include "room/slot_miniature.hpp"
+#include "rules/aquarium/aquarium_scene_rules.hpp"
 
 namespace aq {
 
@@ -159,7 +159,8 @@ void AquariumSceneVisuals::apply_current_aquarium(const std::string& aquarium_id
 void AquariumSceneVisuals::refresh_ground_view(const Record& slot_data, const std::string& aquarium_type) {
   Sprite* ground = nodes_.ground.get();
   if (ground == nullptr) return;
-  const std::string ground_id = SlotMiniature::ground_id_of(slot_data);
+  views::ViewRules rules;
+  const std::string ground_id = AquariumSceneRules(rules.context()).get_ground_id(slot_data);
   auto picture = ground_id.empty()
                      ? nullptr
                      : views::load_texture(*ground, AquariumCatalog::get_ground_texture_path(aquarium_type, ground_id));
@@ -214,7 +215,7 @@ views::Polygon2 AquariumSceneVisuals::swim_polygon_of(const std::string& aquariu
                                              : views::Polygon2{};
 }
 
-double AquariumSceneVisuals::scene_scale_of(const std::string& aquarium_type) const {
+double AquariumSceneVisuals::scene_scale_of(const std::string& aquarium_type) {
   const Record type = AquariumCatalog::has(aquarium_type) ? AquariumCatalog::get_data(aquarium_type) : Record();
   return std::max(rec::get_real(type, "scene_scale", 1.0), 0.01);
 }

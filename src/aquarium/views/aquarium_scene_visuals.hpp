@@ -150,12 +150,13 @@ public:
                                  const std::string& aquarium_type);
   static double rare_fish_local_scale(double visual_scale, const std::string& aquarium_type);
   static int view_state_of(const std::string& stage);
+  // The type's scene scale, at least 0.01; 1 for a type the catalog does not hold.
+  static double scene_scale_of(const std::string& aquarium_type);
 
 private:
   void provide_extra_layers();
   Node2D* provide_layer(Handle<Node2D>& held, const char* name);
   void apply_visual_layer_order();
-  double scene_scale_of(const std::string& aquarium_type) const;
 
   Node2D* show_equipment(const std::string& id, views::EquipmentKind kind, Node2D& layer, int created_z,
                          const std::string& texture_path, const std::string& aquarium_type);

@@ -103,7 +103,7 @@ void FishView::set_hunger(double hunger_value) {
 
 void FishView::apply_textures() {
   if (visual_root_->find_child("Underlay") != underlay_ || visual_root_->find_child("Top") != top_) {
-    log::warn("FishView", "FishView textures skipped: Underlay/Top is not ready.");
+    log::warn_line("FishView textures skipped: Underlay/Top is not ready.");
     return;
   }
   Record description = Record::object();

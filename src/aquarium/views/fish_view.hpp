@@ -92,6 +92,7 @@ public:
   double feed_retarget_timer() const { return feed_retarget_timer_; }
   double feeding_interest() const { return interest_timer_; }
   Vector2 context_target() const { return context_target_; }
+  const std::vector<Vector2>& feed_targets() const { return feed_targets_; }
   int context_mode() const { return context_; }
   bool is_pair_event_running() const { return scripted_timer_ > 0.0; }
   bool pair_has_reached_target() const { return pair_reached_; }

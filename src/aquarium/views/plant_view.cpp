@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "aquarium/views/aquarium_scene_visuals.hpp"
 #include "aquarium/views/view_assets.hpp"
 #include "base/log.hpp"
 #include "engine/core/scene_tree.hpp"
@@ -21,9 +22,7 @@ double PlantView::visual_scale(int64_t stage, double progress, const std::string
   const double p = std::clamp(progress, 0.0, 1.0);
   const double eased = p * p * (3.0 - 2.0 * p);
   const double growth = STAGE_BASE_SCALES[s] + STAGE_PROGRESS_SCALE_BONUSES[s] * eased;
-  const Record type = AquariumCatalog::get_data(aquarium_type);
-  const double zoom = type.empty() ? 1.0 : std::max(rec::get_real(type, "scene_scale", 1.0), 0.01);
-  return growth * 0.72 / zoom;
+  return growth * 0.72 / AquariumSceneVisuals::scene_scale_of(aquarium_type);
 }
 
 void PlantView::setup(const Record& plant, const std::string& aquarium_type) {

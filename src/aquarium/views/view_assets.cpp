@@ -18,6 +18,8 @@ GameState* game_state() { return find_service<GameState>(GameState::SERVICE_NAME
 
 AquariumAudioService* audio() { return find_service<AquariumAudioService>("Aqua_Audio"); }
 
+AquariumAudioService* audio_for(const Node& node) { return node.is_inside_tree() ? audio() : nullptr; }
+
 RuleContext ViewRules::context() {
   if (GameState* state = game_state()) return state->rule_context();
   return {system_clock_, random_};

@@ -23,6 +23,8 @@ namespace views {
 std::shared_ptr<Texture> load_texture(const Node& node, std::string_view path);
 GameState* game_state();
 AquariumAudioService* audio();
+// The sound service for a node that is part of the running scene; none otherwise.
+AquariumAudioService* audio_for(const Node& node);
 
 // The clock and random source the life rules read while the views draw: the game's when it
 // runs, else the system clock and a generator of its own.

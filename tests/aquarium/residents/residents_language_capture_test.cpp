@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "aquarium/residents/residents_world.hpp"
+#include "aquarium/timers/resident_timer_row_set.hpp"
 #include "engine/ui/scroll.hpp"
 #include "rules/plants/aquarium_plant_runtime.hpp"
 #include "support/screen_text_check.hpp"
@@ -37,6 +38,7 @@ TEST_P(ResidentsInEveryLanguage, shows_translated_texts_that_fit_their_boxes) {
   world.l10n->set_language(language);
   world.state->fish_coins = 12345;
   world.put_slot(busy_jar(world));
+  ResidentTimerRowSet::install(*world.popup, world.state.get(), nullptr);
   world.open();
   Scroll* list = world.popup->list();
   ASSERT_NE(list, nullptr);
@@ -49,12 +51,18 @@ TEST_P(ResidentsInEveryLanguage, shows_translated_texts_that_fit_their_boxes) {
     test::check_controls_inside(world.h.tree().root(), screen);
     EXPECT_TRUE(world.h.save_png(capture_path("residents_" + view + "_" + language + ".png")));
   };
+  auto scroll_to = [&](const std::string& item) {
+    list->set_scroll_offset(dynamic_cast<Control*>(world.item(item))->position().y);
+  };
   look("fish");
-  list->set_scroll_offset(dynamic_cast<Control*>(world.item("PlantSection"))->position().y);
+  scroll_to("FishCard_1");
+  look("timer_rows");
+  scroll_to("PlantSection");
   look("plants");
   list->set_scroll_offset(list->max_scroll());
   look("environment");
 
+  list->set_scroll_offset(0);
   world.popup->_on_sell_fish_pressed(0);
   world.h.advance_seconds(0.35);
   look("sale");

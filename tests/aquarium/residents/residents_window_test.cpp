@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "aquarium/residents/resident_timer_rows.hpp"
+#include "aquarium/residents/resident_cards.hpp"
 #include "aquarium/residents/residents_world.hpp"
+#include "aquarium/timers/resident_timer_row.hpp"
+#include "aquarium/timers/resident_timer_row_set.hpp"
 #include "engine/core/screen.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
@@ -10,16 +12,6 @@
 
 namespace aq::residents_test {
 namespace {
-
-// Rows that count what the window asks of them.
-struct CountingRows final : ResidentTimerRows {
-  int* relabels;
-  int* clears;
-  CountingRows(int* relabel_count, int* clear_count) : relabels(relabel_count), clears(clear_count) {}
-  void add_rows(Control&, int, const Record&, const std::string&) override {}
-  void clear() override { ++*clears; }
-  void relabel(const Record&) override { ++*relabels; }
-};
 
 // A control's rectangle in its parent as "x,y wxh", for readable comparisons.
 std::string rect_of(const Node* node) {
@@ -33,6 +25,19 @@ std::string rect_of(const Node* node) {
 std::string rect_text(double x, double y, double w, double h) {
   auto n = [](double v) { return std::to_string(static_cast<int>(v)); };
   return n(x) + "," + n(y) + " " + n(w) + "x" + n(h);
+}
+
+// The timer rows at the foot of a fish card, in their order.
+std::vector<ResidentTimerRow*> rows_of(const Node* card) {
+  std::vector<ResidentTimerRow*> rows;
+  const Node* box = card != nullptr ? card->get_node(ResidentCards::TIMER_ROWS_PATH) : nullptr;
+  if (box == nullptr) return rows;
+  for (const auto& child : box->children()) {
+    if (auto* row = dynamic_cast<ResidentTimerRow*>(child.get()); row != nullptr && !row->is_queued_for_deletion()) {
+      rows.push_back(row);
+    }
+  }
+  return rows;
 }
 
 TEST(ResidentsWindow, keeps_a_margin_on_small_screens_and_never_grows_past_its_size) {
@@ -87,9 +92,16 @@ TEST(ResidentsWindow, opens_for_a_place_and_closes_only_by_its_button_or_the_scr
   EXPECT_EQ(world.popup->feedback().currency_label()->text(), "рыбк.");
   EXPECT_EQ(world.list_item_names().front(), "FishSection");
 
+  auto* screen = dynamic_cast<Screen*>(world.h.tree().current_scene());
+  auto& behind = screen->ui_layer()->add<Button>("Behind", "x");
+  behind.set_rect({{0, 0}, {20, 20}});
+  behind.set_z_index(ResidentsPopup::POPUP_Z_INDEX - 1);
+  int behind_presses = 0;
+  behind.pressed.connect([&] { ++behind_presses; });
   world.h.click({6, 6});
   world.h.step();
   EXPECT_TRUE(world.popup->is_open()) << "the dimmer takes the press but does not close the window";
+  EXPECT_EQ(behind_presses, 0) << "nothing behind the window can be pressed";
   ASSERT_TRUE(world.h.press("UI/ResidentsPopup/Window/Margin/Box/Bottom/CloseButton"));
   world.h.step();
   EXPECT_FALSE(world.popup->is_open());
@@ -113,29 +125,85 @@ TEST(ResidentsWindow, chip_shows_the_balance_of_its_last_refresh_until_the_next_
 TEST(ResidentsWindow, relabels_rows_on_opening_then_once_a_quarter_second_has_gathered_dropping_the_excess) {
   ResidentsWorld world;
   ASSERT_TRUE(world.h.ok());
-  int relabels = 0;
-  int clears = 0;
-  world.popup->set_timer_rows(std::make_unique<CountingRows>(&relabels, &clears));
-  world.put_slot({{"fish", Record::array()}});
+  Record fish = Record::array();
+  fish.push_back(world.fish("kotfish", "female", 60.0 / 3600.0));
+  world.put_slot({{"fish", fish}});
+  ResidentTimerRowSet& set = ResidentTimerRowSet::install(*world.popup, world.state.get(), nullptr);
   world.popup->process(1.0);
-  EXPECT_EQ(relabels, 0) << "the clock stands still while the window is hidden";
-  world.popup->open_for_slot(ResidentsWorld::SLOT);
-  EXPECT_EQ(relabels, 1);
-  world.popup->process(0.1);
-  world.popup->process(0.1);
-  EXPECT_EQ(relabels, 1);
-  world.popup->process(0.1);
-  EXPECT_EQ(relabels, 2) << "0.3 s gathered";
-  world.popup->process(0.1);
-  world.popup->process(0.1);
-  EXPECT_EQ(relabels, 2) << "the 0.05 s over was not carried over";
-  world.popup->process(0.1);
-  EXPECT_EQ(relabels, 3);
-  const int clears_before = clears;
+  world.open();
+  auto growth = [&] {
+    const std::vector<ResidentTimerRow*> rows = rows_of(world.item("FishCard_0"));
+    return rows.empty() ? std::string("<none>") : rows.front()->get_node_as<Label>("Value")->text();
+  };
+  EXPECT_EQ(growth(), "Взрослеет через 5м 0с");
+  // Each frame of 0.1 s also moves the game's clock by a second.
+  auto frame = [&] {
+    world.clock.advance(1);
+    world.popup->process(0.1);
+    return growth();
+  };
+  EXPECT_EQ(frame(), "Взрослеет через 5м 0с");
+  EXPECT_EQ(frame(), "Взрослеет через 5м 0с");
+  EXPECT_EQ(frame(), "Взрослеет через 4м 57с") << "0.3 s gathered";
+  EXPECT_EQ(frame(), "Взрослеет через 4м 57с");
+  EXPECT_EQ(frame(), "Взрослеет через 4м 57с") << "the 0.05 s over was not carried over";
+  EXPECT_EQ(frame(), "Взрослеет через 4м 54с");
   world.popup->close_popup();
-  EXPECT_EQ(clears, clears_before + 1) << "closing forgets the rows";
+  EXPECT_EQ(set.row_count(), 0u) << "closing forgets the rows";
+  world.clock.advance(5);
   world.popup->process(0.3);
-  EXPECT_EQ(relabels, 3);
+  EXPECT_EQ(growth(), "Взрослеет через 4м 54с") << "hidden, nothing is relabelled";
+}
+
+TEST(ResidentsWindow, hosts_three_timer_rows_per_fish_card_and_forwards_their_requests) {
+  ResidentsWorld world;
+  ASSERT_TRUE(world.h.ok());
+  Record fish = Record::array();
+  fish.push_back(world.fish("kotfish", "female", 60.0 / 3600.0, {{"fish_uid", "fry"}}));
+  // 5 s before it grows up: a speed-up would be refused, so no button.
+  fish.push_back(world.fish("kotfish", "male", 0.1 - 5.0 / 3600.0, {{"fish_uid", "almost"}}));
+  fish.push_back(world.fish("kotfish", "male", 200.0, {{"fish_uid", "dead"}}));
+  world.put_slot({{"fish", fish}});
+  ResidentTimerRowSet& set = ResidentTimerRowSet::install(*world.popup, world.state.get(), nullptr);
+  world.open();
+  for (const char* card : {"FishCard_0", "FishCard_1", "FishCard_2"}) {
+    SCOPED_TRACE(card);
+    std::vector<std::string> kinds;
+    for (const ResidentTimerRow* row : rows_of(world.item(card))) kinds.push_back(row->timer_kind());
+    EXPECT_EQ(kinds, (std::vector<std::string>{"growth", "breed", "age"}));
+  }
+  EXPECT_EQ(set.row_count(), 9u);
+  auto growth_row = [&](const char* card) {
+    return world.item(card)->get_node_as<ResidentTimerRow>(std::string(ResidentCards::TIMER_ROWS_PATH) +
+                                                          "/TimerRow_growth");
+  };
+  EXPECT_TRUE(growth_row("FishCard_0")->is_speedup_shown());
+  EXPECT_FALSE(growth_row("FishCard_1")->is_speedup_shown()) << "10 s or less left shows no speed-up button";
+  EXPECT_FALSE(growth_row("FishCard_2")->is_speedup_shown());
+
+  ASSERT_TRUE(world.press_in_card("FishCard_0", std::string(ResidentCards::TIMER_ROWS_PATH) +
+                                                     "/TimerRow_growth/SpeedupButton"));
+  EXPECT_EQ(world.signals, (std::vector<std::string>{"speedup_requested:fish:fry:growth"}));
+  EXPECT_EQ(world.plays("button"), 1);
+}
+
+TEST(ResidentsWindow, refreshes_its_coin_chip_when_a_rows_coin_speed_up_took_effect) {
+  ResidentsWorld world;
+  ASSERT_TRUE(world.h.ok());
+  Signal<const Record&, const Record&> applied;
+  ResidentTimerRowSet::install(*world.popup, world.state.get(), &applied);
+  Record fish = Record::array();
+  fish.push_back(world.fish("kotfish", "female", 60.0 / 3600.0, {{"fish_uid", "fry"}}));
+  world.put_slot({{"fish", fish}});
+  world.state->fish_coins = 100;
+  world.open();
+  world.state->fish_coins = 94;
+  applied.emit({{"kind", "growth"}, {"fish_uid", "someone_else"}}, {{"price", 6}});
+  EXPECT_EQ(world.popup->feedback().balance_label()->text(), "100");
+  applied.emit({{"kind", "growth"}, {"fish_uid", "fry"}}, {{"price", 0}});
+  EXPECT_EQ(world.popup->feedback().balance_label()->text(), "100") << "a rewarded speed-up costs nothing";
+  applied.emit({{"kind", "growth"}, {"fish_uid", "fry"}}, {{"price", 6}});
+  EXPECT_EQ(world.popup->feedback().balance_label()->text(), "94");
 }
 
 TEST(ResidentsWindow, follows_a_language_change_only_while_shown_and_drops_running_feedback) {

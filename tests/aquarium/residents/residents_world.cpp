@@ -3,6 +3,7 @@
 #include "base/paths.hpp"
 #include "engine/core/screen.hpp"
 #include "engine/ui/box_container.hpp"
+#include "engine/ui/scroll.hpp"
 #include "rules/fish/fish_factory.hpp"
 
 namespace aq::residents_test {
@@ -88,6 +89,19 @@ Node* ResidentsWorld::item(const std::string& name) const {
     if (node->name() == name) return node;
   }
   return nullptr;
+}
+
+bool ResidentsWorld::press_in_card(const std::string& card, const std::string& path) {
+  auto* control = dynamic_cast<Control*>(item(card));
+  Scroll* list = popup->list();
+  if (control == nullptr || list == nullptr || control->get_node(path) == nullptr) return false;
+  h.tree().layout();
+  list->set_scroll_offset(control->position().y);
+  h.tree().layout();
+  auto* target = control->get_node_as<Control>(path);
+  if (target == nullptr || !target->is_visible_in_tree()) return false;
+  h.click(target->global_rect().center());
+  return true;
 }
 
 Record ResidentsWorld::fish(const std::string& species_id, const std::string& sex, double age_hours,

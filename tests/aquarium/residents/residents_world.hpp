@@ -51,6 +51,8 @@ struct ResidentsWorld {
   std::vector<Node*> list_items() const;
   std::vector<std::string> list_item_names() const;
   Node* item(const std::string& name) const;
+  // Scrolls the list to the card and clicks the control at the path under it; false when none.
+  bool press_in_card(const std::string& card, const std::string& path);
 
   // A fish of the species born `age_hours` ago, with fields to merge over it.
   Record fish(const std::string& species_id, const std::string& sex, double age_hours,

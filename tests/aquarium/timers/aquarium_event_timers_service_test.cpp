@@ -117,6 +117,22 @@ TEST(AquariumEventTimersService, lists_plant_growth_and_a_shoot_only_when_the_aq
   EXPECT_EQ(field_of(service.collect_events(slot, "no_such_type"), "kind"), (std::vector<std::string>{"plant_growth"}));
 }
 
+TEST(AquariumEventTimersService, names_the_running_timer_keys_of_every_place_holding_an_aquarium) {
+  TimersWorld world;
+  const AquariumEventTimersService service(world.context());
+  const std::map<int, Record> places{
+      {0, {{"aquarium_id", "cup"}, {"fish", {fish("a", "female", 7200, {{"female_ready_unix", NOW + 50}})}}}},
+      {1, {{"aquarium_id", ""}, {"fish", {fish("ghost", "male", 60)}}}},
+      {2, {{"aquarium_id", "jar3l"}, {"fish", {fish("b", "male", 60), fish("c", "male", 7200)}}}},
+  };
+  std::vector<std::string> keys = service.active_timer_keys(places);
+  std::sort(keys.begin(), keys.end());
+  EXPECT_EQ(keys, (std::vector<std::string>{"fish:a:female_cooldown", "fish:b:growth"}));
+  world.state->timer_speedup_counts = {{"fish:a:female_cooldown", 2}, {"fish:gone:pregnancy", 3}};
+  world.state->clear_inactive_timer_speedup_counts(keys);
+  EXPECT_EQ(world.state->timer_speedup_counts, (Record{{"fish:a:female_cooldown", 2}}));
+}
+
 TEST(AquariumEventTimersService, builds_the_screen_records_of_rare_guests_and_species_unlocks) {
   TimersWorld world;
   world.set_language("ru");

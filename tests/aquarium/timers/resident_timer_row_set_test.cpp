@@ -66,3 +66,29 @@ TEST(ResidentTimerRowSet, gives_the_residents_window_rows_whose_coin_speed_up_re
 
 }  // namespace
 }  // namespace aq::timers_test
+
+namespace aq::timers_test {
+namespace {
+
+class ResidentsRowsInEveryLanguage : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ResidentsRowsInEveryLanguage, fit_the_fish_cards_of_the_residents_window) {
+  const std::string language = GetParam();
+  TimersWorld world;
+  ASSERT_TRUE(world.h.ok());
+  world.set_language(language);
+  world.set_place({fish("mum", "female", 7200, {{"pregnancy_finish_unix", NOW + 3600}}), fish("kid", "male", 60),
+                   fish("old", "male", 100 * 3600)});
+  auto& residents = world.ui().add<ResidentsPopup>("Residents");
+  ResidentTimerRowSet::install(residents, world.state.get(), nullptr);
+  residents.open_for_slot(TimersWorld::SLOT);
+  world.h.step(3);
+  world.h.draw({0.55, 0.75, 0.80, 1});
+  test::check_texts(residents, language);
+  EXPECT_TRUE(world.h.save_png(capture_path("residents_timer_rows_" + language + ".png")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ResidentsRowsInEveryLanguage, ::testing::Values("ru", "en", "es", "tr"));
+
+}  // namespace
+}  // namespace aq::timers_test

@@ -236,7 +236,9 @@ TEST(AquariumEquipmentVisuals, BubblesRiseThreeAtATimeAndStopWithTheAerator) {
   // A long frame ends a bubble at its end point.
   w.visuals.update_bubbles(5.0);
   for (const auto& b : w.visuals.bubbles()) {
-    if (b.elapsed >= b.duration) EXPECT_FALSE(b.active);
+    if (b.elapsed >= b.duration) {
+      EXPECT_FALSE(b.active);
+    }
   }
   // Removing the aerator hides every bubble; adding it again starts one at once.
   w.slot()["equipment"] = Record::array();
@@ -311,6 +313,21 @@ TEST(AquariumSideDecorVisuals, PressSelectsPulsesReportsAndClears) {
   EXPECT_EQ(w.visuals.selected_side_decor(), nullptr);
   EXPECT_EQ(w.visuals.side_decor_view("honest_moss_pot_01"), nullptr);
   EXPECT_FALSE(w.visuals.try_handle_aquarium_side_decor_screen_press({982.72, 527.6}));
+}
+
+TEST(AquariumSideDecorVisuals, PointerPickingReachesTheHitArea) {
+  ViewsWorld w;
+  w.open("cup", pot_fields("aquarium_side_pot"));
+  std::vector<std::string> reported;
+  bool allowed = false;
+  w.visuals.aquarium_side_decor_clicked = [&](const std::string& id) { reported.push_back(id); };
+  w.visuals.aquarium_side_decor_input_allowed = [&] { return allowed; };
+  w.h.click({845.2, 475.6});
+  EXPECT_TRUE(reported.empty());
+  allowed = true;
+  w.h.click({845.2 + 70, 475.6 + 70});  // inside the 160 px box, beyond the picture
+  EXPECT_EQ(reported, std::vector<std::string>{"honest_moss_pot_01"});
+  EXPECT_NE(w.visuals.selected_side_decor(), nullptr);
 }
 
 TEST(AquariumSideDecorVisuals, MossPotPressRectangleReachesPastThePicture) {

@@ -13,6 +13,8 @@
 #include "engine/core/scene_tree.hpp"
 #include "engine/draw/texture.hpp"
 #include "rules/aquarium/aquarium_catalog.hpp"
+#include "rules/fish/fish_color_catalog.hpp"
+#include "rules/fish/fish_factory.hpp"
 
 namespace aq::views_test {
 namespace {
@@ -272,6 +274,38 @@ TEST(FishViewPictures, LayersComeFromTheFolderWithTheirFallbackChain) {
     } else {
       EXPECT_EQ(view.underlay().modulate(), (Color{0.2, 0.4, 0.9, 1.0}));
       EXPECT_EQ(view.top().modulate(), Color{});
+    }
+  }
+}
+
+}  // namespace
+}  // namespace aq::views_test
+
+namespace aq::views_test {
+namespace {
+
+TEST(FishViewPictures, EverySpeciesSexStageAndColourHasItsTwoLayers) {
+  ViewsWorld w;
+  const auto colours = FishColorCatalog::get_all_color_ids();
+  ASSERT_EQ(colours.size(), 34u);
+  size_t colour = 0;
+  for (const std::string& species : {std::string("kotfish"), std::string("fish_02_spoon_tail"),
+                                     std::string("fish_03_mosquito_tail"), std::string("fish_04_puddle_pancake"),
+                                     std::string("fish_05_bubble_loach")}) {
+    const std::string folder = rec::get_string(FishFactory::get_species(species), "asset_dir");
+    for (const char* sex : {"male", "female"}) {
+      for (int state : {FishView::STATE_FRY, FishView::STATE_ADULT, FishView::STATE_WEAK, FishView::STATE_DEAD}) {
+        SCOPED_TRACE(species + " " + sex + " " + std::to_string(state));
+        const std::string colour_id = colours[colour++ % colours.size()];
+        const Color tint = FishColorCatalog::get_tint(colour_id);
+        auto& view = w.nodes.fish->add<FishView>("Fish");
+        view.setup(folder, state, AquariumSceneVisuals::swim_polygon_of("jar3l"), tint, "fish_" + colour_id, 70, sex);
+        EXPECT_NE(view.top().texture(), nullptr);
+        EXPECT_NE(view.underlay().texture(), nullptr);
+        if (state != FishView::STATE_DEAD) {
+          EXPECT_EQ(view.underlay().modulate(), (Color{tint.r, tint.g, tint.b, 1.0}));
+        }
+      }
     }
   }
 }

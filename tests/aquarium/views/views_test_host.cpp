@@ -1,5 +1,6 @@
 #include "aquarium/views/views_test_host.hpp"
 
+#include "aquarium/screen/feed_points.hpp"
 #include "engine/core/scene_tree.hpp"
 #include "engine/core/screen.hpp"
 #include "engine/draw/renderer.hpp"
@@ -103,7 +104,9 @@ Record ViewsWorld::full_fields(const std::string& type, double water) {
   const size_t fish_count = type == "jar3l" ? 10 : 6;
   Record fish = Record::array();
   for (size_t i = 0; i < fish_count; ++i) {
-    const double age = (i % 4 == 0) ? 0.05 : 3.0;  // some fry among the adults
+    // Fry, adults and an old fish of every species, and the last one dead, floating.
+    const double ages[] = {0.05, 3.0, 3.0, 100.0, 3.0};
+    const double age = i + 1 == fish_count ? 300.0 : ages[i % 5];
     fish.push_back(make_fish(species[i % species.size()], i % 2 == 0 ? "male" : "female",
                              colours[(i * 3) % colours.size()], age,
                              {0.2 + 0.6 * static_cast<double>(i % 4) / 3.0, 0.3 + 0.12 * static_cast<double>(i % 5)}));
@@ -132,19 +135,23 @@ Record ViewsWorld::full_fields(const std::string& type, double water) {
   return fields;
 }
 
-std::vector<Vector2> ViewsWorld::screen_feed_polygon(double margin) const {
-  std::vector<Vector2> out;
-  const auto& polygon = visuals.get_current_swim_polygon();
-  Vector2 center;
+std::vector<Vector2> ViewsWorld::screen_feed_polygon() const {
   std::vector<Vector2> mapped;
-  for (const Vector2& p : polygon) mapped.push_back(nodes.pivot->to_global(p));
-  center = views::polygon_center(mapped);
-  for (const Vector2& p : mapped) {
-    const Vector2 out_dir = p - center;
-    const double d = views::length(out_dir);
-    out.push_back(d > 0.0 ? p + out_dir * (margin / d) : p);
+  for (const Vector2& p : visuals.get_current_swim_polygon()) mapped.push_back(nodes.pivot->to_global(p));
+  return expand_polygon_from_center(mapped, FEED_BOTTLE_POLYGON_GROWTH);
+}
+
+void ViewsWorld::hand_food_points(const std::vector<Vector2>& screen_points) {
+  std::vector<Vector2> local;
+  for (const Vector2& p : screen_points) local.push_back(nodes.fish->to_local(p));
+  const std::vector<FishView*> fish = visuals.all_fish_views();
+  for (size_t i = 0; i < fish.size(); ++i) {
+    if (local.empty()) {
+      fish[i]->clear_feed_targets();
+    } else {
+      fish[i]->set_feed_targets(personal_feed_points(local, static_cast<int>(i)));
+    }
   }
-  return out;
 }
 
 void ViewsWorld::run_frames(int frames) {
@@ -156,19 +163,8 @@ void ViewsWorld::run_frames(int frames) {
   for (int i = 0; i < frames; ++i) {
     h.step();
     visuals.update_bubbles(SceneTree::STEP_SECONDS);
-    const std::vector<FishView*> fish = visuals.all_fish_views();
-    for (size_t index = 0; index < fish.size(); ++index) {
-      if (last_food_.empty()) {
-        fish[index]->clear_feed_targets();
-        continue;
-      }
-      std::vector<Vector2> own;
-      for (size_t k = 0; k < last_food_.size(); ++k) {
-        const Vector2 local = nodes.fish->to_local(last_food_[(k + index) % last_food_.size()]);
-        own.push_back(local + Vector2{(static_cast<double>(index % 3) - 1.0) * 24.0, 18.0 + (index % 2) * 18.0});
-      }
-      fish[index]->set_feed_targets(own);
-    }
+    if (!nodes.feeding->is_active()) continue;  // the screen hands out food only while feeding
+    hand_food_points(last_food_);
   }
 }
 

@@ -74,8 +74,10 @@ struct ViewsWorld {
   // screen does and stepping the bubbles.
   void run_frames(int frames);
   void run_seconds(double seconds) { run_frames(static_cast<int>(seconds * 60.0 + 0.5)); }
-  // The swim polygon mapped to the screen, pushed out by a margin, as the screen starts feeding.
-  std::vector<Vector2> screen_feed_polygon(double margin = 50.0) const;
+  // The feeding water as the screen hands it to the bottle: the swim area on screen, grown.
+  std::vector<Vector2> screen_feed_polygon() const;
+  // The feeding tool's food points handed to every fish view as the screen does.
+  void hand_food_points(const std::vector<Vector2>& screen_points);
 
 private:
   std::vector<Vector2> last_food_;

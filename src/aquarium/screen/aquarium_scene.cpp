@@ -1,0 +1,363 @@
+#include "aquarium/screen/aquarium_scene.hpp"
+
+#include <algorithm>
+
+#include "aquarium/panels/aquarium_actions_panel.hpp"
+#include "aquarium/panels/aquarium_inspect_advisor.hpp"
+#include "aquarium/panels/aquarium_inspect_popup.hpp"
+#include "aquarium/panels/aquarium_status_panel.hpp"
+#include "aquarium/panels/care_popup.hpp"
+#include "aquarium/residents/residents_popup.hpp"
+#include "aquarium/screen/care_tools.hpp"
+#include "aquarium/screen/events_feed.hpp"
+#include "aquarium/screen/panel_presenter.hpp"
+#include "aquarium/screen/place_actions.hpp"
+#include "aquarium/screen/platform_pause_flow.hpp"
+#include "aquarium/screen/residents_flow.hpp"
+#include "aquarium/screen/scene_windows.hpp"
+#include "aquarium/screen/shop_results.hpp"
+#include "aquarium/screen/side_panel_adapters.hpp"
+#include "aquarium/screen/speedup_flow.hpp"
+#include "aquarium/screen/top_bar_hot_zone.hpp"
+#include "aquarium/screen/top_buttons.hpp"
+#include "aquarium/timers/aquarium_event_timers_panel.hpp"
+#include "aquarium/timers/aquarium_event_timers_service.hpp"
+#include "aquarium/timers/aquarium_timer_speedup_service.hpp"
+#include "aquarium/timers/resident_timer_row_set.hpp"
+#include "aquarium/timers/speedup_offer_flow.hpp"
+#include "aquarium/views/aquarium_cleaning_overlay.hpp"
+#include "aquarium/views/aquarium_feeding_overlay.hpp"
+#include "aquarium/views/aquarium_scene_visuals.hpp"
+#include "base/log.hpp"
+#include "engine/core/scene_tree.hpp"
+#include "engine/draw/line.hpp"
+#include "engine/draw/sprite.hpp"
+#include "engine/ui/button.hpp"
+#include "platform/aquarium_localization.hpp"
+#include "room/room_services.hpp"
+#include "room/top_bar.hpp"
+#include "rules/aquarium/aquarium_breeding_service.hpp"
+#include "rules/aquarium/aquarium_scene_rules.hpp"
+#include "shops/decor_select_popup.hpp"
+#include "shops/equipment_select_popup.hpp"
+#include "shops/fish_select_popup.hpp"
+#include "shops/ground_select_popup.hpp"
+#include "shops/plants_select_popup.hpp"
+#include "state/aquarium_settings_service.hpp"
+#include "state/game_state.hpp"
+#include "state/time_service.hpp"
+
+namespace aq {
+namespace {
+
+// The pictures of the panels' buttons, given by the screen.
+struct PanelIcon {
+  bool status_panel;
+  const char* action_id;
+  const char* path;
+};
+constexpr PanelIcon PANEL_ICONS[] = {
+    {true, "feed", "assets/ui/feed_icon.png"},
+    {true, "breed", "assets/ui/breed_icon.png"},
+    {true, "clean", "assets/ui/clean_icon.png"},
+    {false, "fish", "assets/fish/fish_02_spoon_tail/male_adult.png"},
+    {false, "plants", "assets/ui/plants_icon.png"},
+    {false, "ground", "assets/ui/ground_icon.png"},
+    {false, "equipment", "assets/equipment/filter_small/filter_small.png"},
+    {false, "care", "assets/catalog/feed/basic_feed.png"},
+    {false, "decor", "assets/decor/room/icons/poster_01_icon.png"},
+};
+
+}  // namespace
+
+AquariumScene::AquariumScene()
+    : Node("AquariumScene"),
+      story_queue_({[this](std::function<void()> fn) {
+                      if (tree() != nullptr) tree()->call_deferred(*this, std::move(fn));
+                    },
+                    [this] { return has_any_modal_popup_open(); }}),
+      side_panels_({[this] { prepare_modal_ui_open("event_timers_panel"); },
+                    [this] { care_tools().cancel_active_tool_modes(); }, [this] { refresh_event_timers_panel(); }, {},
+                    [this] { return windows().any_hiding_events_panel_open(); }, [this] { hot_zone().sync(); }}) {}
+
+AquariumScene::~AquariumScene() = default;
+
+// ---- the current place ----
+
+GameState* AquariumScene::game_state() const { return room::game_state(); }
+
+int64_t AquariumScene::current_slot_id() const {
+  const GameState* state = game_state();
+  return state != nullptr ? state->current_slot_id : -1;
+}
+
+std::string AquariumScene::current_aquarium_type() const {
+  const GameState* state = game_state();
+  return state != nullptr ? state->current_aquarium_type : std::string();
+}
+
+Record AquariumScene::current_slot_data() const {
+  const GameState* state = game_state();
+  return state != nullptr ? state->get_slot_data(current_slot_id()) : Record::object();
+}
+
+RuleContext AquariumScene::rule_context() const {
+  if (const GameState* state = game_state()) return state->rule_context();
+  return RuleContext{fallback_clock_, fallback_random_};
+}
+
+double AquariumScene::plant_time_scale() const { return std::max(debug_plant_time_scale, 0.01); }
+
+void AquariumScene::save_now() {
+  if (GameState* state = game_state()) state->save_now();
+}
+
+// ---- layout children ----
+
+Node* AquariumScene::ui_layer() const { return find_child("UI"); }
+Node2D* AquariumScene::pivot() const { return get_node_as<Node2D>("AquariumPivot"); }
+AquariumStatusPanel* AquariumScene::status_panel() const { return get_node_as<AquariumStatusPanel>("UI/StatusPanel"); }
+AquariumActionsPanel* AquariumScene::actions_panel() const { return get_node_as<AquariumActionsPanel>("UI/ActionsPanel"); }
+ResidentsPopup* AquariumScene::residents_popup() const { return get_node_as<ResidentsPopup>("UI/ResidentsPopup"); }
+CarePopup* AquariumScene::care_popup() const { return get_node_as<CarePopup>("UI/CarePopup"); }
+FishSelectPopup* AquariumScene::fish_shop() const { return get_node_as<FishSelectPopup>("UI/FishSelectPopup"); }
+GroundSelectPopup* AquariumScene::ground_shop() const { return get_node_as<GroundSelectPopup>("UI/GroundSelectPopup"); }
+PlantsSelectPopup* AquariumScene::plants_shop() const { return get_node_as<PlantsSelectPopup>("UI/PlantsSelectPopup"); }
+EquipmentSelectPopup* AquariumScene::equipment_shop() const {
+  return get_node_as<EquipmentSelectPopup>("UI/EquipmentSelectPopup");
+}
+DecorSelectPopup* AquariumScene::decor_shop() const { return get_node_as<DecorSelectPopup>("UI/DecorSelectPopup"); }
+TopBar* AquariumScene::top_bar() const { return get_node_as<TopBar>("UI/TopBar"); }
+AquariumFeedingOverlay* AquariumScene::feeding_overlay() const {
+  return get_node_as<AquariumFeedingOverlay>("UI/FeedingOverlay");
+}
+AquariumCleaningOverlay* AquariumScene::cleaning_overlay() const {
+  return get_node_as<AquariumCleaningOverlay>("AquariumPivot/CleaningOverlay");
+}
+Button* AquariumScene::back_button() const { return get_node_as<Button>("UI/BackButton"); }
+Button* AquariumScene::residents_button() const { return get_node_as<Button>("UI/ResidentsButton"); }
+
+// ---- set-up ----
+
+void AquariumScene::make_services() {
+  const RuleContext ctx = rule_context();
+  scene_rules_ = std::make_unique<AquariumSceneRules>(ctx, game_state());
+  breeding_ = std::make_unique<AquariumBreedingService>(ctx);
+  visuals_ = std::make_unique<AquariumSceneVisuals>();
+  event_timers_ = std::make_unique<AquariumEventTimersService>(ctx);
+  inspect_advisor_ = std::make_unique<AquariumInspectAdvisor>(ctx);
+  if (GameState* state = game_state()) {
+    speedup_rules_ = std::make_unique<AquariumTimerSpeedupService>(*state);
+    events_feed_ = std::make_unique<EventsFeed>(*state, *event_timers_);
+  }
+  windows_ = std::make_unique<SceneWindows>(*this);
+  side_panel_ports_ = std::make_unique<SidePanelPorts>();
+  care_tools_ = std::make_unique<CareTools>(*this);
+  panels_ = std::make_unique<PanelPresenter>(*this);
+  shop_results_ = std::make_unique<ShopResults>(*this);
+  place_actions_ = std::make_unique<PlaceActions>(*this);
+  residents_flow_ = std::make_unique<ResidentsFlow>(*this);
+  hot_zone_ = std::make_unique<TopBarHotZone>(*this);
+  top_buttons_ = std::make_unique<TopButtons>(*this);
+  pause_flow_ = std::make_unique<PlatformPauseFlow>(*this);
+  speedups_ = std::make_unique<SpeedupFlow>(*this);
+}
+
+void AquariumScene::place_root_draw_order() {
+  const std::pair<const char*, int> order[] = {
+      {"Table", ROOT_TABLE_Z_INDEX}, {"Background", ROOT_BACKGROUND_Z_INDEX}, {"AquariumPivot", ROOT_AQUARIUM_Z_INDEX}};
+  for (const auto& [name, z] : order) {
+    if (Node* node = find_child(name)) node->set_z_index(z);
+  }
+}
+
+void AquariumScene::give_panel_icons() {
+  for (const PanelIcon& icon : PANEL_ICONS) {
+    std::shared_ptr<Texture> picture = room::texture(*this, icon.path);
+    if (icon.status_panel) {
+      if (AquariumStatusPanel* panel = status_panel()) panel->set_action_icon(icon.action_id, picture);
+    } else if (AquariumActionsPanel* panel = actions_panel()) {
+      panel->set_action_icon(icon.action_id, picture);
+    }
+  }
+}
+
+void AquariumScene::ready() {
+  room::load_marked_textures(*this);
+  give_panel_icons();
+  make_services();
+  pause_flow_->connect_ads();
+  place_root_draw_order();
+
+  visuals_->heart_texture = room::texture(*this, HEART_TEXTURE_PATH);
+  if (AquariumCleaningOverlay* sponge = cleaning_overlay()) sponge->sponge_texture = room::texture(*this, SPONGE_TEXTURE_PATH);
+  if (AquariumFeedingOverlay* bottle = feeding_overlay()) {
+    bottle->feed_bottle_texture = room::texture(*this, FEED_BOTTLE_TEXTURE_PATH);
+  }
+  Node2D* root = pivot();
+  visuals_->setup(root, get_node_as<Sprite>("AquariumPivot/Back"), get_node_as<Sprite>("AquariumPivot/Ground"),
+                  get_node_as<Node2D>("AquariumPivot/PlantsContainer"), get_node_as<Node2D>("AquariumPivot/FishContainer"),
+                  get_node_as<Node2D>("AquariumPivot/EffectsContainer"), get_node_as<Sprite>("AquariumPivot/Water"),
+                  get_node_as<Sprite>("AquariumPivot/Front"), get_node_as<Line>("AquariumPivot/SwimDebug"),
+                  cleaning_overlay());
+  visuals_->aquarium_side_decor_input_allowed = [this] { return can_handle_aquarium_side_decor_input(); };
+
+  top_buttons_->style_back_button();
+  top_buttons_->style_residents_button();
+  windows_->ensure_events_ui();
+  top_buttons_->apply_group_layout();
+  speedups_->build();
+  windows_->ensure_inspect_popup();
+  top_buttons_->sync_goals_button_attention_from_state();
+  if (GameState* state = game_state()) AquariumSettingsService::apply_audio_settings(state->get_app_settings());
+
+  apply_current_aquarium();
+  wire_layout_signals();
+  hot_zone_->build();
+  connect_screen_input();
+  connect_language();
+  pause_flow_->connect_focus();
+  refresh_all_ui();
+  if (GameState* state = game_state()) pause_flow_->throttle().mark(TimeService::get_unix_now(state->clock()));
+  arrange_start_up_calls();
+}
+
+void AquariumScene::wire_layout_signals() {
+  const auto hides_and_closes = [this](Node* window, std::function<void()> close) {
+    if (window != nullptr) windows_->register_window(*window, true, std::move(close));
+  };
+  hides_and_closes(residents_popup(), [this] { residents_popup()->close_popup(); });
+  hides_and_closes(fish_shop(), [this] { fish_shop()->close_popup(); });
+  hides_and_closes(ground_shop(), [this] { ground_shop()->close_popup(); });
+  hides_and_closes(plants_shop(), [this] { plants_shop()->close_popup(); });
+  hides_and_closes(equipment_shop(), [this] { equipment_shop()->close_popup(); });
+  hides_and_closes(decor_shop(), [this] { decor_shop()->close_popup(); });
+  hides_and_closes(care_popup(), [this] { care_popup()->close_popup(); });
+
+  shop_results_->connect();
+  place_actions_->connect();
+  residents_flow_->connect();
+  if (ResidentsPopup* list = residents_popup(); list != nullptr && speedups_->flow() != nullptr) {
+    ResidentTimerRowSet::install(*list, game_state(), &speedups_->flow()->speedup_applied);
+  }
+  side_panel_ports_->status.bind(status_panel());
+  if (AquariumEventTimersPanel* events = windows_->events_panel()) {
+    side_panel_ports_->events = events->handle<AquariumEventTimersPanel>();
+  }
+  side_panels_.set_panels(side_panel_ports_->status_port(), side_panel_ports_->events_port());
+  if (AquariumActionsPanel* actions = actions_panel()) {
+    actions->action_pressed.connect_unique(*this, "actions_action",
+                                           [this](std::string id) { panels_->on_actions_panel_action_pressed(id); });
+    actions->header_toggle_requested.connect_unique(*this, "actions_header",
+                                                    [this] { side_panels_.on_actions_header_toggle_requested(); });
+  }
+  if (AquariumStatusPanel* status = status_panel()) {
+    status->action_pressed.connect_unique(*this, "status_action",
+                                          [this](std::string id) { panels_->on_status_panel_action_pressed(id); });
+    status->header_toggle_requested.connect_unique(*this, "status_header",
+                                                   [this] { side_panels_.on_status_header_toggle_requested(); });
+    status->panel_toggle_finished.connect_unique(*this, "status_toggled",
+                                                 [this](bool collapsed) { side_panels_.on_status_toggle_finished(collapsed); });
+  }
+  if (AquariumCleaningOverlay* sponge = cleaning_overlay()) {
+    sponge->cleaning_progress_changed.connect_unique(*this, "cleaning_progress",
+                                                     [this](double w) { care_tools_->on_cleaning_progress_changed(w); });
+    sponge->cleaning_finished.connect_unique(*this, "cleaning_finished",
+                                             [this](double w) { care_tools_->on_cleaning_finished(w); });
+    sponge->cleaning_cancelled.connect_unique(
+        *this, "cleaning_cancelled", [this](std::string reason) { care_tools_->on_cleaning_cancelled_from_overlay(reason); });
+  }
+  if (AquariumFeedingOverlay* bottle = feeding_overlay()) {
+    bottle->feeding_consumed_once.connect_unique(*this, "feeding_consumed_once", [] {});
+    bottle->food_points_changed.connect_unique(
+        *this, "food_points", [this](std::vector<Vector2> points) { care_tools_->on_food_points_changed(points); });
+    bottle->feeding_stopped.connect_unique(*this, "feeding_stopped", [this] { care_tools_->on_feeding_stopped(); });
+  }
+}
+
+void AquariumScene::connect_language() {
+  AquariumLocalization* l10n = room::l10n();
+  if (l10n == nullptr) return;
+  language_link_ = ScopedListener(l10n->language_changed, [this](const std::string&) { on_language_changed(); });
+}
+
+void AquariumScene::arrange_start_up_calls() {
+  tree()->call_deferred(*this, [this] { hot_zone_->show_for_scene_start(); });
+  tree()->call_deferred(*this, [this] { queue_pending_species_unlocks(); });
+  tree()->call_deferred(*this, [this] { catch_up_time_based_events(); });
+  tree()->call_deferred(*this, [this] { pause_flow_->send_interactive_marker(); });
+}
+
+void AquariumScene::on_exit_tree() {
+  exiting_tree_ = true;
+  if (care_tools_) care_tools_->cancel_active_tool_modes(false);
+  if (tree() != nullptr) tree()->cursor().set_visible(true);
+}
+
+void AquariumScene::on_platform_pause(const std::string& reason) { pause_flow_->pause(reason); }
+void AquariumScene::on_platform_resume(const std::string& reason) { pause_flow_->resume(reason); }
+
+void AquariumScene::on_language_changed() {
+  top_buttons_->style_all();
+  top_buttons_->sync_goals_button_attention_from_state();
+  hot_zone_->refresh_top_bar_balance();
+  if (AquariumStatusPanel* status = status_panel()) status->refresh_language();
+  if (AquariumActionsPanel* actions = actions_panel()) actions->refresh_language();
+  if (AquariumEventTimersPanel* events = windows_->events_panel()) events->refresh_language();
+  panels_->refresh_status_panel();
+  panels_->refresh_action_availability();
+  refresh_event_timers_panel();
+  const auto relabel = [](auto* window) {
+    if (window != nullptr && window->is_visible()) window->refresh_language();
+  };
+  relabel(residents_popup());
+  relabel(care_popup());
+  relabel(fish_shop());
+  relabel(ground_shop());
+  relabel(plants_shop());
+  relabel(equipment_shop());
+  relabel(decor_shop());
+  if (AquariumInspectPopup* inspect = windows_->inspect_popup(); inspect != nullptr && inspect->is_visible()) {
+    inspect->update_info(windows_->build_inspect_info());
+  }
+}
+
+// ---- windows ----
+
+void AquariumScene::prepare_modal_ui_open(const std::string&) {
+  if (care_tools_ && (care_tools_->is_feeding() || care_tools_->is_cleaning())) {
+    care_tools_->cancel_active_tool_modes(true);
+  }
+  if (tree() != nullptr) tree()->cursor().set_visible(true);
+  if (TopBar* bar = top_bar()) bar->hide_temporarily();
+  if (hot_zone_) hot_zone_->sync();
+}
+
+bool AquariumScene::has_any_modal_popup_open() const { return windows_ != nullptr && windows_->any_open(); }
+
+bool AquariumScene::can_handle_aquarium_side_decor_input() const {
+  if (care_tools_ != nullptr && (care_tools_->is_feeding() || care_tools_->is_cleaning())) return false;
+  return !has_any_modal_popup_open();
+}
+
+void AquariumScene::queue_fish_unlock_popup(const std::string& species_id) {
+  if (species_id.empty()) return;
+  story_queue_.enqueue({{"type", "fish_unlock"}, {"species_id", species_id}});
+}
+
+void AquariumScene::queue_fish_unlocks(const Record& unlocked_list) {
+  if (!unlocked_list.is_array()) return;
+  for (const Record& species : unlocked_list) {
+    if (species.is_string()) queue_fish_unlock_popup(species.get<std::string>());
+  }
+}
+
+void AquariumScene::queue_pending_species_unlocks() {
+  GameState* state = game_state();
+  if (state == nullptr || exiting_tree_) return;
+  for (const std::string& species : state->peek_pending_fish_species_unlocks()) queue_fish_unlock_popup(species);
+  tree()->call_deferred(*this, [this] { story_queue_.try_show_next(); });
+}
+
+
+}  // namespace aq

@@ -1,0 +1,78 @@
+#include "aquarium/screen/screen_test_world.hpp"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "base/paths.hpp"
+#include "engine/core/scene_tree.hpp"
+#include "engine/ui/control.hpp"
+#include "room/game_state_room_progress.hpp"
+#include "room/room_scene.hpp"
+#include "state/save_codec.hpp"
+
+namespace aq::screen_test {
+
+ScreenWorld::ScreenWorld() {
+  h.tree().set_services(&services);
+  l10n = std::make_shared<AquariumLocalization>(resource_root());
+  services.add("Aqua_L10n", l10n);
+  GameState::Setup setup;
+  setup.clock = &clock;
+  setup.random = &random;
+  setup.data_folder = folder.path();
+  setup.rules = &rules;
+  state = std::make_shared<GameState>(setup);
+  services.add(GameState::SERVICE_NAME, state);
+  services.add(RoomProgress::SERVICE_NAME, std::make_shared<GameStateRoomProgress>(*state));
+  state->load_or_create();
+  register_room_layout(h.tree().layouts());
+  register_aquarium_scene_layout(h.tree().layouts());
+}
+
+ScreenWorld::~ScreenWorld() {
+  h.tree().shutdown();
+  h.tree().set_services(nullptr);
+}
+
+AquariumScene& ScreenWorld::open(const std::string& type, const Record& fields) {
+  state->set_slot_aquarium(SLOT, type);
+  SlotRecord slot = state->get_slot_data(SLOT);
+  for (auto it = fields.begin(); it != fields.end(); ++it) slot[it.key()] = it.value();
+  state->set_slot_data(SLOT, slot, false);
+  state->current_slot_id = SLOT;
+  state->current_aquarium_type = type;
+  state->save_now();
+  h.tree().change_scene(AQUARIUM_LAYOUT);
+  h.step(2);
+  return *scene();
+}
+
+Record ScreenWorld::saved_place() const {
+  std::ifstream in(folder.file("aquarium_save_v1.json"));
+  std::stringstream text;
+  text << in.rdbuf();
+  const Record save = SaveCodec::decode(text.str()).value;
+  const Record* slots = rec::find(save, "slot_data");
+  if (slots == nullptr) return Record::object();
+  const Record* place = rec::find(*slots, std::to_string(SLOT));
+  return place != nullptr ? *place : Record::object();
+}
+
+void ScreenWorld::wait(double seconds) {
+  const int frames = static_cast<int>(std::ceil(seconds * 60.0));
+  for (int i = 0; i < frames; ++i) {
+    if (i % 60 == 59) clock.advance(1);
+    h.step();
+  }
+}
+
+bool ScreenWorld::click(const std::string& path) {
+  h.tree().layout();
+  auto* control = scene() != nullptr ? scene()->get_node_as<Control>(path) : nullptr;
+  if (control == nullptr || !control->is_visible_in_tree()) return false;
+  h.click(control->global_rect().center());
+  return true;
+}
+
+}  // namespace aq::screen_test
