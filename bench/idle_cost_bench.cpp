@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "aquarium/screen/aquarium_scene.hpp"
 #include "base/clock.hpp"
 #include "base/paths.hpp"
 #include "base/service_registry.hpp"
@@ -22,7 +23,6 @@
 #include "engine/draw/renderer.hpp"
 #include "engine/headless/headless.hpp"
 #include "platform/aquarium_localization.hpp"
-#include "room/aquarium_stand_in_screen.hpp"
 #include "room/game_state_room_progress.hpp"
 #include "room/room_scene.hpp"
 #include "room/scene_transition.hpp"
@@ -53,7 +53,7 @@ struct RoomBench {
     h.tree().set_services(&services);
     aq::register_startup_splash_layout(h.tree().layouts());
     aq::register_room_layout(h.tree().layouts());
-    aq::register_aquarium_stand_in_layout(h.tree().layouts());
+    aq::register_aquarium_scene_layout(h.tree().layouts());
     services.add("Aqua_L10n", std::make_shared<aq::AquariumLocalization>(aq::resource_root()));
     services.add(aq::SceneTransition::SERVICE_NAME, std::make_shared<aq::SceneTransition>(h.tree()));
     aq::GameState::Setup setup;
