@@ -2,6 +2,7 @@
 // The small notice that a goal reward waits in the goals window, with Go and Later. It plays
 // the waiting-reward sound once per opening; Later, the close cross and the dimmer put it off.
 
+#include "aquarium/stories/story_windows.hpp"
 #include "engine/core/signal.hpp"
 #include "notices/notice_window.hpp"
 
@@ -9,7 +10,7 @@ namespace aq {
 
 class Label;
 
-class AchievementReadyPopup final : public NoticeWindow {
+class AchievementReadyPopup final : public NoticeWindow, public AchievementReadyWindow {
 public:
   AchievementReadyPopup();
 
@@ -23,6 +24,11 @@ public:
   Signal<> go_requested;
   Signal<> later_requested;
   Signal<> closed;
+
+  // What the aquarium screen's story pieces use.
+  Signal<>& closed_signal() override { return closed; }
+  Signal<>& go_requested_signal() override { return go_requested; }
+  Signal<>& later_requested_signal() override { return later_requested; }
 
 protected:
   void build() override;

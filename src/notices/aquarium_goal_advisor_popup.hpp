@@ -3,6 +3,7 @@
 // is still missing, with one line of advice. It has no dimmer, so the screen around it stays
 // usable. The aquarium screen keeps it switched off.
 
+#include "aquarium/stories/story_windows.hpp"
 #include "base/record.hpp"
 #include "engine/core/signal.hpp"
 #include "notices/notice_window.hpp"
@@ -11,7 +12,7 @@ namespace aq {
 
 class Label;
 
-class AquariumGoalAdvisorPopup final : public NoticeWindow {
+class AquariumGoalAdvisorPopup final : public NoticeWindow, public GoalAdvisorWindow {
 public:
   // The aquarium screen's switch: while it is off the hint is never created or shown.
   static constexpr bool GOAL_ADVISOR_ENABLED = false;
@@ -31,6 +32,9 @@ public:
   static std::string body_text(const Record& goal_data);
 
   Signal<> closed;
+
+  // What the aquarium screen's story pieces use.
+  Signal<>& closed_signal() override { return closed; }
 
 protected:
   void build() override;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "aquarium/stories/story_windows.hpp"
 #include "base/record.hpp"
 #include "engine/core/signal.hpp"
 #include "notices/notice_window.hpp"
@@ -13,7 +14,7 @@ namespace aq {
 
 class Control;
 
-class FirstDayGoalPopup final : public NoticeWindow {
+class FirstDayGoalPopup final : public NoticeWindow, public FirstDayGoalWindow {
 public:
   FirstDayGoalPopup();
 
@@ -28,6 +29,11 @@ public:
   Signal<const std::string&> dismissed;
   Signal<const std::string&> open_goals_requested;
   Signal<> closed;
+
+  // What the aquarium screen's story pieces use.
+  Signal<>& closed_signal() override { return closed; }
+  Signal<const std::string&>& dismissed_signal() override { return dismissed; }
+  Signal<const std::string&>& open_goals_requested_signal() override { return open_goals_requested; }
 
 protected:
   void build() override {}

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "aquarium/stories/story_windows.hpp"
 #include "base/record.hpp"
 #include "engine/core/signal.hpp"
 #include "notices/notice_window.hpp"
@@ -13,7 +14,7 @@ namespace aq {
 
 class Label;
 
-class FishAccountantPopup final : public NoticeWindow {
+class FishAccountantPopup final : public NoticeWindow, public AccountantWindow {
 public:
   FishAccountantPopup();
 
@@ -25,6 +26,9 @@ public:
   static Vector2 window_size_for(Vector2 viewport);
 
   Signal<const std::string&> primary_action_requested;
+
+  // What the aquarium screen's story pieces use.
+  Signal<const std::string&>& primary_action_requested_signal() override { return primary_action_requested; }
 
 protected:
   void build() override;

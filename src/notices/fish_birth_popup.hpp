@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "aquarium/stories/story_windows.hpp"
 #include "base/record.hpp"
 #include "engine/core/signal.hpp"
 #include "notices/notice_window.hpp"
@@ -15,7 +16,7 @@ namespace aq {
 class FishPicture;
 class Label;
 
-class FishBirthPopup final : public NoticeWindow {
+class FishBirthPopup final : public NoticeWindow, public FishBirthWindow {
 public:
   FishBirthPopup();
 
@@ -36,6 +37,9 @@ public:
   FishPicture* preview() const { return preview_; }
 
   Signal<> closed;
+
+  // What the aquarium screen's story pieces use.
+  Signal<>& closed_signal() override { return closed; }
 
 protected:
   void build() override;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "aquarium/stories/story_windows.hpp"
 #include "engine/core/signal.hpp"
 #include "notices/notice_window.hpp"
 
@@ -13,7 +14,7 @@ namespace aq {
 class Label;
 class TextureRect;
 
-class RareFishOfferPopup final : public NoticeWindow {
+class RareFishOfferPopup final : public NoticeWindow, public RareGuestWindow {
 public:
   enum class Mode { Offer, Farewell };
 
