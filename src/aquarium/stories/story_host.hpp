@@ -1,6 +1,7 @@
 #pragma once
 // What the aquarium screen's story pieces (notices, goal prompts, tutorials, the rare guest's
 // polling) need of the screen. The screen implements it once; tests drive the pieces with a fake.
+// The const reads have the screen's own signatures, so its existing operations answer them.
 
 #include <string>
 
@@ -29,17 +30,17 @@ class StoryHost {
 public:
   virtual ~StoryHost() = default;
   // The game being played; null when the service is missing.
-  virtual GameState* game_state() = 0;
+  virtual GameState* game_state() const = 0;
   // The layer the code-built windows go under; null when the screen has none.
-  virtual Node* ui_layer() = 0;
+  virtual Node* ui_layer() const = 0;
   // The screen's story queue: producers offer entries, show steps are registered on it.
   virtual ModalEventQueue& story_queue() = 0;
   // True while any of the screen's windows is open (the events panel is none).
-  virtual bool has_any_modal_popup_open() = 0;
+  virtual bool has_any_modal_popup_open() const = 0;
   // False once the screen is leaving or no longer in the tree: delayed checks then do nothing.
   virtual bool is_running() = 0;
   // False while the feeding or cleaning tool is on or a window is open: side decor takes no press.
-  virtual bool can_handle_aquarium_side_decor_input() = 0;
+  virtual bool can_handle_aquarium_side_decor_input() const = 0;
   // Clears the aquarium drawing's selection of a side decor item.
   virtual void clear_aquarium_side_decor_selection() = 0;
   // Cancels an active care tool, shows the pointer, hides the coin bar before a window opens.
@@ -59,7 +60,7 @@ public:
   // Gives the top button back its usual style and label.
   virtual void restyle_top_button(StoryTopButton which) = 0;
   // The plant growth time scale the live step uses (at least 0.01).
-  virtual double plant_time_scale() = 0;
+  virtual double plant_time_scale() const = 0;
   // Runs one of the screen's refreshes; Full and NonVisual also forget the rules signature.
   virtual void refresh(StoryRefresh kind) = 0;
 };

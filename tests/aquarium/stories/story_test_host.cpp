@@ -45,7 +45,7 @@ StoryTestHost::~StoryTestHost() {
   h.tree().set_services(nullptr);
 }
 
-Node* StoryTestHost::ui_layer() { return no_ui_layer ? nullptr : screen->ui_layer(); }
+Node* StoryTestHost::ui_layer() const { return no_ui_layer ? nullptr : screen->ui_layer(); }
 
 GoalsWindow* StoryTestHost::goals_window() {
   if (no_goals_window || no_ui_layer) return nullptr;
@@ -60,7 +60,7 @@ Button* StoryTestHost::top_button(StoryTopButton which) {
   return &screen->ui_layer()->add<Button>(name, name);
 }
 
-bool StoryTestHost::has_any_modal_popup_open() {
+bool StoryTestHost::has_any_modal_popup_open() const {
   if (other_window_open) return true;
   for (const auto& child : screen->ui_layer()->children()) {
     // The top buttons are no windows.

@@ -187,10 +187,10 @@ struct StoryTestHost : StoryHost {
   explicit StoryTestHost(bool with_stand_ins = true);
   ~StoryTestHost() override;
 
-  GameState* game_state() override { return state.get(); }
-  Node* ui_layer() override;
+  GameState* game_state() const override { return state.get(); }
+  Node* ui_layer() const override;
   ModalEventQueue& story_queue() override { return *queue; }
-  bool has_any_modal_popup_open() override;
+  bool has_any_modal_popup_open() const override;
   bool is_running() override { return running; }
   void prepare_modal_ui_open(const std::string& reason) override { prepares.push_back(reason); }
   void close_events_panel() override { ++events_panel_closes; }
@@ -209,8 +209,8 @@ struct StoryTestHost : StoryHost {
   void refresh(StoryRefresh kind) override { refreshes.push_back(kind); }
   Button* top_button(StoryTopButton which) override;
   void restyle_top_button(StoryTopButton which) override { restyles.push_back(which); }
-  double plant_time_scale() override { return 1.0; }
-  bool can_handle_aquarium_side_decor_input() override { return !tool_active && !has_any_modal_popup_open(); }
+  double plant_time_scale() const override { return 1.0; }
+  bool can_handle_aquarium_side_decor_input() const override { return !tool_active && !has_any_modal_popup_open(); }
   void clear_aquarium_side_decor_selection() override { ++selection_clears; }
 
   template <typename T>
