@@ -42,7 +42,8 @@ TEST_F(RareGuestTest, ABubbleWeedStartsTheClockWithinAFrameAndTheOfferComesAfter
   EXPECT_EQ(host.saved()["rare_fish_state"][GUEST]["offer_started_at"].get<int64_t>(), StoryTestHost::START_UNIX);
   EXPECT_EQ(host.refreshes, (std::vector<StoryRefresh>{StoryRefresh::EventsList}));
   frame(3);
-  EXPECT_EQ(window(), nullptr);
+  ASSERT_NE(window(), nullptr);  // built at set-up
+  EXPECT_TRUE(window()->opens.empty());
   wait_offer_delay();
   frame();
   ASSERT_NE(window(), nullptr);
