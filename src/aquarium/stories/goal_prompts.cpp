@@ -212,6 +212,21 @@ void GoalPrompts::register_first_day_pair_started(int64_t slot_id) {
 
 // ---- goals window ----
 
+void GoalPrompts::on_achievements_button_pressed() {
+  GameState* state = host_.game_state();
+  const bool was_blinking = state != nullptr && rec::get_bool(state->achievement_notice_state, "goals_button_blink");
+  host_.set_goals_button_attention(false);
+  host_.prepare_modal_ui_open("achievements_popup");
+  host_.close_events_panel();
+  GoalsWindow* goals = host_.goals_window();
+  if (goals == nullptr) return;
+  goals->open_with_data(rewards_.build_achievements_popup_data());
+  if (was_blinking) goals->show_tab("available");
+  goals->set_attention_enabled(rewards_.has_ready_achievement_rewards());
+  host_.refresh(StoryRefresh::OverlayPanels);
+  if (state != nullptr) state->save_now();
+}
+
 void GoalPrompts::on_achievement_claim_requested(const std::string& achievement_id) {
   GameState* state = host_.game_state();
   if (state == nullptr) return;

@@ -42,6 +42,8 @@ public:
   // After a successful breeding start: the guide's place remembers its first pair.
   void register_first_day_pair_started(int64_t slot_id);
 
+  // The goals button: opens the goals window, on its available tab when the button was blinking.
+  void on_achievements_button_pressed();
   // The goals window's claim button and its close.
   void on_achievement_claim_requested(const std::string& achievement_id);
   void on_achievements_popup_closed();

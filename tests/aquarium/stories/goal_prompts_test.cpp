@@ -203,6 +203,21 @@ TEST_F(GoalPromptsTest, AClaimPaysSavesRefreshesTellsTheWindowAndStopsTheBlinkWi
   EXPECT_EQ(host.refreshes.size(), 4u);
 }
 
+TEST_F(GoalPromptsTest, TheGoalsButtonOpensTheAvailableTabOnlyWhileItBlinks) {
+  goals()->tab = "claimed";
+  prompts->on_achievements_button_pressed();
+  EXPECT_TRUE(goals()->is_open());
+  EXPECT_EQ(goals()->tab, "claimed");
+  EXPECT_TRUE(goals()->attention);
+  goals()->set_visible(false);
+  host.set_goals_button_attention(true);
+  prompts->on_achievements_button_pressed();
+  EXPECT_EQ(goals()->tab, "available");
+  EXPECT_FALSE(host.saved()["achievement_notice_state"]["goals_button_blink"].get<bool>());
+  EXPECT_EQ(host.prepares, (std::vector<std::string>{"achievements_popup", "achievements_popup"}));
+  EXPECT_EQ(host.events_panel_closes, 2);
+}
+
 TEST_F(GoalPromptsTest, ClaimingTheJarFinishesTheGuideWithTheClaim) {
   host.state->slot_aquarium_types[0] = "jar3l";
   host.place()["aquarium_id"] = "jar3l";
