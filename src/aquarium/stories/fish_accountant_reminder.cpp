@@ -1,6 +1,6 @@
 #include "aquarium/stories/fish_accountant_reminder.hpp"
 
-#include <cstdio>
+#include <initializer_list>
 
 #include "aquarium/panels/aquarium_inspect_advisor.hpp"
 #include "aquarium/stories/story_host.hpp"
