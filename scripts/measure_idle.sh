@@ -21,7 +21,6 @@ build="${AQ_MEASURE_BUILD:-$root/build-release}"
 idle_seconds="${1:-20}"
 settle_seconds="${AQ_SETTLE_SECONDS:-8}"
 launches="${AQ_LAUNCHES:-7}"
-display_number=97
 
 fail() {
   echo "measure_idle: $*" >&2
@@ -115,12 +114,15 @@ EOF
   g++ -O2 -o "$work/plain_window" "$work/plain_window.cpp" $(sdl2-config --cflags --libs) || fail "the plain program did not build"
 }
 
+# A virtual display on a free number: Xvfb writes the number it took once it accepts clients.
 start_display() {
-  Xvfb ":$display_number" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
   xvfb_pid=$!
-  export DISPLAY=":$display_number"
   for _ in $(seq 50); do
-    [ -e "/tmp/.X11-unix/X$display_number" ] && return 0
+    if [ -s "$work/display" ]; then
+      export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+      return 0
+    fi
     sleep 0.1
   done
   fail "Xvfb did not start"
