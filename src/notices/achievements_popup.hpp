@@ -62,6 +62,7 @@ public:
   static Vector2 window_size_for(Vector2 viewport);
 
   void process(double dt) override;
+  void ready() override;
 
 protected:
   void build() override;
