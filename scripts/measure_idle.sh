@@ -5,7 +5,9 @@
 #   - the CPU the game uses over 20 s in the room at rest (all its threads), and its presents
 #     per second there;
 #   - the time from launch to its first present, beside a plain SDL program's that only opens a
-#     window and presents once (the median of several launches each).
+#     window and presents once (the medians of several launches each, taken in turn), and the
+#     time to the game's first frame of its first screen (its second present: the first shows
+#     the window's background as soon as the window opens).
 # The presents are timed by a small preloaded library wrapped around SDL_RenderPresent, the
 # same for both programs. Installs Xvfb from Debian's packages when it is missing.
 #
@@ -19,7 +21,6 @@ build="${AQ_MEASURE_BUILD:-$root/build-release}"
 idle_seconds="${1:-20}"
 settle_seconds="${AQ_SETTLE_SECONDS:-8}"
 launches="${AQ_LAUNCHES:-7}"
-display_number=97
 
 fail() {
   echo "measure_idle: $*" >&2
@@ -79,11 +80,11 @@ extern "C" void SDL_RenderPresent(void* renderer) {
   static Present next = reinterpret_cast<Present>(dlsym(RTLD_NEXT, "SDL_RenderPresent"));
   next(renderer);
   const long long t = now_ns();
-  if (log.presents.empty()) {
-    // The first one is written at once: the launch runs may be stopped right after it.
+  if (log.presents.size() < 2) {
+    // The first two are written at once: the launch runs may be stopped right after them.
     if (const char* path = std::getenv("AQ_PRESENT_LOG")) {
       if (FILE* f = std::fopen(path, "a")) {
-        std::fprintf(f, "first %lld\n", t);
+        std::fprintf(f, "%s %lld\n", log.presents.empty() ? "first" : "second", t);
         std::fclose(f);
       }
     }
@@ -113,12 +114,15 @@ EOF
   g++ -O2 -o "$work/plain_window" "$work/plain_window.cpp" $(sdl2-config --cflags --libs) || fail "the plain program did not build"
 }
 
+# A virtual display on a free number: Xvfb writes the number it took once it accepts clients.
 start_display() {
-  Xvfb ":$display_number" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
   xvfb_pid=$!
-  export DISPLAY=":$display_number"
   for _ in $(seq 50); do
-    [ -e "/tmp/.X11-unix/X$display_number" ] && return 0
+    if [ -s "$work/display" ]; then
+      export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+      return 0
+    fi
     sleep 0.1
   done
   fail "Xvfb did not start"
@@ -149,25 +153,41 @@ stop_app() {
   app_pid=""
 }
 
-# Milliseconds from launch to the first present in a log, or "none".
-first_present_ms() {
-  awk '/^launch/ {l = $2} /^first/ && !f {f = $2} END {if (f) printf "%.1f", (f - l) / 1e6; else print "none"}' "$1"
+# Milliseconds from launch to the present so marked in a log ("first", "second"), or "none".
+present_ms() {
+  awk -v mark="$2" '/^launch/ {l = $2} $1 == mark && !f {f = $2} END {if (f) printf "%.1f", (f - l) / 1e6; else print "none"}' "$1"
 }
 
-# Median of the first-present times of several launches of a program.
-median_first_present() {
-  local times=() i log="$work/first.log"
-  for i in $(seq "$launches"); do
-    rm -rf "$work/save"
-    launch "$log" "$@"
-    for _ in $(seq 100); do
-      grep -q '^first' "$log" && break
-      sleep 0.05
-    done
-    stop_app
-    times+=("$(first_present_ms "$log")")
+# One launch of a program until its present so marked; prints the milliseconds to its first
+# present and to that one.
+one_launch() {
+  local mark="$1" log="$work/first.log"
+  shift
+  rm -rf "$work/save"
+  launch "$log" "$@"
+  for _ in $(seq 100); do
+    grep -q "^$mark" "$log" && break
+    sleep 0.05
   done
-  printf '%s\n' "${times[@]}" | sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'
+  stop_app
+  echo "$(present_ms "$log" first) $(present_ms "$log" "$mark")"
+}
+
+median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+
+# The medians of the game's first present and first screen frame and of the plain program's
+# first present, the two launched in turn so that a busy moment of the machine falls on both.
+first_present_medians() {
+  local game_first=() game_screen=() plain=() i first mark
+  for i in $(seq "$launches"); do
+    read -r first mark < <(one_launch second "$build/aquarium")
+    game_first+=("$first")
+    game_screen+=("$mark")
+    read -r first mark < <(one_launch first "$work/plain_window")
+    plain+=("$first")
+  done
+  echo "$(printf '%s\n' "${game_first[@]}" | median) $(printf '%s\n' "${plain[@]}" | median)" \
+    "$(printf '%s\n' "${game_screen[@]}" | median)"
 }
 
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
@@ -201,13 +221,13 @@ idle_figures() {
 }
 
 measure_mode() {
-  local label="$1" game plain
+  local label="$1" game plain screen
   echo "== vsync $label"
   idle_figures
-  game=$(median_first_present "$build/aquarium")
-  plain=$(median_first_present "$work/plain_window")
-  awk -v g="$game" -v p="$plain" -v n="$launches" 'BEGIN {
-    printf "first present: game %.1f ms, plain SDL window %.1f ms (medians of %d launches), ratio %.2f\n", g, p, n, g / p
+  read -r game plain screen < <(first_present_medians)
+  awk -v g="$game" -v p="$plain" -v s="$screen" -v n="$launches" 'BEGIN {
+    printf "first present: game %.1f ms, plain SDL window %.1f ms (medians of %d launches in turn), ratio %.2f\n", g, p, n, g / p
+    printf "its first screen drawn at %.1f ms, %.2f times the first present of the plain window\n", s, s / p
   }'
 }
 

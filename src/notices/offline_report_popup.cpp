@@ -9,9 +9,9 @@
 #include "engine/ui/margin.hpp"
 #include "engine/ui/panel.hpp"
 #include "engine/ui/scroll.hpp"
-#include "notices/duration_text.hpp"
 #include "notices/notice_looks.hpp"
 #include "notices/notice_style.hpp"
+#include "platform/countdown_text.hpp"
 #include "platform/touch_scroll_normalizer.hpp"
 #include "room/room_services.hpp"
 
@@ -107,7 +107,7 @@ std::vector<std::string> OfflineReportPopup::report_lines(const Record& summary)
   std::vector<std::string> lines;
   const int64_t elapsed = count(summary, "elapsed_seconds");
   if (elapsed > 0) {
-    lines.push_back(room::tf("offline_report.elapsed", {{"time", compact_duration_text(elapsed)}}, "Прошло времени: {time}"));
+    lines.push_back(room::tf("offline_report.elapsed", {{"time", CountdownText::format_seconds(elapsed)}}, "Прошло времени: {time}"));
     lines.push_back(room::t(flavor_key(elapsed), bucket_for(elapsed).fallback));
   }
   for (const CountLine& line : COUNT_LINES) {

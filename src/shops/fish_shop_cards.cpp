@@ -6,7 +6,7 @@
 #include "room/room_services.hpp"
 #include "rules/fish/fish_color_catalog.hpp"
 #include "rules/fish/fish_factory.hpp"
-#include "aquarium/timers/countdown_text.hpp"
+#include "platform/countdown_text.hpp"
 #include "state/game_state.hpp"
 
 namespace aq {
