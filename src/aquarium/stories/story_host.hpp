@@ -51,7 +51,7 @@ public:
   virtual void close_events_panel() = 0;
   // The goals window, made when missing with its signals connected; null without a UI layer.
   virtual GoalsWindow* goals_window() = 0;
-  // Closes the other windows as the settings button does, then opens the target.
+  // Leads to the target, each as StoryJump describes.
   virtual void jump_to(StoryJump target) = 0;
   // Sets the saved blink flag (without saving) and the goals button's blinking to `enabled`.
   virtual void set_goals_button_attention(bool enabled) = 0;
