@@ -9,6 +9,8 @@
 #include "aquarium/panels/care_popup.hpp"
 #include "aquarium/residents/residents_popup.hpp"
 #include "aquarium/screen/care_tools.hpp"
+#include "aquarium/screen/developer_switches.hpp"
+#include "aquarium/screen/events_panel_developer_tools.hpp"
 #include "aquarium/screen/events_feed.hpp"
 #include "aquarium/screen/goals_and_rare_guest.hpp"
 #include "aquarium/screen/panel_presenter.hpp"
@@ -159,6 +161,8 @@ void AquariumScene::make_services() {
     events_feed_ = std::make_unique<EventsFeed>(*state, *event_timers_);
   }
   windows_ = std::make_unique<SceneWindows>(*this);
+  developer_switches_ = std::make_unique<DeveloperSwitches>(*this);
+  panel_developer_tools_ = std::make_unique<EventsPanelDeveloperTools>(*this);
   side_panel_ports_ = std::make_unique<SidePanelPorts>();
   care_tools_ = std::make_unique<CareTools>(*this);
   panels_ = std::make_unique<PanelPresenter>(*this);

@@ -41,9 +41,11 @@ class AquariumTimerSpeedupService;
 class Button;
 class CarePopup;
 class CareTools;
+class DeveloperSwitches;
 class DecorSelectPopup;
 class EquipmentSelectPopup;
 class EventsFeed;
+class EventsPanelDeveloperTools;
 class FishSelectPopup;
 class GoalsAndRareGuest;
 class GameState;
@@ -138,6 +140,9 @@ public:
   GoalsAndRareGuest& goals_and_rare_guest() { return *goals_and_rare_; }
   SidePanelMachine& side_panels() { return side_panels_; }
   ScreenTicks& ticks() { return ticks_; }
+  DeveloperSwitches& developer_switches() { return *developer_switches_; }
+  const DeveloperSwitches& developer_switches() const { return *developer_switches_; }
+  EventsPanelDeveloperTools& panel_developer_tools() { return *panel_developer_tools_; }
 
   // ---- refreshes, called after every change ----
   void refresh_all_ui(bool animate_new_plants = false, bool quiet_cleaning_status = false);
@@ -212,6 +217,8 @@ private:
   std::unique_ptr<SpeedupFlow> speedups_;
   std::unique_ptr<SettingsAndReport> settings_and_report_;
   std::unique_ptr<GoalsAndRareGuest> goals_and_rare_;
+  std::unique_ptr<DeveloperSwitches> developer_switches_;
+  std::unique_ptr<EventsPanelDeveloperTools> panel_developer_tools_;
   AquariumStories* stories_ = nullptr;
 
   ModalEventQueue story_queue_;

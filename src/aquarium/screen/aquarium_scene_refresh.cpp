@@ -7,6 +7,8 @@
 #include "aquarium/screen/goals_and_rare_guest.hpp"
 #include "aquarium/screen/aquarium_scene.hpp"
 #include "aquarium/screen/care_tools.hpp"
+#include "aquarium/screen/developer_switches.hpp"
+#include "aquarium/screen/events_panel_developer_tools.hpp"
 #include "aquarium/screen/events_feed.hpp"
 #include "aquarium/screen/panel_presenter.hpp"
 #include "aquarium/screen/platform_pause_flow.hpp"
@@ -31,6 +33,7 @@
 namespace aq {
 
 void AquariumScene::process(double dt) {
+  if (developer_switches_ != nullptr) developer_switches_->poll();
   if (pause_flow_ == nullptr || pause_flow_->is_visual_paused()) return;
   const DueTicks due = ticks_.advance(dt);
   side_panels_.sync_overlay_visibility();
@@ -150,8 +153,10 @@ void AquariumScene::refresh_event_timers_panel() {
   AquariumEventTimersPanel* panel = windows_->events_panel();
   if (panel == nullptr || events_feed_ == nullptr) return;
   side_panels_.sync_event_panel_layout();
-  panel->set_debug_enabled(false);
-  EventsFeedResult feed = events_feed_->build(plant_time_scale());
+  const bool tools_shown = panel_developer_tools_->panel_tools_shown();
+  panel->set_debug_enabled(tools_shown);
+  EventsFeedResult feed =
+      events_feed_->build(plant_time_scale(), tools_shown && developer_switches_->debug_breeding_tools_enabled);
   for (const std::string& species : feed.unlocked_species) queue_fish_unlock_popup(species);
   panel->set_events(feed.events);
 }

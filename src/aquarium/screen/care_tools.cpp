@@ -1,6 +1,7 @@
 #include "aquarium/screen/care_tools.hpp"
 
 #include "aquarium/screen/aquarium_scene.hpp"
+#include "aquarium/screen/developer_switches.hpp"
 #include "aquarium/screen/panel_hints.hpp"
 #include "aquarium/screen/panel_presenter.hpp"
 #include "aquarium/screen/scene_windows.hpp"
@@ -19,6 +20,8 @@ void CareTools::cancel_active_tool_modes(bool refresh_ui) {
 }
 
 void CareTools::close_popups_for_tool_mode() { scene_.windows().close_windows_for_tool_mode(); }
+
+double CareTools::debug_breeding_time_scale() const { return scene_.developer_switches().breeding_time_scale(); }
 
 void CareTools::try_start_manual_breeding(bool force_debug) {
   GameState* state = scene_.game_state();

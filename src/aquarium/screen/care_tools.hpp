@@ -26,7 +26,7 @@ public:
   // Closes the residents list, the shops, the care menu, the goals and settings windows.
   void close_popups_for_tool_mode();
   void try_start_manual_breeding(bool force_debug = false);
-  double debug_breeding_time_scale() const { return 1.0; }
+  double debug_breeding_time_scale() const;
 
   // ---- cleaning ----
   void apply_clean_from_status();

@@ -7,6 +7,7 @@
 #include "aquarium/panels/care_popup.hpp"
 #include "aquarium/residents/residents_popup.hpp"
 #include "aquarium/screen/aquarium_scene.hpp"
+#include "aquarium/screen/events_panel_developer_tools.hpp"
 #include "aquarium/screen/place_actions.hpp"
 #include "aquarium/screen/residents_flow.hpp"
 #include "aquarium/screen/shop_results.hpp"
@@ -86,6 +87,7 @@ void SceneWindows::ensure_events_ui() {
   panel.speedup_requested.connect_unique(scene_, "events_speedup",
                                          [this](const Record& request) { scene_.speedups().on_speedup_requested(request); });
   panel.panel_closed.connect_unique(scene_, "events_panel_closed", [this] { scene_.side_panels().on_events_panel_closed(); });
+  scene_.panel_developer_tools().connect(panel);
   scene_.side_panels().sync_event_panel_layout();
   scene_.top_buttons().apply_group_layout();
 }

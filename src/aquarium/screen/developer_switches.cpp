@@ -1,0 +1,209 @@
+#include "aquarium/screen/developer_switches.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "aquarium/screen/aquarium_scene.hpp"
+#include "aquarium/screen/care_tools.hpp"
+#include "aquarium/screen/developer_species_unlocks.hpp"
+#include "aquarium/screen/events_panel_developer_tools.hpp"
+#include "aquarium/screen/panel_presenter.hpp"
+#include "aquarium/screen/settings_and_report.hpp"
+#include "aquarium/stories/aquarium_stories.hpp"
+#include "aquarium/stories/goal_prompts.hpp"
+#include "aquarium/stories/rare_guest_stories.hpp"
+#include "base/log.hpp"
+#include "base/rounding.hpp"
+#include "engine/core/scene_tree.hpp"
+#include "state/game_state.hpp"
+
+namespace aq {
+namespace {
+
+constexpr const char* HONEST_MOSS_POT = "honest_moss_pot_01";
+constexpr const char* UNCLE_BULB = "rare_guest_uncle_bulb";
+
+// Reads a one-shot switch and sets it back to off.
+bool take(bool& flag) {
+  const bool was = flag;
+  flag = false;
+  return was;
+}
+
+}  // namespace
+
+double DeveloperSwitches::breeding_time_scale() const {
+  if (!gate.show_debug_tools || !debug_breeding_tools_enabled) return 1.0;
+  return std::max(debug_breeding_time_scale, 1.0);
+}
+
+void DeveloperSwitches::poll() {
+  if (!gate.show_debug_tools || scene_.game_state() == nullptr || scene_.current_slot_id() < 0) return;
+  poll_breeding();
+  poll_care();
+  poll_money();
+  poll_offline();
+  poll_species_unlocks();
+  poll_decor();
+  poll_rare_guest();
+}
+
+void DeveloperSwitches::poll_breeding() {
+  if (!debug_breeding_tools_enabled) return;
+  if (take(debug_force_pair_now)) scene_.care_tools().try_start_manual_breeding(true);
+  if (take(debug_force_finish_pregnancy_now)) scene_.panel_developer_tools().finish_all_pregnancies_now();
+}
+
+void DeveloperSwitches::poll_care() {
+  GameState& state = *scene_.game_state();
+  SlotRecord& slot = state.get_slot_data(scene_.current_slot_id());
+  if (take(debug_apply_hunger_now)) {
+    slot["hunger_value"] = std::clamp(debug_hunger_value, 0.0, 110.0);
+    after_care_value_change();
+  }
+  if (take(debug_apply_water_now)) {
+    slot["water_state"] = std::round(std::clamp(debug_water_value, 0.0, 100.0));
+    after_care_value_change();
+  }
+}
+
+void DeveloperSwitches::after_care_value_change() {
+  scene_.save_now();
+  scene_.forget_rules_signature();
+  scene_.refresh_all_ui();
+  scene_.stories().goal_prompts().schedule_first_day_goal_popup_check();
+}
+
+void DeveloperSwitches::poll_money() {
+  if (!gate.debug_build) return;
+  if (!debug_money_tools_enabled) debug_set_coins_now = debug_add_coins_now = false;
+  GameState& state = *scene_.game_state();
+  if (take(debug_set_coins_now)) {
+    state.fish_coins = std::max<int64_t>(0, debug_target_coins);
+    state.save_now();
+    scene_.refresh_non_visual_ui();
+    log::info("DEBUG MONEY", "Монеты выставлены: " + std::to_string(state.fish_coins));
+  }
+  if (take(debug_add_coins_now)) {
+    state.fish_coins = std::max<int64_t>(0, state.fish_coins + debug_add_coins_amount);
+    state.save_now();
+    scene_.refresh_non_visual_ui();
+    log::info("DEBUG MONEY", "Монеты добавлены. Сейчас: " + std::to_string(state.fish_coins));
+  }
+}
+
+void DeveloperSwitches::poll_offline() {
+  if (!gate.debug_build) return;
+  if (!debug_offline_tools_enabled) debug_simulate_offline_now = false;
+  if (!take(debug_simulate_offline_now)) return;
+  GameState& state = *scene_.game_state();
+  const auto seconds = static_cast<int64_t>(std::llround(std::max(0.0, debug_offline_hours) * 3600.0));
+  const Record summary = state.apply_offline_progress_debug_seconds(seconds);
+  scene_.forget_rules_signature();
+  scene_.panels().reset_status_phrase_runtime();
+  scene_.panels().sync_status_panel_current_state_immediate();
+  scene_.refresh_all_ui();
+  scene_.refresh_event_timers_panel_if_needed();
+  if (SceneTree* tree = scene_.tree()) {
+    AquariumScene* scene = &scene_;
+    tree->call_deferred(scene_, [scene] { scene->settings_and_report().maybe_show_offline_report(); });
+  }
+  log::info("DEBUG OFFLINE", state._format_offline_progress_debug_line(summary));
+}
+
+void DeveloperSwitches::poll_species_unlocks() {
+  if (!gate.debug_build) return;
+  SpeciesUnlockSwitches* groups[] = {&debug_fish_03, &debug_fish_04, &debug_fish_05};
+  GameState& state = *scene_.game_state();
+  const auto& rows = developer_species_unlocks();
+  for (size_t i = 0; i < rows.size(); ++i) {
+    SpeciesUnlockSwitches& s = *groups[i];
+    if (!debug_fish_unlock_tools_enabled) s = SpeciesUnlockSwitches{};
+    const DeveloperSpeciesUnlock& row = rows[i];
+    if (take(s.timer_1_min_now)) {
+      row.set_short(state);
+      log::info(row.log_tag, std::string(row.log_name) + " unlock timer set to 1 minute");
+    } else if (take(s.unlock_now)) {
+      row.finish(state);
+      scene_.queue_pending_species_unlocks();
+      log::info(row.log_tag, std::string(row.log_name) + " unlock finished");
+    } else if (take(s.reset_now)) {
+      row.reset(state);
+      log::info(row.log_tag, std::string(row.log_name) + " unlock reset");
+    } else {
+      continue;
+    }
+    scene_.refresh_all_ui();
+    scene_.refresh_event_timers_panel_if_needed();
+  }
+}
+
+void DeveloperSwitches::poll_decor() {
+  if (!gate.debug_build || !debug_decor_tools_enabled) return;
+  GameState& state = *scene_.game_state();
+  const int64_t slot_id = scene_.current_slot_id();
+  const bool unlock = take(debug_unlock_honest_moss_pot_now);
+  const bool apply = take(debug_apply_honest_moss_pot_now);
+  if (unlock || apply) {
+    state.unlocked_decor[HONEST_MOSS_POT] = true;
+    state.save_now();
+    log::info("DEBUG DECOR", std::string(HONEST_MOSS_POT) + " unlocked");
+  }
+  if (apply) {
+    const OperationResult result = state.apply_aquarium_decor_to_slot(slot_id, HONEST_MOSS_POT, "", true);
+    log::info("DEBUG DECOR", std::string("apply ") + HONEST_MOSS_POT + ": " + result.message());
+    scene_.refresh_all_ui();
+  }
+  if (take(debug_remove_honest_moss_pot_now)) {
+    const OperationResult result = state.remove_aquarium_decor_from_slot(slot_id, HONEST_MOSS_POT, true);
+    log::info("DEBUG DECOR", std::string("remove ") + HONEST_MOSS_POT + ": " + result.message());
+    scene_.refresh_all_ui();
+  }
+}
+
+void DeveloperSwitches::poll_rare_guest() {
+  if (!gate.debug_build) {
+    debug_rare_uncle_bulb_offer_now = debug_rare_uncle_bulb_accept_now = debug_rare_uncle_bulb_kill_now =
+        debug_rare_uncle_bulb_finish_visit_now = debug_rare_uncle_bulb_reset_now = false;
+    return;
+  }
+  GameState& state = *scene_.game_state();
+  RareGuestStories& guest = scene_.stories().rare_guest();
+  if (take(debug_rare_uncle_bulb_reset_now)) {
+    state.debug_reset_rare_fish(UNCLE_BULB);
+    forget_rare_guest(UNCLE_BULB);
+    scene_.refresh_all_ui();
+    scene_.rebuild_residents_if_visible();
+  }
+  if (take(debug_rare_uncle_bulb_offer_now)) {
+    guest.forget_postponed_offer(UNCLE_BULB);
+    state.debug_offer_rare_fish_now(UNCLE_BULB);
+    guest.enqueue_rare_fish_offer_if_ready(UNCLE_BULB);
+  }
+  if (take(debug_rare_uncle_bulb_accept_now)) {
+    if (state.place_rare_fish_in_slot(UNCLE_BULB, std::to_string(scene_.current_slot_id()), true)) {
+      scene_.refresh_all_ui();
+    } else {
+      scene_.panel_developer_tools().show_message("Rare fish accept failed: current aquarium required");
+    }
+  }
+  const bool kill = take(debug_rare_uncle_bulb_kill_now);
+  if (take(debug_rare_uncle_bulb_finish_visit_now) || kill) {
+    state.debug_kill_rare_fish(UNCLE_BULB);
+    scene_.refresh_all_ui();
+    // The state recorded the departure itself, so the lifecycle poll will not report it.
+    const Record farewell{{"type", "rare_fish_left"}, {"rare_id", UNCLE_BULB}};
+    if (!scene_.story_queue().is_queued("rare_fish_left", UNCLE_BULB)) scene_.story_queue().enqueue(farewell);
+  }
+}
+
+void DeveloperSwitches::forget_rare_guest(const char* rare_id) {
+  RareGuestStories& guest = scene_.stories().rare_guest();
+  guest.forget_postponed_offer(rare_id);
+  const std::string id = rare_id;
+  scene_.story_queue().remove_if([&id](const Record& entry) { return rec::get_string(entry, "rare_id") == id; });
+  if (guest.active_rare_fish_popup_id() == id) guest.clear_active_rare_fish_popup_id();
+}
+
+}  // namespace aq

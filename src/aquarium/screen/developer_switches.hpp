@@ -1,0 +1,82 @@
+#pragma once
+// The aquarium screen's one-shot developer switches for breeding, care values, coins, the offline
+// catch-up, species unlocks, the side decor and the rare guest. The frame loop polls them, also
+// while paused, only when the developer tools are on; most groups also need a debug build. A
+// switch ending in `_now` acts once and is set back to off.
+
+#include <cstdint>
+
+#include "aquarium/screen/developer_gate.hpp"
+
+namespace aq {
+
+class AquariumScene;
+struct DeveloperSpeciesUnlock;
+
+struct SpeciesUnlockSwitches {
+  bool timer_1_min_now = false;
+  bool unlock_now = false;
+  bool reset_now = false;
+};
+
+class DeveloperSwitches {
+public:
+  explicit DeveloperSwitches(AquariumScene& scene) : scene_(scene) {}
+
+  DeveloperGate gate;
+
+  // Breeding Debug
+  bool debug_breeding_tools_enabled = false;
+  double debug_breeding_time_scale = 1.0;
+  bool debug_force_pair_now = false;
+  bool debug_force_finish_pregnancy_now = false;
+  // Care Debug
+  bool debug_apply_hunger_now = false;
+  double debug_hunger_value = 100.0;
+  bool debug_apply_water_now = false;
+  double debug_water_value = 100.0;
+  // Money Debug
+  bool debug_money_tools_enabled = false;
+  bool debug_set_coins_now = false;
+  int64_t debug_target_coins = 500;
+  bool debug_add_coins_now = false;
+  int64_t debug_add_coins_amount = 100;
+  // Offline Debug
+  bool debug_offline_tools_enabled = false;
+  bool debug_simulate_offline_now = false;
+  double debug_offline_hours = 24.0;
+  // Fish Unlock Debug: the third, fourth and fifth species
+  bool debug_fish_unlock_tools_enabled = false;
+  SpeciesUnlockSwitches debug_fish_03, debug_fish_04, debug_fish_05;
+  // Aquarium Decor Debug
+  bool debug_decor_tools_enabled = false;
+  bool debug_unlock_honest_moss_pot_now = false;
+  bool debug_apply_honest_moss_pot_now = false;
+  bool debug_remove_honest_moss_pot_now = false;
+  // Rare Fish Debug
+  bool debug_rare_uncle_bulb_offer_now = false;
+  bool debug_rare_uncle_bulb_accept_now = false;
+  bool debug_rare_uncle_bulb_kill_now = false;
+  bool debug_rare_uncle_bulb_finish_visit_now = false;
+  bool debug_rare_uncle_bulb_reset_now = false;
+
+  // Every frame, paused or not: the pollers in order, when the developer tools are on.
+  void poll();
+  // The live step's breeding time scale.
+  double breeding_time_scale() const;
+
+private:
+  void poll_breeding();
+  void poll_care();
+  void poll_money();
+  void poll_offline();
+  void poll_species_unlocks();
+  void poll_decor();
+  void poll_rare_guest();
+  void after_care_value_change();
+  void forget_rare_guest(const char* rare_id);
+
+  AquariumScene& scene_;
+};
+
+}  // namespace aq
