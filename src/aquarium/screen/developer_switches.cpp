@@ -8,6 +8,7 @@
 #include "aquarium/screen/care_tools.hpp"
 #include "aquarium/screen/developer_species_unlocks.hpp"
 #include "aquarium/screen/events_panel_developer_tools.hpp"
+#include "aquarium/screen/goals_and_rare_guest.hpp"
 #include "aquarium/screen/panel_presenter.hpp"
 #include "aquarium/screen/settings_and_report.hpp"
 #include "aquarium/stories/aquarium_stories.hpp"
@@ -16,6 +17,7 @@
 #include "base/log.hpp"
 #include "base/rounding.hpp"
 #include "engine/core/scene_tree.hpp"
+#include "notices/achievements_popup.hpp"
 #include "state/game_state.hpp"
 
 namespace aq {
@@ -175,6 +177,11 @@ void DeveloperSwitches::poll_rare_guest() {
     forget_rare_guest(UNCLE_BULB);
     scene_.refresh_all_ui();
     scene_.rebuild_residents_if_visible();
+    if (AchievementsPopup* goals = scene_.goals_and_rare_guest().goals_window(); goals != nullptr && goals->is_visible()) {
+      goals->update_data(scene_.stories().rewards().build_achievements_popup_data());
+      goals->show_tab("rare");
+    }
+    scene_.refresh_event_timers_panel_if_needed();
   }
   if (take(debug_rare_uncle_bulb_offer_now)) {
     guest.forget_postponed_offer(UNCLE_BULB);
@@ -204,6 +211,12 @@ void DeveloperSwitches::forget_rare_guest(const char* rare_id) {
   const std::string id = rare_id;
   scene_.story_queue().remove_if([&id](const Record& entry) { return rec::get_string(entry, "rare_id") == id; });
   if (guest.active_rare_fish_popup_id() == id) guest.clear_active_rare_fish_popup_id();
+  const std::string& active = scene_.story_queue().active_id();
+  if (active.rfind("rare_fish_offer:", 0) == 0 || active.rfind("rare_fish_left:", 0) == 0) {
+    scene_.story_queue().clear_active();
+  }
+  Node* ui = scene_.ui_layer();
+  if (Node* window = ui != nullptr ? ui->find_child(RareGuestStories::WINDOW_NAME) : nullptr) window->set_visible(false);
 }
 
 }  // namespace aq
