@@ -16,7 +16,12 @@
 #include "aquarium/stories/rare_guest_stories.hpp"
 #include "base/log.hpp"
 #include "base/rounding.hpp"
+#include "aquarium/views/aquarium_scene_visuals.hpp"
 #include "engine/core/scene_tree.hpp"
+#include "rules/aquarium/aquarium_scene_rules.hpp"
+#include "rules/plants/aquarium_plant_runtime.hpp"
+#include "rules/plants/plant_catalog.hpp"
+#include "rules/plants/plant_spread_service.hpp"
 #include "notices/achievements_popup.hpp"
 #include "state/game_state.hpp"
 
@@ -44,6 +49,7 @@ void DeveloperSwitches::poll() {
   if (!gate.show_debug_tools || scene_.game_state() == nullptr || scene_.current_slot_id() < 0) return;
   poll_breeding();
   poll_care();
+  poll_plants();
   poll_money();
   poll_offline();
   poll_species_unlocks();
@@ -72,6 +78,68 @@ void DeveloperSwitches::poll_care() {
 
 void DeveloperSwitches::after_care_value_change() {
   scene_.save_now();
+  scene_.forget_rules_signature();
+  scene_.refresh_all_ui();
+  scene_.stories().goal_prompts().schedule_first_day_goal_popup_check();
+}
+
+void DeveloperSwitches::poll_plants() {
+  if (!gate.debug_build || !debug_plants_tools_enabled) return;
+  if (take(debug_spawn_basic_bush_now)) spawn_plant("basic_bush");
+  if (take(debug_spawn_lazy_grass_now)) spawn_plant("lazy_grass");
+  if (take(debug_spawn_unsure_moss_now)) spawn_plant("unsure_moss");
+  if (take(debug_grow_unsure_moss_now)) grow_plants("unsure_moss");
+  if (take(debug_grow_all_plants_now)) grow_plants("");
+  if (take(debug_force_plant_spread_now)) {
+    GameState& state = *scene_.game_state();
+    const PlantSpreadResult result = PlantSpreadService::force_first_mature_plant_spread_ready(
+        scene_.current_slot_data(), scene_.plant_time_scale(), state.now_unix(), scene_.rule_context());
+    if (result.changed) {
+      state.set_slot_data(scene_.current_slot_id(), result.slot_data, true);
+      scene_.update_active_runtime();
+    }
+  }
+  if (take(debug_validate_plant_localization_now)) PlantCatalog::debug_validate_unsure_moss_localization();
+}
+
+void DeveloperSwitches::spawn_plant(const char* plant_id) {
+  const std::string type = scene_.current_aquarium_type();
+  const Record slot = scene_.current_slot_data();
+  if (scene_.scene_rules().requires_ground_for_plants(type) && !scene_.scene_rules().has_ground(slot)) {
+    log::warn("DEBUG PLANTS", "Debug plant spawn blocked: no ground in current aquarium.");
+    return;
+  }
+  const PlantAddResult result = PlantSpreadService::add_plant(slot, type, plant_id, false, true, scene_.rule_context());
+  if (!result.changed) return;
+  scene_.game_state()->set_slot_data(scene_.current_slot_id(), result.slot_data, true);
+  scene_.forget_rules_signature();
+  scene_.visuals().refresh_plant_views(scene_.current_slot_data(), scene_.current_slot_id(), type,
+                                       scene_.plant_time_scale(), true);
+  scene_.refresh_non_visual_ui();
+  scene_.stories().goal_prompts().schedule_first_day_goal_popup_check();
+}
+
+void DeveloperSwitches::grow_plants(const char* plant_id) {
+  Record slot = scene_.current_slot_data();
+  const Record* plants = rec::find(slot, "plants");
+  if (plants == nullptr || !plants->is_array() || plants->empty()) return;
+  Record grown = Record::array();
+  bool matched = false;
+  for (const Record& plant : *plants) {
+    if (!plant.is_object()) continue;
+    if (*plant_id != '\0' && rec::get_string(plant, "plant_id", "basic_bush") != plant_id) {
+      grown.push_back(plant);
+      continue;
+    }
+    Record next = AquariumPlantRuntime::force_next_stage_age(plant, scene_.rule_context(), scene_.plant_time_scale());
+    next["used_growth_speedup"] = true;
+    next["debug_forced_growth"] = true;
+    grown.push_back(next);
+    matched = true;
+  }
+  if (!matched) return;
+  slot["plants"] = grown;
+  scene_.game_state()->set_slot_data(scene_.current_slot_id(), slot, true);
   scene_.forget_rules_signature();
   scene_.refresh_all_ui();
   scene_.stories().goal_prompts().schedule_first_day_goal_popup_check();

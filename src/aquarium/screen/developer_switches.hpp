@@ -2,7 +2,8 @@
 // The aquarium screen's one-shot developer switches for breeding, care values, coins, the offline
 // catch-up, species unlocks, the side decor and the rare guest. The frame loop polls them, also
 // while paused, only when the developer tools are on; most groups also need a debug build. A
-// switch ending in `_now` acts once and is set back to off.
+// switch ending in `_now` acts once and is set back to off. The plant time scale is the screen's
+// own tuning value `debug_plant_time_scale`.
 
 #include <cstdint>
 
@@ -35,6 +36,15 @@ public:
   double debug_hunger_value = 100.0;
   bool debug_apply_water_now = false;
   double debug_water_value = 100.0;
+  // Plants Debug
+  bool debug_plants_tools_enabled = false;
+  bool debug_spawn_basic_bush_now = false;
+  bool debug_spawn_lazy_grass_now = false;
+  bool debug_spawn_unsure_moss_now = false;
+  bool debug_grow_unsure_moss_now = false;
+  bool debug_grow_all_plants_now = false;
+  bool debug_force_plant_spread_now = false;
+  bool debug_validate_plant_localization_now = false;
   // Money Debug
   bool debug_money_tools_enabled = false;
   bool debug_set_coins_now = false;
@@ -68,6 +78,10 @@ public:
 private:
   void poll_breeding();
   void poll_care();
+  void poll_plants();
+  void spawn_plant(const char* plant_id);
+  // Moves every matching plant (all when `plant_id` is empty) to its next growth stage.
+  void grow_plants(const char* plant_id);
   void poll_money();
   void poll_offline();
   void poll_species_unlocks();

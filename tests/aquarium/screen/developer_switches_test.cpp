@@ -124,6 +124,30 @@ TEST_F(DevSwitches, a_group_switched_off_clears_or_keeps_its_requests_as_the_gro
   EXPECT_GT(rec::get_int(world().saved_place()["fish"][1], "pregnancy_finish_unix"), 0);
 }
 
+TEST_F(DevSwitches, plant_switches_wait_for_their_group_and_need_ground_to_spawn) {
+  DeveloperSwitches& s = open();
+  s.debug_spawn_basic_bush_now = true;
+  world().h.step();
+  EXPECT_TRUE(s.debug_spawn_basic_bush_now);  // the group is off: the request waits
+  s.debug_plants_tools_enabled = true;
+  world().h.step();
+  EXPECT_FALSE(s.debug_spawn_basic_bush_now);
+  EXPECT_EQ(world().saved_place()["plants"].size(), 0u);  // no ground: blocked
+
+  world().place()["ground_id"] = "sand";
+  s.debug_spawn_unsure_moss_now = true;
+  s.debug_spawn_basic_bush_now = true;
+  world().h.step();
+  ASSERT_EQ(world().saved_place()["plants"].size(), 2u);
+  s.debug_grow_unsure_moss_now = true;
+  world().h.step();
+  const Record plants = world().saved_place()["plants"];
+  for (const Record& plant : plants) {
+    const bool moss = rec::get_string(plant, "plant_id") == "unsure_moss";
+    EXPECT_EQ(rec::get_bool(plant, "debug_forced_growth"), moss) << plant.dump();
+  }
+}
+
 TEST_F(DevSwitches, the_breeding_time_scale_applies_only_with_the_breeding_group_on) {
   DeveloperSwitches& s = open();
   s.debug_breeding_time_scale = 60.0;
