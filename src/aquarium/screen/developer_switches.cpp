@@ -11,6 +11,7 @@
 #include "aquarium/screen/goals_and_rare_guest.hpp"
 #include "aquarium/screen/panel_presenter.hpp"
 #include "aquarium/screen/settings_and_report.hpp"
+#include "aquarium/screen/unsure_moss_price_table.hpp"
 #include "aquarium/stories/aquarium_stories.hpp"
 #include "aquarium/stories/goal_prompts.hpp"
 #include "aquarium/stories/rare_guest_stories.hpp"
@@ -97,6 +98,11 @@ void DeveloperSwitches::poll_plants() {
     if (result.changed) {
       state.set_slot_data(scene_.current_slot_id(), result.slot_data, true);
       scene_.update_active_runtime();
+    }
+  }
+  if (take(debug_print_unsure_moss_economy_now)) {
+    for (const std::string& line : unsure_moss_price_table(scene_.current_slot_data(), scene_.rule_context())) {
+      log::info(PRICE_TABLE_LOG_TAG, line);
     }
   }
   if (take(debug_validate_plant_localization_now)) PlantCatalog::debug_validate_unsure_moss_localization();

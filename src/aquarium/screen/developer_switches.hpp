@@ -44,6 +44,7 @@ public:
   bool debug_grow_unsure_moss_now = false;
   bool debug_grow_all_plants_now = false;
   bool debug_force_plant_spread_now = false;
+  bool debug_print_unsure_moss_economy_now = false;
   bool debug_validate_plant_localization_now = false;
   // Money Debug
   bool debug_money_tools_enabled = false;

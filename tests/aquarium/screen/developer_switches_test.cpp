@@ -146,6 +146,13 @@ TEST_F(DevSwitches, plant_switches_wait_for_their_group_and_need_ground_to_spawn
     const bool moss = rec::get_string(plant, "plant_id") == "unsure_moss";
     EXPECT_EQ(rec::get_bool(plant, "debug_forced_growth"), moss) << plant.dump();
   }
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  s.debug_print_unsure_moss_economy_now = true;
+  world().h.step();
+  const std::string printed = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+  EXPECT_NE(printed.find("[PlantBalance] water=30 stage=3 alone="), std::string::npos);
+  EXPECT_FALSE(s.debug_print_unsure_moss_economy_now);
 }
 
 TEST_F(DevSwitches, the_breeding_time_scale_applies_only_with_the_breeding_group_on) {
