@@ -219,6 +219,7 @@ void AquariumScene::ready() {
   top_buttons_->style_back_button();
   top_buttons_->style_residents_button();
   windows_->ensure_events_ui();
+  developer_switches_->run_setup_checks();
   top_buttons_->apply_group_layout();
   speedups_->build();
   windows_->ensure_inspect_popup();

@@ -20,6 +20,7 @@
 #include "aquarium/views/aquarium_scene_visuals.hpp"
 #include "engine/core/scene_tree.hpp"
 #include "rules/aquarium/aquarium_scene_rules.hpp"
+#include "rules/assets/file_asset_lookup.hpp"
 #include "rules/plants/aquarium_plant_runtime.hpp"
 #include "rules/plants/plant_catalog.hpp"
 #include "rules/plants/plant_spread_service.hpp"
@@ -44,6 +45,14 @@ bool take(bool& flag) {
 double DeveloperSwitches::breeding_time_scale() const {
   if (!gate.show_debug_tools || !debug_breeding_tools_enabled) return 1.0;
   return std::max(debug_breeding_time_scale, 1.0);
+}
+
+void DeveloperSwitches::run_setup_checks() const {
+  if (!gate.debug_build) return;
+  const FileAssetLookup assets;
+  PlantCatalog::debug_print_unsure_moss_assets(assets);
+  const std::string pot_picture = "assets/decor/room/honest_moss_pot_01.png";
+  if (!assets.exists(pot_picture)) log::warn("AquariumScene", "Missing decor asset: " + pot_picture);
 }
 
 void DeveloperSwitches::poll() {

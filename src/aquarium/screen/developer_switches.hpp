@@ -71,6 +71,8 @@ public:
   bool debug_rare_uncle_bulb_finish_visit_now = false;
   bool debug_rare_uncle_bulb_reset_now = false;
 
+  // At set-up, in debug builds: whether the moss stage pictures and the moss pot's picture exist.
+  void run_setup_checks() const;
   // Every frame, paused or not: the pollers in order, when the developer tools are on.
   void poll();
   // The live step's breeding time scale.
