@@ -65,6 +65,12 @@ TEST_F(DevSwitches, each_switch_acts_once_on_the_save_and_is_set_back_to_off) {
       {"decor unlock", [](auto& s) -> bool& { return s.debug_unlock_honest_moss_pot_now; },
        [](auto& s) { s.debug_decor_tools_enabled = true; },
        [](ScreenWorld& w) { return rec::get_bool(w.state->unlocked_decor, "honest_moss_pot_01"); }},
+      {"decor apply", [](auto& s) -> bool& { return s.debug_apply_honest_moss_pot_now; },
+       [](auto& s) { s.debug_decor_tools_enabled = true; },
+       [](ScreenWorld& w) { return w.state->is_aquarium_decor_applied_to_slot(ScreenWorld::SLOT, "honest_moss_pot_01"); }},
+      {"offline day", [](auto& s) -> bool& { return s.debug_simulate_offline_now; },
+       [](auto& s) { s.debug_offline_tools_enabled = true; },
+       [](ScreenWorld& w) { return rec::get_real(w.saved_place(), "hunger_value", 100.0) < 100.0; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
