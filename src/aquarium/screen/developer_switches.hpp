@@ -12,7 +12,6 @@
 namespace aq {
 
 class AquariumScene;
-struct DeveloperSpeciesUnlock;
 
 struct SpeciesUnlockSwitches {
   bool timer_1_min_now = false;

@@ -13,7 +13,6 @@ namespace aq {
 
 class AquariumEventTimersPanel;
 class AquariumScene;
-struct DeveloperSpeciesUnlock;
 
 class EventsPanelDeveloperTools {
 public:
