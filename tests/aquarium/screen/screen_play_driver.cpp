@@ -37,8 +37,12 @@ Control* first_named(Node& node, const std::string& name) {
 
 Control* ScreenPlayDriver::find_named(const std::string& under, const std::string& name) const {
   world_.h.tree().layout();
-  Node* root = world_.h.find(under);
-  return root != nullptr ? first_named(*root, name) : nullptr;
+  return find_named(world_.h.find(under), name);
+}
+
+Control* ScreenPlayDriver::find_named(Node* under, const std::string& name) const {
+  world_.h.tree().layout();
+  return under != nullptr ? first_named(*under, name) : nullptr;
 }
 
 bool ScreenPlayDriver::press(Control* control) {
@@ -68,7 +72,12 @@ bool ScreenPlayDriver::press_top_button(const std::string& path) {
 }
 
 bool ScreenPlayDriver::press_status_action(const std::string& id) {
-  return press(world_.scene()->status_panel()->quick_action(id));
+  AquariumStatusPanel* panel = world_.scene()->status_panel();
+  if (panel->is_collapsed()) {  // the events panel folds it; its header opens it again
+    press("UI/StatusPanel/Root/HeaderButton");
+    world_.wait(0.8);
+  }
+  return press(panel->quick_action(id));
 }
 
 bool ScreenPlayDriver::press_actions_panel(const std::string& id) {

@@ -9,6 +9,7 @@
 
 namespace aq {
 class Control;
+class Node;
 }
 
 namespace aq::screen_test {
@@ -24,11 +25,12 @@ public:
   bool press(const std::string& path) { return press(find(path)); }
   // The first shown control called `name` anywhere under the node at `under`, or null.
   Control* find_named(const std::string& under, const std::string& name) const;
+  Control* find_named(Node* under, const std::string& name) const;
   // Presses a button of the top row below the coin-bar strip, which lies over the buttons' upper
   // part (56 px high while the bar is away).
   bool press_top_button(const std::string& path);
+  // Both open their panel first when it is folded away.
   bool press_status_action(const std::string& id);
-  // Opens the actions panel first when it is folded away.
   bool press_actions_panel(const std::string& id);
 
   // Holds the bottle down over the water and shakes it, frame by frame, while the tool pours or
