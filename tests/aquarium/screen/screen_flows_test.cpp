@@ -90,6 +90,26 @@ TEST_F(ScreenFlows, the_sponge_and_the_bottle_take_turns) {
   EXPECT_FALSE(tools.is_feeding());
 }
 
+// The bottle folds the actions panel to its header, clear of the aquarium, and the header opens it.
+TEST_F(ScreenFlows, the_actions_panel_folds_to_its_header_for_the_bottle_and_opens_again) {
+  world.state->feed_stock = 2;
+  AquariumScene& scene = world.open("cup", {{"fish", adult_pair()}, {"hunger_value", 50.0}});
+  world.wait(0.5);
+  AquariumActionsPanel* panel = scene.actions_panel();
+  world.h.tree().layout();
+  const Rect2 open = panel->global_rect();
+  ASSERT_TRUE(play.press_status_action("feed"));
+  world.wait(1.0);
+  world.h.tree().layout();
+  EXPECT_TRUE(panel->is_collapsed());
+  EXPECT_DOUBLE_EQ(panel->global_rect().size.y, panel->get_collapsed_height());
+  EXPECT_DOUBLE_EQ(panel->global_rect().right(), open.right());
+  ASSERT_TRUE(play.press_actions_panel("fish"));
+  world.h.tree().layout();
+  EXPECT_DOUBLE_EQ(panel->global_rect().size.y, open.size.y);
+  EXPECT_TRUE(scene.has_any_modal_popup_open());
+}
+
 // Each way a window opens, pressed while each tool runs: the tool ends and the window is up.
 TEST_F(ScreenFlows, every_window_puts_the_running_tool_away) {
   world.state->feed_stock = 3;
