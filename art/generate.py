@@ -51,6 +51,8 @@ def aquarium_pictures():
         yield f"catalog/aquariums_big/{tid}_front", aquariums.front(tid)
         for gid in ("cat_litter_sand", "pebbles_brown"):
             yield f"catalog/aquariums_big/ground/{tid}_{gid}", aquariums.ground(tid, gid)
+    for gid in ("cat_litter_sand", "pebbles_brown"):
+        yield f"catalog/ground_icons/{gid}", aquariums.ground_icon(gid)
 
 
 def plant_pictures():

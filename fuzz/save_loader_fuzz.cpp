@@ -1,5 +1,6 @@
 // Fuzzes the save loader: any bytes in the save file must load without a crash or a hang, and
-// whatever loads must save and load back to the same game.
+// whatever loads must save and load back to the same game, a save that a later load finds
+// nothing to replace in.
 
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)quiet;
   aq::testing_support::SaveRoundTrip round_trip(folder.path());
   const auto outcome = round_trip.run_in_memory(std::string(reinterpret_cast<const char*>(data), size));
-  if (!outcome.stable()) __builtin_trap();
+  if (!outcome.stable() || !outcome.clean()) __builtin_trap();
   return 0;
 }

@@ -160,6 +160,15 @@ def ground(tid, gid):
     return _canvas(t, body, clip)
 
 
+def ground_icon(gid):
+    """The ground shop's card picture: the jar's layer of that ground, cropped to the layer."""
+    svg_text = ground("jar3l", gid)
+    t = TYPES["jar3l"]
+    top = t["ground_top"] - 14
+    return svg_text.replace(f'width="{t["w"]}" height="{t["h"]}" viewBox="{-t["w"] / 2} {-t["h"] / 2} {t["w"]} {t["h"]}"',
+                            f'width="240" height="120" viewBox="-140 {top} 280 70"', 1)
+
+
 def mini(tid):
     """The small card picture: the whole aquarium with water and sand."""
     t = TYPES[tid]

@@ -75,6 +75,10 @@ private:
 int run() {
   auto window = DesktopWindow::open(WINDOW_TITLE);
   if (!window) return 1;
+  // The window shows the game's colour at once, not whatever it held, while the save is read
+  // and the first screen is built.
+  window->renderer().clear(BACKGROUND);
+  window->renderer().present();
   ServiceRegistry services;
   SceneTree tree;
   tree.set_renderer(&window->renderer());

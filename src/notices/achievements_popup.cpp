@@ -13,6 +13,7 @@
 #include "engine/ui/panel.hpp"
 #include "engine/ui/scroll.hpp"
 #include "notices/collection_cards.hpp"
+#include "notices/notice_looks.hpp"
 #include "notices/notice_style.hpp"
 #include "platform/touch_scroll_normalizer.hpp"
 #include "room/room_services.hpp"
@@ -21,17 +22,6 @@
 namespace aq {
 
 namespace {
-
-NoticeLook goals_look() {
-  NoticeLook look;
-  look.draw_order = 88;
-  look.dimmer_alpha = 0.36;
-  look.dimmer_press = DimmerPress::Close;
-  look.open_from_scale = 0.97;
-  look.open_scale_seconds = 0.14;
-  look.open_fade_seconds = 0.14;
-  return look;
-}
 
 struct TabInfo {
   const char* name;
@@ -78,7 +68,7 @@ std::string trimmed_lower(const std::string& text) {
 
 }  // namespace
 
-AchievementsPopup::AchievementsPopup() : NoticeWindow("AchievementsPopup", goals_look()) {}
+AchievementsPopup::AchievementsPopup() : NoticeWindow("AchievementsPopup", notice_looks::GOALS_WINDOW) {}
 
 Vector2 AchievementsPopup::window_size_for(Vector2 viewport) {
   const double largest_w = std::max(320.0, std::min(WINDOW_MAX_VIEWPORT_WIDTH_MULT * viewport.x, viewport.x - 2 * WINDOW_SAFE_MARGIN));
@@ -86,13 +76,14 @@ Vector2 AchievementsPopup::window_size_for(Vector2 viewport) {
   return {std::min(WINDOW_WIDTH, largest_w), std::min(WINDOW_HEIGHT, largest_h)};
 }
 
+// Cards made before the window entered a drawn tree had no pictures to load.
+void AchievementsPopup::ready() {
+  NoticeWindow::ready();
+  rebuild_cards();
+}
+
 void AchievementsPopup::build() {
-  Panel& panel = rebuild_frame();
-  auto& margin = panel.add<Margin>("Margin");
-  margin.set_margins(18, 14, 18, 16);
-  margin.set_anchors_preset(AnchorPreset::FullRect);
-  auto& rows = margin.add<VBox>("Rows");
-  rows.set_separation(10);
+  VBox& rows = rebuild_frame_rows(18, 14, 16, 10);
   build_header(rows);
   build_tabs(rows);
   list_ = &rows.add<Scroll>("List");
@@ -101,7 +92,7 @@ void AchievementsPopup::build() {
   cards_ = &list_->add<VBox>("Cards");
   cards_->set_separation(10);
   TouchScrollNormalizer::attach_to_scroll(list_);
-  auto& toast = panel.add<Panel>("Toast", StyleBox::flat(notice_style::TOAST, 12));
+  auto& toast = panel()->add<Panel>("Toast", StyleBox::flat(notice_style::TOAST, 12));
   toast.set_mouse_filter(MouseFilter::Ignore);
   toast.set_visible(false);
   toast_ = &toast;

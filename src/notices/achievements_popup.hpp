@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "aquarium/stories/story_windows.hpp"
 #include "base/record.hpp"
 #include "engine/core/node_handle.hpp"
 #include "engine/core/signal.hpp"
@@ -22,7 +23,7 @@ class Scroll;
 class Tween;
 class VBox;
 
-class AchievementsPopup final : public NoticeWindow {
+class AchievementsPopup final : public NoticeWindow, public GoalsWindow {
 public:
   enum class TabId { AVAILABLE, CLAIMED, DECOR, RARE };
 
@@ -62,6 +63,10 @@ public:
   static Vector2 window_size_for(Vector2 viewport);
 
   void process(double dt) override;
+  void ready() override;
+
+  // What the aquarium screen's story pieces use.
+  bool is_open() const override { return is_shown(); }
 
 protected:
   void build() override;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "room/room_services.hpp"
 
 namespace aq {
 
@@ -18,19 +17,6 @@ Split split(int64_t seconds) {
 }
 
 }  // namespace
-
-std::string compact_duration_text(int64_t seconds) {
-  const Split p = split(seconds);
-  if (p.days > 0) return room::tf("time.days_hours.short", {{"days", p.days}, {"hours", p.hours}}, "{days}д {hours}ч");
-  if (p.hours > 0) {
-    return room::tf("time.hours_minutes.short", {{"hours", p.hours}, {"minutes", p.minutes}}, "{hours}ч {minutes}м");
-  }
-  if (p.minutes > 0) {
-    return room::tf("time.minutes_seconds.short", {{"minutes", p.minutes}, {"seconds", p.seconds}},
-                    "{minutes}м {seconds}с");
-  }
-  return room::tf("time.seconds.short", {{"seconds", p.seconds}}, "{seconds}с");
-}
 
 std::string rare_countdown_text(int64_t seconds) {
   const Split p = split(seconds);

@@ -1,6 +1,6 @@
 #pragma once
-// The two ways the notices write a span of seconds: the translated compact form ("1м 1с") and
-// the rare guest's countdown, whose letters are the same in every language ("1h 1m").
+// The rare guest's countdown, whose letters are the same in every language ("1h 1m"); the
+// translated compact form of a span is CountdownText's.
 
 #include <cstdint>
 #include <string>
@@ -8,7 +8,6 @@
 namespace aq {
 
 // The largest unit that is not zero and the one below it; negative spans count as zero.
-std::string compact_duration_text(int64_t seconds);
 std::string rare_countdown_text(int64_t seconds);
 
 }  // namespace aq

@@ -1,5 +1,6 @@
 #include "notices/first_cycle_complete_popup.hpp"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "base/paths.hpp"
@@ -12,6 +13,7 @@
 #include "engine/ui/panel.hpp"
 #include "engine/ui/scroll.hpp"
 #include "engine/ui/texture_rect.hpp"
+#include "notices/notice_looks.hpp"
 #include "notices/notice_style.hpp"
 #include "notices/notice_text.hpp"
 #include "platform/touch_scroll_normalizer.hpp"
@@ -21,20 +23,7 @@ namespace aq {
 
 namespace {
 
-NoticeLook page_look() {
-  NoticeLook look;
-  look.draw_order = 0;  // its own layer draws it above everything
-  look.dimmer_alpha = -1.0;
-  look.click_sound = false;
-  look.listens_to_language = false;
-  look.open_part = AnimatedPart::Window;
-  look.open_from_scale = 1.0;
-  look.open_scale_seconds = 0.35;
-  look.open_fade_seconds = 0.35;
-  look.close_seconds = 0.25;
-  look.close_part = AnimatedPart::Window;
-  return look;
-}
+constexpr double COLUMN_WIDTH = 820.0;
 
 bool pixel_font_present() {
   std::error_code ec;
@@ -46,9 +35,16 @@ void use_title_font(Label& label, int size, bool pixel) {
   if (pixel) label.set_font_file(FirstCycleCompletePopup::PIXEL_FONT_PATH);
 }
 
+// The page's continue button keeps the plain arrow over it.
+class ArrowCursorButton final : public Button {
+public:
+  using Button::Button;
+  CursorShape cursor_shape() const override { return CursorShape::Arrow; }
+};
+
 }  // namespace
 
-FirstCycleCompletePopup::FirstCycleCompletePopup() : NoticeWindow("FirstCycleCompletePopup", page_look()) {
+FirstCycleCompletePopup::FirstCycleCompletePopup() : NoticeWindow("FirstCycleCompletePopup", notice_looks::FIRST_CYCLE_PAGE) {
   set_alpha(0.0);
   set_mouse_filter(MouseFilter::Stop);
 }
@@ -68,7 +64,9 @@ void FirstCycleCompletePopup::build() {
   page.set_mouse_filter(MouseFilter::Stop);
   const bool pixel = pixel_font_present();
   auto& margin = page.add<Margin>("Margin");
-  margin.set_margins(48, 32, 48, 28);
+  // A column of readable width in the middle of a wide page.
+  const double side = std::max(48.0, (viewport().x - COLUMN_WIDTH) / 2.0);
+  margin.set_margins(side, 32, side, 28);
   margin.set_anchors_preset(AnchorPreset::FullRect);
   auto& column = margin.add<VBox>("Column");
   column.set_separation(14);
@@ -81,18 +79,18 @@ void FirstCycleCompletePopup::build() {
   auto& scroll = column.add<Scroll>("Body");
   scroll.set_v_size_flags(SIZE_FILL | SIZE_EXPAND);
   body_ = &notice_style::add_label(scroll, "Text", FontFace::Regular, 19);
-  body_->set_align(HAlign::Center);
+  body_->set_align(HAlign::Center, VAlign::Center);
   TouchScrollNormalizer::attach_to_scroll(&scroll);
   signature_ = &notice_style::add_label(column, "Signature", FontFace::SemiBold, 16);
   use_title_font(*signature_, 14, pixel);
   signature_->set_align(HAlign::Center);
-  continue_ = &add_button(column, "ContinueButton", 16);
+  continue_ = &column.add<ArrowCursorButton>("ContinueButton");
+  notice_style::style_button(*continue_, 16);
   if (pixel) {
     TextStyle text = continue_->text_style();
     text.font_file = PIXEL_FONT_PATH;
     continue_->set_text_style(text);
   }
-  continue_->set_cursor_shape(CursorShape::Arrow);
   continue_->set_custom_minimum_size({320, 52});
   continue_->set_h_size_flags(SIZE_SHRINK_CENTER);
   continue_->pressed.connect(*this, [this] { close_popup(); });

@@ -10,6 +10,7 @@
 #include "engine/ui/margin.hpp"
 #include "engine/ui/panel.hpp"
 #include "engine/ui/texture_rect.hpp"
+#include "notices/notice_looks.hpp"
 #include "notices/notice_style.hpp"
 #include "notices/notice_text.hpp"
 #include "platform/fish_picture.hpp"
@@ -19,21 +20,6 @@
 namespace aq {
 
 namespace {
-
-NoticeLook unlock_look() {
-  NoticeLook look;
-  look.draw_order = 125;
-  look.dimmer_alpha = 0.38;
-  look.takes_cancel_key = true;
-  look.listens_to_language = false;
-  look.open_from_scale = 0.72;
-  look.open_scale_seconds = 0.25;
-  look.open_fade_seconds = 0.22;
-  look.open_overshoot = true;
-  look.close_seconds = 0.14;
-  look.close_to_scale = 0.86;
-  return look;
-}
 
 const Vector2 PREVIEW_SIZE{220, 150};
 constexpr double WINDOW_WIDTH = 480.0;
@@ -46,15 +32,10 @@ std::string key_or_format(const Record& species, const char* field, const std::s
 
 }  // namespace
 
-FishUnlockPopup::FishUnlockPopup() : NoticeWindow("FishUnlockPopup", unlock_look()) {}
+FishUnlockPopup::FishUnlockPopup() : NoticeWindow("FishUnlockPopup", notice_looks::NEW_SPECIES) {}
 
 void FishUnlockPopup::build() {
-  Panel& panel = rebuild_frame();
-  auto& margin = panel.add<Margin>("Margin");
-  margin.set_margins(24, 20, 24, 20);
-  margin.set_anchors_preset(AnchorPreset::FullRect);
-  auto& rows = margin.add<VBox>("Rows");
-  rows.set_separation(8);
+  VBox& rows = rebuild_frame_rows(24, 20, 20, 8);
   title_ = &notice_style::add_label(rows, "Title", FontFace::SemiBold, 26);
   title_->set_align(HAlign::Center);
   subtitle_ = &notice_style::add_label(rows, "Subtitle", FontFace::Regular, 17, notice_style::MUTED_INK);

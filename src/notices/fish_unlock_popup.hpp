@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "aquarium/stories/story_windows.hpp"
 #include "engine/core/signal.hpp"
 #include "notices/notice_window.hpp"
 #include "room/room_windows.hpp"
@@ -15,7 +16,7 @@ class Control;
 class FishPicture;
 class Label;
 
-class FishUnlockPopup final : public NoticeWindow, public FishUnlockNotice {
+class FishUnlockPopup final : public NoticeWindow, public FishUnlockNotice, public ShopButtonWindow {
 public:
   static constexpr const char* DEFAULT_COLOR_ID = "kot_green";
 
@@ -28,6 +29,9 @@ public:
   Signal<> shop_requested;
 
   FishPicture* preview() const { return preview_; }
+
+  // What the aquarium screen's story pieces use.
+  Signal<>& shop_requested_signal() override { return shop_requested; }
 
 protected:
   void build() override;

@@ -69,7 +69,10 @@ BaseCard add_base_card(Node& list, const Record& item, const std::string& status
   texts.set_separation(4);
   texts.set_h_size_flags(SIZE_FILL | SIZE_EXPAND);
   texts.set_v_size_flags(SIZE_SHRINK_CENTER);
-  notice_style::add_label(texts, "Title", FontFace::SemiBold, 18).set_text(goal_texts::title(item));
+  const std::string title = goal_texts::title(item);
+  Label& title_label = notice_style::add_label(texts, "Title", FontFace::SemiBold, 18);
+  title_label.set_text(title);
+  title_label.set_visible(!title.empty());
   const std::string description = goal_texts::description(item);
   Label& desc = notice_style::add_label(texts, "Description", FontFace::Regular, 15, notice_style::MUTED_INK);
   desc.set_text(description);

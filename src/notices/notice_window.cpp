@@ -4,8 +4,10 @@
 
 #include "engine/core/scene_tree.hpp"
 #include "engine/core/tween.hpp"
+#include "engine/ui/box_container.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/dimmer.hpp"
+#include "engine/ui/margin.hpp"
 #include "engine/ui/panel.hpp"
 #include "notices/notice_style.hpp"
 #include "platform/aquarium_localization.hpp"
@@ -31,11 +33,22 @@ void NoticeWindow::ready() {
   }
   if (look_.takes_cancel_key) {
     tree()->add_input_watcher(*this, [this](InputEvent& event) {
-      if (!is_visible_in_tree() || !event.is_key_press(SDLK_ESCAPE) || event.echo) return;
+      if (!is_visible_in_tree() || !event.is_key_press(SDLK_ESCAPE) || event.echo || covered_by_higher_notice()) return;
       event.set_handled();
       on_cancel_key();
     });
   }
+}
+
+// Another shown window beside this one that takes the key and draws above it gets it first.
+bool NoticeWindow::covered_by_higher_notice() const {
+  if (parent() == nullptr) return false;
+  for (const auto& sibling : parent()->children()) {
+    const auto* other = dynamic_cast<const NoticeWindow*>(sibling.get());
+    if (other == nullptr || other == this || !other->is_visible() || !other->look_.takes_cancel_key) continue;
+    if (other->look_.draw_order > look_.draw_order) return true;
+  }
+  return false;
 }
 
 void NoticeWindow::ensure_built() {
@@ -55,6 +68,15 @@ Panel& NoticeWindow::rebuild_frame() {
   panel_ = &add<Panel>(PANEL_NAME, notice_style::window_panel());
   panel_->set_clip_contents(true);
   return *panel_;
+}
+
+VBox& NoticeWindow::rebuild_frame_rows(double horizontal, double top, double bottom, double separation) {
+  auto& margin = rebuild_frame().add<Margin>("Margin");
+  margin.set_margins(horizontal, top, horizontal, bottom);
+  margin.set_anchors_preset(AnchorPreset::FullRect);
+  auto& rows = margin.add<VBox>("Rows");
+  rows.set_separation(separation);
+  return rows;
 }
 
 Button& NoticeWindow::add_button(Node& parent, const std::string& name, int font_size, bool skip_click) {
@@ -87,25 +109,21 @@ void NoticeWindow::show_animated() {
 }
 
 void NoticeWindow::play_open_animation() {
-  auto* target = dynamic_cast<Node2D*>(&animated(look_.open_part));
-  if (target == nullptr) return;
+  auto* grow = dynamic_cast<Node2D*>(&animated(look_.open_part));
+  auto* fade = dynamic_cast<Node2D*>(&animated(look_.open_fade_part));
   set_alpha(1.0);
   if (panel_ != nullptr) {
     panel_->set_alpha(1.0);
     panel_->set_scale({1.0, 1.0});
   }
-  target->set_scale({look_.open_from_scale, look_.open_from_scale});
-  target->set_alpha(0.0);
-  if (tree() == nullptr) {
-    target->set_scale({1.0, 1.0});
-    target->set_alpha(1.0);
-    return;
-  }
-  if (target == this) set_pivot(size() * 0.5);
-  auto tween = tree()->create_tween(*target);
-  const Ease grow = look_.open_overshoot ? Ease::BackOut : Ease::SineOut;
-  tween->tween_property(*target, TweenProperty::Scale, Vector2{1.0, 1.0}, look_.open_scale_seconds, grow);
-  tween->parallel().tween_property(*target, TweenProperty::Alpha, 1.0, look_.open_fade_seconds, Ease::SineOut);
+  if (tree() == nullptr) return;
+  if (grow == this || fade == this) set_pivot(size() * 0.5);
+  grow->set_scale({look_.open_from_scale, look_.open_from_scale});
+  fade->set_alpha(0.0);
+  auto tween = tree()->create_tween(*this);
+  const Ease ease = look_.open_overshoot ? Ease::BackOut : Ease::SineOut;
+  tween->tween_property(*grow, TweenProperty::Scale, Vector2{1.0, 1.0}, look_.open_scale_seconds, ease);
+  tween->parallel().tween_property(*fade, TweenProperty::Alpha, 1.0, look_.open_fade_seconds, Ease::SineOut);
 }
 
 bool NoticeWindow::start_close(const std::function<void()>& before_fade, const std::function<void()>& after) {

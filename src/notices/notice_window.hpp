@@ -13,6 +13,7 @@ namespace aq {
 
 class Button;
 class Panel;
+class VBox;
 
 // What a press on the dimmer does: nothing beyond swallowing it, or a close.
 enum class DimmerPress { Swallow, Close };
@@ -29,7 +30,9 @@ struct NoticeLook {
   bool click_sound = true;
   bool listens_to_language = true;
 
+  // The part that grows and the part that fades in (the same unless told otherwise).
   AnimatedPart open_part = AnimatedPart::Panel;
+  AnimatedPart open_fade_part = AnimatedPart::Panel;
   double open_from_scale = 0.96;
   double open_scale_seconds = 0.16;
   double open_fade_seconds = 0.16;
@@ -58,6 +61,8 @@ protected:
 
   // Removes every child and adds the dimmer and an empty panel; the caller fills the panel.
   Panel& rebuild_frame();
+  // The same, with a column "Margin/Rows" across the panel inside margins of that size.
+  VBox& rebuild_frame_rows(double horizontal, double top, double bottom, double separation);
   // A button with the shared look; it gets the click sound unless the look has none or the
   // button is marked to skip it.
   Button& add_button(Node& parent, const std::string& name, int font_size = 18, bool skip_click = false);
@@ -83,6 +88,7 @@ protected:
 
 private:
   Node& animated(AnimatedPart part);
+  bool covered_by_higher_notice() const;
 
   NoticeLook look_;
   Panel* panel_ = nullptr;

@@ -9,26 +9,15 @@
 #include "engine/ui/margin.hpp"
 #include "engine/ui/panel.hpp"
 #include "engine/ui/scroll.hpp"
-#include "notices/duration_text.hpp"
+#include "notices/notice_looks.hpp"
 #include "notices/notice_style.hpp"
+#include "platform/countdown_text.hpp"
 #include "platform/touch_scroll_normalizer.hpp"
 #include "room/room_services.hpp"
 
 namespace aq {
 
 namespace {
-
-NoticeLook report_look() {
-  NoticeLook look;
-  look.draw_order = 94;
-  look.dimmer_alpha = 0.34;
-  look.dimmer_press = DimmerPress::Close;
-  look.takes_cancel_key = true;
-  look.open_from_scale = 0.96;
-  look.open_scale_seconds = 0.16;
-  look.open_fade_seconds = 0.16;
-  return look;
-}
 
 struct Bucket {
   int64_t from;
@@ -93,7 +82,7 @@ int64_t count(const Record& summary, const char* field) { return rec::get_int(su
 
 }  // namespace
 
-OfflineReportPopup::OfflineReportPopup() : NoticeWindow("OfflineReportPopup", report_look()) {}
+OfflineReportPopup::OfflineReportPopup() : NoticeWindow("OfflineReportPopup", notice_looks::OFFLINE_REPORT) {}
 
 Vector2 OfflineReportPopup::window_size_for(Vector2 viewport) {
   return {std::min(520.0, std::max(320.0, viewport.x - 48.0)), std::min(430.0, std::max(260.0, viewport.y - 48.0))};
@@ -118,7 +107,7 @@ std::vector<std::string> OfflineReportPopup::report_lines(const Record& summary)
   std::vector<std::string> lines;
   const int64_t elapsed = count(summary, "elapsed_seconds");
   if (elapsed > 0) {
-    lines.push_back(room::tf("offline_report.elapsed", {{"time", compact_duration_text(elapsed)}}, "Прошло времени: {time}"));
+    lines.push_back(room::tf("offline_report.elapsed", {{"time", CountdownText::format_seconds(elapsed)}}, "Прошло времени: {time}"));
     lines.push_back(room::t(flavor_key(elapsed), bucket_for(elapsed).fallback));
   }
   for (const CountLine& line : COUNT_LINES) {
@@ -141,12 +130,7 @@ std::vector<std::string> OfflineReportPopup::report_lines(const Record& summary)
 }
 
 void OfflineReportPopup::build() {
-  Panel& panel = rebuild_frame();
-  auto& margin = panel.add<Margin>("Margin");
-  margin.set_margins(24, 18, 24, 18);
-  margin.set_anchors_preset(AnchorPreset::FullRect);
-  auto& rows = margin.add<VBox>("Rows");
-  rows.set_separation(12);
+  VBox& rows = rebuild_frame_rows(24, 18, 18, 12);
   title_ = &notice_style::add_label(rows, "Title", FontFace::SemiBold, 26);
   title_->set_align(HAlign::Center);
   auto& scroll = rows.add<Scroll>("Body");

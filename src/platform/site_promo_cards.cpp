@@ -1,6 +1,7 @@
 #include "platform/site_promo_cards.hpp"
 
 #include <array>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -27,18 +28,29 @@ std::vector<Record> SitePromoCards::built_in() {
           Record{{"id", "vk"}, {"title", "VK"}, {"description_key", "site_promo.card.vk.desc"}, {"url", "https://vk.com/tirelgame"}}};
 }
 
-std::vector<Record> SitePromoCards::read(const std::string& path) {
+SitePromoCards::Reading SitePromoCards::read_file(const std::string& path) {
+  const auto built_in_because = [&](const std::string& found) {
+    return Reading{built_in(), "SitePromo: the card file " + found + ": " + path + "; the built-in cards are shown"};
+  };
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) return built_in_because("is missing");
+  if (std::filesystem::is_directory(path, error)) return built_in_because("is a folder");
   std::ifstream in(path, std::ios::binary);
-  if (!in) return built_in();
+  if (!in) return built_in_because("cannot be opened");
   std::stringstream text;
   text << in.rdbuf();
   const Record list = Record::parse(text.str(), nullptr, false);
-  if (!list.is_array()) return built_in();
-  std::vector<Record> cards;
+  if (!list.is_array()) return built_in_because(list.is_discarded() ? "is not JSON" : "holds no list of cards");
+  Reading reading;
   for (const Record& item : list) {
-    if (item.is_object()) cards.push_back(item);
+    if (item.is_object()) reading.cards.push_back(item);
   }
-  return cards.size() < MIN_CARDS ? built_in() : cards;
+  if (reading.cards.size() < MIN_CARDS) return built_in_because("holds fewer than " + std::to_string(MIN_CARDS) + " cards");
+  const size_t skipped = list.size() - reading.cards.size();
+  if (skipped > 0) {
+    reading.problem = "SitePromo: the card file holds " + std::to_string(skipped) + " entries that are not cards: " + path;
+  }
+  return reading;
 }
 
 std::string SitePromoCards::badge(const Record& card) {

@@ -1,5 +1,6 @@
 #include "platform/site_promo_controller.hpp"
 
+#include "base/log.hpp"
 #include "base/service_registry.hpp"
 #include "base/text_lookup.hpp"
 #include "platform/link_opener.hpp"
@@ -12,7 +13,13 @@ void SitePromoController::open_popup() {
   closed_ = false;
   shown_ = true;
   countdown_.restart();
-  cards_ = SitePromoCards::read(links_.cards_path);
+  SitePromoCards::Reading reading = SitePromoCards::read_file(links_.cards_path);
+  cards_ = std::move(reading.cards);
+  // The file is read at every opening; the same fault is told once.
+  if (!reading.problem.empty() && reading.problem != warned_problem_) {
+    log::warn_line(reading.problem);
+    warned_problem_ = reading.problem;
+  }
   locked_line_ = text(PromoCountdown::key_for(true), PromoCountdown::fallback_for(true));
   free_line_ = text(PromoCountdown::key_for(false), PromoCountdown::fallback_for(false));
   if (links_.rebuild) links_.rebuild();

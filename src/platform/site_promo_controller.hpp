@@ -61,6 +61,7 @@ private:
   Links links_;
   PromoCountdown countdown_;
   std::vector<Record> cards_;
+  std::string warned_problem_;  // the card file's fault last warned about
   // The countdown's two lines, looked up at the opening: the window keeps the language it
   // opened in.
   std::string locked_line_;

@@ -44,7 +44,8 @@ StyleBox card_look(const DecorCardState& s) {
 
 }  // namespace
 
-DecorSelectPopup::DecorSelectPopup() : ShopWindow("DecorSelectPopup", FRAME) {}
+DecorSelectPopup::DecorSelectPopup(const Record* catalog)
+    : ShopWindow("DecorSelectPopup", FRAME), catalog_(catalog != nullptr ? catalog : &DecorCatalog::items()) {}
 
 std::string DecorSelectPopup::coins_text() const {
   return room::tf("shop.decor.coins_count", Record{{"coins", coins()}}, "Монеты: {coins}");
@@ -66,7 +67,7 @@ std::vector<Record> DecorSelectPopup::shop_items(const Record& catalog) {
 }
 
 void DecorSelectPopup::build_cards(VBox& column) {
-  for (const Record& item : shop_items(DecorCatalog::items())) add_card(column, item);
+  for (const Record& item : shop_items(*catalog_)) add_card(column, item);
 }
 
 void DecorSelectPopup::add_card(VBox& column, const Record& item) {
@@ -76,9 +77,9 @@ void DecorSelectPopup::add_card(VBox& column, const Record& item) {
   const DecorCardState s{state != nullptr && state->has_decor(id), is_locked(item), coins() < price};
   const bool available = !s.owned && !s.locked && !s.short_of_coins;
 
-  Margin& inner = shop_ui::add_growing_card(column, "Card_" + id, card_look(s), 14);
-  inner.set_marker("button_text", button_text(s));
-  auto& row = inner.add<HBox>("Row");
+  Margin& card = shop_ui::add_growing_card(column, "Card_" + id, card_look(s), 14);
+  card.set_marker("button_text", button_text(s));
+  auto& row = card.add<HBox>("Row");
   row.set_separation(16);
   row.set_mouse_filter(MouseFilter::Ignore);
   std::string placeholder = room::t(rec::get_string(item, "placeholder_text_key"), rec::get_string(item, "placeholder_text"));
@@ -123,7 +124,8 @@ void DecorSelectPopup::add_card(VBox& column, const Record& item) {
 void DecorSelectPopup::buy(const std::string& decor_id) {
   GameState* state = game_state();
   if (state != nullptr && state->buy_decor(decor_id)) {
-    decor_bought.emit(Record{{"decor_id", decor_id}, {"price", price_of(DecorCatalog::get_decor_item(decor_id))}});
+    const Record* item = rec::find(*catalog_, decor_id);
+    decor_bought.emit(Record{{"decor_id", decor_id}, {"price", item != nullptr ? price_of(*item) : 0}});
     room::play_coin_spend();
   }
   finish_press();

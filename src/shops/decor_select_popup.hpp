@@ -16,7 +16,9 @@ public:
   static constexpr int Z_INDEX = 23;
   static constexpr double LOCKED_PICTURE = 0.45;
 
-  DecorSelectPopup();
+  // `catalog` (decor id -> item) stands in for the game's decor catalog when given; it must
+  // outlive the window.
+  explicit DecorSelectPopup(const Record* catalog = nullptr);
 
   // DecorPurchase: decor_id and price (the catalog's price, at least 0); after a purchase.
   Signal<const Record&> decor_bought;
@@ -33,6 +35,8 @@ protected:
 private:
   void add_card(VBox& column, const Record& item);
   void buy(const std::string& decor_id);
+
+  const Record* catalog_;
 };
 
 }  // namespace aq

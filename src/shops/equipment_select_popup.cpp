@@ -100,6 +100,19 @@ void EquipmentSelectPopup::after_build_ui() {
   confirmation_ = &overlay;
 }
 
+void EquipmentSelectPopup::after_open_texts() {
+  if (confirmation_ == nullptr) return;
+  if (auto* title = confirmation_->get_node_as<Label>("Panel/Margin/Box/Title")) {
+    title->set_text(room::t("shop.equipment.confirm_title", "Продать аквариум?"));
+  }
+  if (auto* cancel = confirmation_->get_node_as<Button>("Panel/Margin/Box/Buttons/Cancel")) {
+    cancel->set_text(room::t("common.cancel", "Отмена"));
+  }
+  if (auto* accept = confirmation_->get_node_as<Button>("Panel/Margin/Box/Buttons/Accept")) {
+    accept->set_text(room::t("shop.equipment.confirm_apply", "Да, продать"));
+  }
+}
+
 bool EquipmentSelectPopup::is_sale_confirmation_shown() const {
   return confirmation_ != nullptr && confirmation_->is_visible();
 }

@@ -45,6 +45,7 @@ public:
 protected:
   void build_cards(VBox& column) override;
   void after_build_ui() override;
+  void after_open_texts() override;
 
 private:
   // Aquarium section.

@@ -88,8 +88,8 @@ void FishSelectPopup::build_cards(VBox& column) {
 
 void FishSelectPopup::add_card(VBox& column, const FishShopCard& card, int index) {
   const bool locked = !card.locked_reason.empty();
-  Margin& inner = shop_ui::add_growing_card(column, "Card_" + card.species_id, species_card_face(locked, index), 14);
-  auto& box = inner.add<VBox>("Box");
+  Margin& panel = shop_ui::add_growing_card(column, "Card_" + card.species_id, species_card_face(locked, index), 14);
+  auto& box = panel.add<VBox>("Box");
   box.set_separation(8);
   box.set_mouse_filter(MouseFilter::Ignore);
   shop_ui::add_label(box, "Title", card.title, FontFace::SemiBold, 22, locked ? shop_style::MUTED : shop_style::TEXT,
@@ -108,19 +108,14 @@ void FishSelectPopup::add_fish_button(Node& row, const FishShopCard& card, int v
   const bool locked = !card.locked_reason.empty();
   const bool room_left = has_room();
   const bool available = !locked && room_left && coins() >= variant.price;
-  auto& button = row.add<CardButton>(variant.sex == "male" ? "Male" : "Female");
+  const shop_ui::PressableCard pressable_card = shop_ui::add_pressable_card(row, variant.sex == "male" ? "Male" : "Female",
+                                                     fish_button_face(available, false),
+                                                     fish_button_face(available, available), available, 10);
+  CardButton& button = pressable_card.button;
+  Margin& inner = pressable_card.inner;
   button.set_h_size_flags(SIZE_FILL | SIZE_EXPAND);
-  shop_style::style_card_button(button, fish_button_face(available, false), fish_button_face(available, available));
-  button.set_disabled(!available);
-  button.set_marker("skip_button_click_sound", true);
   button.set_marker("price", variant.price);
-
-  auto& margin = button.add<Margin>("Margin", 10);
-  margin.set_anchors_preset(AnchorPreset::FullRect);
-  margin.set_mouse_filter(MouseFilter::Ignore);
-  auto& box = margin.add<VBox>("Box");
-  box.set_separation(6);
-  box.set_mouse_filter(MouseFilter::Ignore);
+  auto& box = shop_ui::add_column(inner, "Box", 6);
   auto& picture_box = box.add<Panel>("PictureBox", shop_style::picture_box(!available));
   picture_box.set_custom_minimum_size({0, PICTURE_HEIGHT});
   picture_box.set_clip_contents(true);
@@ -201,7 +196,10 @@ bool FishSelectPopup::refund_fish(const Record& fish_data) {
   const std::string uid = rec::get_string(fish_data, "uid");
   if (uid.empty() || uid != refundable_uid_) return false;
   refundable_uid_.clear();
-  if (GameState* state = game_state()) state->fish_coins += refundable_price_;
+  if (GameState* state = game_state()) {
+    state->fish_coins += refundable_price_;
+    state->save_now();
+  }
   refundable_price_ = 0;
   update_coins_label();
   rebuild_cards();

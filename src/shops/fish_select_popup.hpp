@@ -29,7 +29,7 @@ public:
   void open_for_aquarium(int64_t slot_id, int64_t max_fish, int64_t current_fish_count);
   void set_current_fish_count(int64_t value);
   // For an owner that could not add the fish it was just handed: gives the price of that
-  // purchase back, once. False for any other fish.
+  // purchase back, once, and saves. False for any other fish.
   bool refund_fish(const Record& fish_data);
 
   // The starter species' substitute pictures, used when its own files are missing.

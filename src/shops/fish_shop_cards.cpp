@@ -6,7 +6,7 @@
 #include "room/room_services.hpp"
 #include "rules/fish/fish_color_catalog.hpp"
 #include "rules/fish/fish_factory.hpp"
-#include "shops/compact_duration.hpp"
+#include "platform/countdown_text.hpp"
 #include "state/game_state.hpp"
 
 namespace aq {
@@ -71,7 +71,7 @@ std::string timer_text(GameState& state, const TimedSpecies& timed, bool& change
     return room::t(timed.ready_key, timed.ready_fallback);
   }
   if (rec::get_bool(status, "started")) {
-    const Record values{{"time", compact_duration_text(rec::get_int(status, "seconds_left"))}};
+    const Record values{{"time", CountdownText::format_seconds(rec::get_int(status, "seconds_left"))}};
     return room::tf(timed.countdown_key, values, timed.countdown_fallback);
   }
   return "";

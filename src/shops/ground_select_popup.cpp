@@ -132,19 +132,13 @@ void GroundSelectPopup::add_card(VBox& column, const GroundRecord& ground, Groun
   const StateLook look = look_of(state);
   const StateTexts texts = texts_of(state, ground);
   const Color text_color = look.dark ? shop_style::MUTED : shop_style::TEXT;
-  auto& card = column.add<CardButton>("Card_" + ground.id);
+  const shop_ui::PressableCard pressable_card = shop_ui::add_pressable_card(column, "Card_" + ground.id, look.face, look.hover_face,
+                                                   look.pressable, 14);
+  CardButton& card = pressable_card.button;
+  Margin& inner = pressable_card.inner;
   card.set_custom_minimum_size({0, 140});
-  shop_style::style_card_button(card, look.face, look.hover_face);
-  card.set_disabled(!look.pressable);
-  card.set_marker("skip_button_click_sound", true);
   card.set_marker("state", state_name(state));
-
-  auto& margin = card.add<Margin>("Margin", 14);
-  margin.set_anchors_preset(AnchorPreset::FullRect);
-  margin.set_mouse_filter(MouseFilter::Ignore);
-  auto& row = margin.add<HBox>("Row");
-  row.set_separation(16);
-  row.set_mouse_filter(MouseFilter::Ignore);
+  auto& row = shop_ui::add_row(inner, "Row", 16);
   shop_ui::PictureBoxLook picture{{140, 118}, look.dark, look.face.border_color, look.dark ? shop_style::GREYED : 1.0};
   shop_ui::add_picture_box(row, "PictureBox", ground.icon, room::t("common.preview_placeholder", "preview"), picture);
 

@@ -17,8 +17,8 @@ class Button;
 class GroundSelectPopup final : public ShopWindow {
 public:
   static constexpr int Z_INDEX = 21;
-  static constexpr const char* GROUND_1_ICON_PATH = "assets/catalog/aquariums_big/ground/jar3l_cat_litter_sand.png";
-  static constexpr const char* GROUND_2_ICON_PATH = "assets/catalog/aquariums_big/ground/jar3l_pebbles_brown.png";
+  static constexpr const char* GROUND_1_ICON_PATH = "assets/catalog/ground_icons/cat_litter_sand.png";
+  static constexpr const char* GROUND_2_ICON_PATH = "assets/catalog/ground_icons/pebbles_brown.png";
 
   GroundSelectPopup();
 

@@ -54,20 +54,20 @@ void EquipmentSelectPopup::add_aquarium_section(VBox& column, const Record& slot
 
 void EquipmentSelectPopup::add_current_card(VBox& column, const Record& type) {
   const std::string id = rec::get_string(type, "id");
-  auto parts = management_card::add(column, "CurrentCard", shop_style::card_available(),
+  auto areas = management_card::add(column, "CurrentCard", shop_style::card_available(),
                                     load_texture(picture_path(type)), false, false);
-  management_card::add_title(*parts.texts, room::tf("shop.equipment.current", {{"title", type_title(type)}}, "Сейчас: {title}"),
+  management_card::add_title(*areas.texts, room::tf("shop.equipment.current", {{"title", type_title(type)}}, "Сейчас: {title}"),
                              shop_style::TEXT);
-  management_card::add_text(*parts.texts, limits_line(id) + "\n" + rec::get_string(type, "desc"));
+  management_card::add_text(*areas.texts, limits_line(id) + "\n" + rec::get_string(type, "desc"));
 }
 
 void EquipmentSelectPopup::add_upgrade_card(VBox& column, const std::string& current_id, const Record& target) {
   const std::string target_id = rec::get_string(target, "id");
   const int64_t price = std::max<int64_t>(0, AquariumCatalog::get_upgrade_price(current_id, target_id));
   const bool available = coins() >= price;
-  auto parts = management_card::add(column, "UpgradeCard_" + target_id, management_card::upgrade_look(available),
+  auto areas = management_card::add(column, "UpgradeCard_" + target_id, management_card::upgrade_look(available),
                                     load_texture(picture_path(target)), !available, true);
-  auto& badge = parts.texts->add<Panel>(
+  auto& badge = areas.texts->add<Panel>(
       "Badge", StyleBox::flat(available ? Color::from_rgba8(176, 226, 160) : Color{0.6, 0.6, 0.6, 0.5}, 8)
                    .set_margins(8, 2));
   badge.set_h_size_flags(SIZE_SHRINK_CENTER);
@@ -77,16 +77,16 @@ void EquipmentSelectPopup::add_upgrade_card(VBox& column, const std::string& cur
   badge_text.set_anchors_preset(AnchorPreset::FullRect, 0);
   badge.set_custom_minimum_size({badge_text.minimum_size().x + 16, 24});
   badge_text.set_align(HAlign::Center, VAlign::Center);
-  management_card::add_title(*parts.texts, type_title(target), available ? shop_style::TEXT : shop_style::MUTED);
+  management_card::add_title(*areas.texts, type_title(target), available ? shop_style::TEXT : shop_style::MUTED);
   std::string text = limits_line(target_id) + "\n" + rec::get_string(target, "desc");
   if (!available) text += "\n" + room::t("common.not_enough_coins", "Не хватает монет.");
-  management_card::add_text(*parts.texts, text);
+  management_card::add_text(*areas.texts, text);
   const Record values{{"price", price}};
   const std::string label = available ? room::tf("shop.equipment.upgrade_available", values, "Улучшить за {price}")
                                       : room::tf("shop.equipment.upgrade_locked", values, "Нужно {price}");
   const std::string hint = available ? room::t("shop.equipment.new_home", "Новый дом")
                                      : room::t("common.not_enough_coins.short", "Не хватает монет");
-  Button& button = management_card::add_button(*parts.action, label, shop_style::ButtonLook::Green, available, hint);
+  Button& button = management_card::add_button(*areas.action, label, shop_style::ButtonLook::Green, available, hint);
   if (!available) return;
   button.pressed.connect(button, [this, &button, target_id] { press_upgrade(button, target_id); });
 }
@@ -104,9 +104,9 @@ void EquipmentSelectPopup::add_sale_card(VBox& column) {
   GameState* state = game_state();
   const Record preview = state != nullptr ? state->preview_sell_aquarium_slot(current_slot_id_) : Record::object();
   const bool has_aquarium = rec::get_bool(preview, "valid") && rec::get_bool(preview, "has_aquarium");
-  auto parts = management_card::add(column, "SaleCard", management_card::sale_look(has_aquarium),
+  auto areas = management_card::add(column, "SaleCard", management_card::sale_look(has_aquarium),
                                     load_texture(COIN_ICON_PATH), !has_aquarium, true);
-  management_card::add_title(*parts.texts, room::t("shop.equipment.sell_title", "Продать аквариум целиком"),
+  management_card::add_title(*areas.texts, room::t("shop.equipment.sell_title", "Продать аквариум целиком"),
                              has_aquarium ? shop_style::TEXT : shop_style::MUTED);
   const int64_t total = non_negative(preview, "total_income");
   std::string text;
@@ -128,11 +128,11 @@ void EquipmentSelectPopup::add_sale_card(VBox& column) {
   } else {
     text = room::t("shop.equipment.sell_empty", "Слот уже пустой.");
   }
-  management_card::add_text(*parts.texts, text);
+  management_card::add_text(*areas.texts, text);
   const std::string label = has_aquarium
                                 ? room::tf("shop.equipment.sell_button", {{"total", total}}, "Продать всё за {total}")
                                 : room::t("shop.equipment.sell_button_empty", "Слот уже пустой");
-  Button& button = management_card::add_button(*parts.action, label, shop_style::ButtonLook::Orange, has_aquarium, "");
+  Button& button = management_card::add_button(*areas.action, label, shop_style::ButtonLook::Orange, has_aquarium, "");
   if (!has_aquarium) return;
   button.pressed.connect(button, [this, preview] { open_sale_confirmation(preview); });
 }

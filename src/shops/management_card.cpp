@@ -19,28 +19,28 @@ StyleBox sale_look(bool active) {
                 : shop_style::card_locked(shop_style::MUTED);
 }
 
-Parts add(VBox& column, const std::string& name, const StyleBox& face, std::shared_ptr<Texture> picture,
+Areas add(VBox& column, const std::string& name, const StyleBox& face, std::shared_ptr<Texture> picture,
           bool greyed, bool with_action) {
-  Margin& inner = shop_ui::add_growing_card(column, name, face, 14);
-  auto& row = inner.add<HBox>("Row");
+  Margin& card = shop_ui::add_growing_card(column, name, face, 14);
+  auto& row = card.add<HBox>("Row");
   row.set_separation(16);
   row.set_mouse_filter(MouseFilter::Ignore);
   shop_ui::add_picture_box(row, "PictureBox", std::move(picture), room::t("common.icon_placeholder", "иконка"),
                            {{120, 104}, false, shop_style::TEXT, greyed ? shop_style::GREYED : 1.0});
-  Parts parts;
-  parts.texts = &row.add<VBox>("Texts");
-  parts.texts->set_h_size_flags(SIZE_FILL | SIZE_EXPAND);
-  parts.texts->set_alignment(BoxAlign::Center);
-  parts.texts->set_separation(4);
-  parts.texts->set_mouse_filter(MouseFilter::Ignore);
+  Areas areas;
+  areas.texts = &row.add<VBox>("Texts");
+  areas.texts->set_h_size_flags(SIZE_FILL | SIZE_EXPAND);
+  areas.texts->set_alignment(BoxAlign::Center);
+  areas.texts->set_separation(4);
+  areas.texts->set_mouse_filter(MouseFilter::Ignore);
   if (with_action) {
-    parts.action = &row.add<VBox>("Action");
-    parts.action->set_custom_minimum_size({240, 0});
-    parts.action->set_alignment(BoxAlign::Center);
-    parts.action->set_separation(6);
-    parts.action->set_mouse_filter(MouseFilter::Ignore);
+    areas.action = &row.add<VBox>("Action");
+    areas.action->set_custom_minimum_size({240, 0});
+    areas.action->set_alignment(BoxAlign::Center);
+    areas.action->set_separation(6);
+    areas.action->set_mouse_filter(MouseFilter::Ignore);
   }
-  return parts;
+  return areas;
 }
 
 Label& add_title(VBox& texts, const std::string& text, Color color) {

@@ -22,12 +22,12 @@ namespace management_card {
 StyleBox upgrade_look(bool active);
 StyleBox sale_look(bool active);
 
-struct Parts {
+struct Areas {
   VBox* texts = nullptr;
   VBox* action = nullptr;  // null for a card without a button
 };
 
-Parts add(VBox& column, const std::string& name, const StyleBox& face, std::shared_ptr<Texture> picture,
+Areas add(VBox& column, const std::string& name, const StyleBox& face, std::shared_ptr<Texture> picture,
           bool greyed, bool with_action);
 Label& add_title(VBox& texts, const std::string& text, Color color);
 Label& add_text(VBox& texts, const std::string& text);

@@ -69,19 +69,13 @@ void EquipmentSelectPopup::add_equipment_card(VBox& column, const Record& item, 
   const Color text_color = available ? shop_style::TEXT : shop_style::MUTED;
   const double greyed = available ? 1.0 : shop_style::GREYED;
 
-  auto& card = column.add<CardButton>("EquipmentCard_" + id);
+  const shop_ui::PressableCard pressable_card = shop_ui::add_pressable_card(column, "EquipmentCard_" + id, shop_style::card_available(false, available),
+                                                   shop_style::card_available(available, available), available, 12);
+  CardButton& card = pressable_card.button;
+  Margin& inner = pressable_card.inner;
   card.set_custom_minimum_size({0, 130});
-  shop_style::style_card_button(card, available ? shop_style::card_available() : shop_style::card_locked(),
-                                available ? shop_style::card_available(true) : shop_style::card_locked());
-  card.set_disabled(!available);
-  card.set_marker("skip_button_click_sound", true);
   card.set_marker("hint", hint_name(hint));
-  auto& margin = card.add<Margin>("Margin", 12);
-  margin.set_anchors_preset(AnchorPreset::FullRect);
-  margin.set_mouse_filter(MouseFilter::Ignore);
-  auto& row = margin.add<HBox>("Row");
-  row.set_separation(16);
-  row.set_mouse_filter(MouseFilter::Ignore);
+  auto& row = shop_ui::add_row(inner, "Row", 16);
   shop_ui::add_picture_box(row, "PictureBox", load_texture(rec::get_string(item, "preview_texture_path")),
                            room::t("common.icon_placeholder", "иконка"), {{120, 104}, false, shop_style::TEXT, greyed});
   auto& price_block = row.add<VBox>("PriceBlock");
@@ -93,6 +87,7 @@ void EquipmentSelectPopup::add_equipment_card(VBox& column, const Record& item, 
   auto& hint_label = shop_ui::add_label(price_block, "Hint", hint_text(hint, item), FontFace::Regular, 15,
                                         shop_style::MUTED, true);
   hint_label.set_max_lines(2);
+  hint_label.set_align(HAlign::Center);
   auto& texts = row.add<VBox>("Texts");
   texts.set_h_size_flags(SIZE_FILL | SIZE_EXPAND);
   texts.set_alignment(BoxAlign::Center);

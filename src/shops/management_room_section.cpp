@@ -26,15 +26,15 @@ void EquipmentSelectPopup::add_room_section(VBox& column) {
 
   shop_ui::add_label(column, "RoomSection", room::t("shop.equipment.room_section", "Комната"), FontFace::SemiBold, 22,
                      shop_style::TEXT);
-  auto parts = management_card::add(column, "RoomCard_" + id, management_card::upgrade_look(available),
+  auto areas = management_card::add(column, "RoomCard_" + id, management_card::upgrade_look(available),
                                     load_texture(rec::get_string(entry, "preview_texture_path")), !available, true);
-  management_card::add_title(*parts.texts, room::t(rec::get_string(entry, "title_key"), id),
+  management_card::add_title(*areas.texts, room::t(rec::get_string(entry, "title_key"), id),
                              condition_met ? shop_style::TEXT : shop_style::MUTED);
   const std::string condition_hint = room::t(rec::get_string(entry, "condition_key"), "");
   const std::string need_price = room::tf("room.slot.unlock.need_price", {{"price", price}}, "Нужно {price}");
   std::string text = room::t(rec::get_string(entry, "desc_key"), "") + "\n" + room::t(rec::get_string(entry, "effect_key"), "");
   if (!available) text += "\n" + (condition_met ? need_price : condition_hint);
-  management_card::add_text(*parts.texts, text);
+  management_card::add_text(*areas.texts, text);
 
   const std::string label = !condition_met ? condition_hint
                             : !affordable  ? need_price
@@ -42,7 +42,7 @@ void EquipmentSelectPopup::add_room_section(VBox& column) {
   const std::string hint = !condition_met ? condition_hint
                            : !affordable  ? need_price
                                           : room::tf("goals.room_slot.price", {{"price", price}}, "Цена: {price} рыбкоинов");
-  Button& button = management_card::add_button(*parts.action, label, shop_style::ButtonLook::Green, available, hint);
+  Button& button = management_card::add_button(*areas.action, label, shop_style::ButtonLook::Green, available, hint);
   if (!available) return;
   button.pressed.connect(button, [this, &button, id, price] { press_room_slot(button, id, price); });
 }

@@ -47,19 +47,12 @@ void PlantsSelectPopup::build_cards(VBox& column) {
 void PlantsSelectPopup::add_card(VBox& column, const Record& species, bool pressable, const std::string& reason) {
   const std::string id = rec::get_string(species, "id");
   const int64_t price = std::max<int64_t>(0, rec::get_int(species, "price"));
-  auto& card = column.add<CardButton>("Card_" + id);
+  const shop_ui::PressableCard pressable_card = shop_ui::add_pressable_card(column, "Card_" + id, shop_style::card_available(false, pressable),
+                                                   shop_style::card_available(pressable, pressable), pressable, 14);
+  CardButton& card = pressable_card.button;
+  Margin& inner = pressable_card.inner;
   card.set_custom_minimum_size({0, 140});
-  shop_style::style_card_button(card, pressable ? shop_style::card_available() : shop_style::card_locked(),
-                                pressable ? shop_style::card_available(true) : shop_style::card_locked());
-  card.set_disabled(!pressable);
-  card.set_marker("skip_button_click_sound", true);
-
-  auto& margin = card.add<Margin>("Margin", 14);
-  margin.set_anchors_preset(AnchorPreset::FullRect);
-  margin.set_mouse_filter(MouseFilter::Ignore);
-  auto& row = margin.add<HBox>("Row");
-  row.set_separation(16);
-  row.set_mouse_filter(MouseFilter::Ignore);
+  auto& row = shop_ui::add_row(inner, "Row", 16);
   const double greyed = pressable ? 1.0 : shop_style::GREYED;
   shop_ui::add_picture_box(row, "PictureBox", load_texture(PlantCatalog::get_preview_texture_path(id)),
                            room::t("common.preview_placeholder", "preview"),

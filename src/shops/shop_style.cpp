@@ -37,6 +37,8 @@ StyleBox window_panel() {
 
 StyleBox card_available(bool hover) { return card_face({1, 1, 1, hover ? 0.42 : 0.28}, TEXT); }
 
+StyleBox card_available(bool hover, bool can_buy) { return can_buy ? card_available(hover) : card_locked(); }
+
 StyleBox card_locked(Color border) { return card_face({0.16, 0.16, 0.16, 0.32}, border); }
 
 StyleBox card_face(Color fill, Color border) { return StyleBox::flat(fill, 16).set_border(border, 2); }

@@ -4,6 +4,7 @@
 
 #include "base/color.hpp"
 #include "engine/draw/style_box.hpp"
+#include "room/room_popup_style.hpp"
 
 namespace aq {
 
@@ -11,15 +12,16 @@ class Button;
 
 namespace shop_style {
 
-inline const Color TEXT = Color::from_rgba8(43, 43, 43);
-inline const Color MUTED = Color::from_rgba8(94, 81, 69);
-inline const Color BORDER = Color::from_rgba8(74, 52, 36);
-inline const Color GRABBER = Color::from_rgba8(150, 98, 58);
+// The room's warm paper colours, shared by every window of the game.
+inline const Color TEXT = room_style::INK;
+inline const Color MUTED = room_style::MUTED;
+inline const Color BORDER = room_style::BORDER;
+inline const Color GRABBER = room_style::WARM_BROWN;
 inline const Color GRABBER_HOVER = Color::from_rgba8(182, 128, 84);
 inline const Color GREEN = Color::from_rgba8(58, 128, 64);
 inline const Color DARK_GREEN = Color::from_rgba8(30, 84, 36);
 inline const Color BROWN_GOLD = Color::from_rgba8(150, 104, 24);
-inline const Color DIMMER{0, 0, 0, 0.34};
+inline const Color DIMMER = room_style::DIMMER;
 inline const Color CONFIRM_DIMMER{0, 0, 0, 0.42};
 // Pictures and coin icons of a card that cannot be bought.
 inline constexpr double GREYED = 0.55;
@@ -30,6 +32,8 @@ Color lighter(Color c, double by);
 StyleBox window_panel();
 // The frame's card looks: available, available under the pointer, locked.
 StyleBox card_available(bool hover = false);
+// The available look (lighter under the pointer) of a card that can be bought, else the locked look.
+StyleBox card_available(bool hover, bool can_buy);
 StyleBox card_locked(Color border = TEXT);
 // A card fill in any colour with a border.
 StyleBox card_face(Color fill, Color border);

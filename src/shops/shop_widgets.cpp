@@ -1,6 +1,8 @@
 #include "shops/shop_widgets.hpp"
 
 #include "engine/ui/box_container.hpp"
+#include "platform/fitted_panel.hpp"
+#include "shops/card_button.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/margin.hpp"
 #include "engine/ui/panel.hpp"
@@ -58,12 +60,37 @@ Control& add_price_row(Node& parent, std::shared_ptr<Texture> coin, const std::s
 }
 
 Margin& add_growing_card(Node& parent, const std::string& name, const StyleBox& face, double padding) {
-  auto& card = parent.add<Margin>(name);
+  auto& card = parent.add<FittedPanel>(name, face);
   card.set_mouse_filter(MouseFilter::Ignore);
-  card.add<Panel>("Face", face).set_mouse_filter(MouseFilter::Ignore);
   auto& inner = card.add<Margin>("Margin", padding);
   inner.set_mouse_filter(MouseFilter::Ignore);
   return inner;
+}
+
+PressableCard add_pressable_card(Node& parent, const std::string& name, const StyleBox& normal,
+                                 const StyleBox& hover, bool enabled, double padding) {
+  auto& card = parent.add<CardButton>(name);
+  shop_style::style_card_button(card, normal, hover);
+  card.set_disabled(!enabled);
+  card.set_marker("skip_button_click_sound", true);
+  auto& inner = card.add<Margin>("Margin", padding);
+  inner.set_anchors_preset(AnchorPreset::FullRect);
+  inner.set_mouse_filter(MouseFilter::Ignore);
+  return {card, inner};
+}
+
+HBox& add_row(Node& parent, const std::string& name, double separation) {
+  auto& row = parent.add<HBox>(name);
+  row.set_separation(separation);
+  row.set_mouse_filter(MouseFilter::Ignore);
+  return row;
+}
+
+VBox& add_column(Node& parent, const std::string& name, double separation) {
+  auto& column = parent.add<VBox>(name);
+  column.set_separation(separation);
+  column.set_mouse_filter(MouseFilter::Ignore);
+  return column;
 }
 
 }  // namespace aq::shop_ui

@@ -13,7 +13,10 @@ namespace aq {
 
 class Control;
 class Label;
+class CardButton;
+class HBox;
 class Margin;
+class VBox;
 class Node;
 class Texture;
 class TextureRect;
@@ -39,8 +42,21 @@ Control& add_picture_box(Node& parent, const std::string& name, std::shared_ptr<
 Control& add_price_row(Node& parent, std::shared_ptr<Texture> coin, const std::string& price, int size,
                        double coin_factor, Color text_color);
 
-// A card that grows with its contents: a face drawn behind, the inner margin returned.
+// A card that grows with its contents, which go into the returned margin.
 Margin& add_growing_card(Node& parent, const std::string& name, const StyleBox& face, double padding);
+
+// A card that is one button (marked to skip the click sound): its faces, `normal` and `hover`
+// under the pointer, and its contents in the returned margin.
+struct PressableCard {
+  CardButton& button;
+  Margin& inner;
+};
+PressableCard add_pressable_card(Node& parent, const std::string& name, const StyleBox& normal,
+                                 const StyleBox& hover, bool enabled, double padding);
+
+// A row or column of a card's contents, letting the pointer through to the card.
+HBox& add_row(Node& parent, const std::string& name, double separation);
+VBox& add_column(Node& parent, const std::string& name, double separation);
 
 }  // namespace shop_ui
 }  // namespace aq

@@ -13,6 +13,7 @@
 #include "engine/ui/spacer.hpp"
 #include "platform/touch_scroll_normalizer.hpp"
 #include "room/room_services.hpp"
+#include "platform/fitted_panel.hpp"
 #include "shops/shop_style.hpp"
 #include "shops/shop_widgets.hpp"
 #include "state/game_state.hpp"
@@ -69,7 +70,13 @@ void ShopWindow::build_ui() {
   list_->set_grabber_width(12);
   list_->set_track_style(StyleBox::flat({0, 0, 0, 0}, 6));
   list_->set_grabber_style(StyleBox::flat(shop_style::GRABBER, 6));
-  auto& column = list_->add<Margin>("Column");
+  // The bar lies beside the cards, so the list itself is under the pointer there.
+  Scroll* list = list_;
+  list_->mouse_entered.connect(*list_, [list] { list->set_grabber_style(StyleBox::flat(shop_style::GRABBER_HOVER, 6)); });
+  list_->mouse_exited.connect(*list_, [list] { list->set_grabber_style(StyleBox::flat(shop_style::GRABBER, 6)); });
+  // The list's content is one borderless card, so that every text in it has its box.
+  auto& content = list_->add<FittedPanel>("Content", StyleBox::flat({0, 0, 0, 0}));
+  auto& column = content.add<Margin>("Column");
   column.set_margins(0, 4, config_.scroll_bar_gap, 4);
   if (config_.column_width > 0) {
     auto& center = column.add<Center>("Center");
@@ -123,6 +130,9 @@ void ShopWindow::rebuild_cards() {
 void ShopWindow::open_window() {
   selection_locked_ = false;
   place_window();
+  // The language may have changed while the window was hidden.
+  if (auto* close = get_node_as<Button>("Window/Margin/Box/Bottom/CloseButton")) close->set_text(room::t("common.close", "Закрыть"));
+  after_open_texts();
   reset_title();
   update_coins_label();
   rebuild_cards();

@@ -64,6 +64,8 @@ protected:
   virtual std::string coins_text() const;
   // Called at the end of every build of the window (the management shop adds its confirmation).
   virtual void after_build_ui() {}
+  // At every opening: texts set only when the window is built, in the language of the moment.
+  virtual void after_open_texts() {}
 
   // Opening: the lock cleared, the title set, the coins line updated, the cards rebuilt, shown.
   void open_window();

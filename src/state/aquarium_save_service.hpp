@@ -1,12 +1,15 @@
 #pragma once
 // Keeps the game in one file, aquarium_save_v1.json, in the per-user data folder.
 //
-// Saves replace the file atomically. A file that exists but cannot be read or parsed is
-// moved aside as aquarium_save_v1.json.unreadable-<unix> before anything else may write there,
-// so the player's old game is never overwritten.
+// Saves replace the file atomically, keeping its permissions. A file that exists but cannot be
+// read or parsed, is far too large, or is no file at all (a folder) is moved aside under a name
+// that says why (aquarium_save_v1.json.unreadable-<unix>, .too-large-, .folder-, .not-a-file-)
+// before anything else may write there, so the player's old game is never overwritten. A save
+// whose loading replaces stored values is first copied aside as .replaced-values-<unix>.
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "base/clock.hpp"
 #include "base/record.hpp"
@@ -20,12 +23,17 @@ struct SaveLoadResult {
   SaveLoadStatus status = SaveLoadStatus::Missing;
   // The save record; empty unless status is Loaded (and empty for an empty object in the file).
   Record data = Record::object();
+  // Stored values that loading replaces (wrong kind, not finite, out of range); the file as it
+  // was has been copied aside.
+  std::vector<std::string> replaced_keys;
 };
 
 class AquariumSaveService {
 public:
   static constexpr const char* SAVE_FILE_NAME = "aquarium_save_v1.json";
-  static constexpr const char* UNREADABLE_SUFFIX = ".unreadable-";
+  // A full game of four jars at their fish and plant limits is about 64 KB; a file many times
+  // that size is no game this build wrote.
+  static constexpr size_t MAX_SAVE_BYTES = 1024 * 1024;
 
   AquariumSaveService(std::string data_folder, const Clock& clock);
 
@@ -45,15 +53,19 @@ public:
   void set_after_write(std::function<void()> hook) { after_write_ = std::move(hook); }
 
 private:
-  bool read_text(std::string& text) const;
-  SaveLoadResult set_aside(const std::string& reason);
-  std::string aside_path() const;
+  enum class ReadOutcome { Read, CannotOpen, TooLarge };
+  ReadOutcome read_text(std::string& text) const;
+  // Moves the file aside as <save>.<why>-<unix>, after one warning saying what was found.
+  SaveLoadResult set_aside(const char* why, const std::string& found);
+  // Copies the loaded text aside before loading replaces some of its values.
+  void keep_copy_of_replaced(const std::string& text, const std::vector<std::string>& keys);
+  std::string aside_path(const char* why) const;
 
   std::string folder_;
   const Clock& clock_;
   AtomicFileWriter::BeforeReplace before_replace_;
   std::function<void()> after_write_;
-  // An unreadable file that could not be moved aside: writing would destroy it.
+  // A file that could not be moved or copied aside: writing would destroy it.
   bool protect_unreadable_ = false;
 };
 

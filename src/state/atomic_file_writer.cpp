@@ -1,6 +1,7 @@
 #include "state/atomic_file_writer.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +12,14 @@ namespace aq {
 
 namespace {
 std::string error_text() { return std::strerror(errno); }
+
+// The replacement takes the permissions of the file it replaces (a save made read-only stays
+// read-only); a new file keeps the default.
+bool keep_permissions_of(const std::string& path, int fd) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return true;
+  return ::fchmod(fd, info.st_mode & 07777) == 0;
+}
 
 FileWriteResult failed(const std::string& temp, std::string error, bool could_not_open = false) {
   ::unlink(temp.c_str());
@@ -48,7 +57,7 @@ FileWriteResult AtomicFileWriter::write(const std::string& path, const std::stri
   const std::string temp = temporary_path(path);
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (fd < 0) return failed(temp, error_text(), true);
-  const bool written = write_all(fd, contents);
+  const bool written = write_all(fd, contents) && keep_permissions_of(path, fd);
   const std::string write_error = written ? "" : error_text();
   const bool synced = written && ::fsync(fd) == 0;
   const std::string sync_error = synced ? "" : error_text();

@@ -1,7 +1,7 @@
 #pragma once
 // Replaces a whole file so that a crash, a kill or a full disk at any moment leaves either the
 // old file or the new one, never a mix: the text goes to a temporary file in the same folder,
-// is flushed to disk and then renamed over the old file.
+// is flushed to disk and then renamed over the old file, whose permissions it takes.
 
 #include <functional>
 #include <string>

@@ -71,6 +71,9 @@ void GameState::load_or_create() {
     return;
   }
   _apply_save_data(loaded.data);
+  // The replaced values were copied aside; the game as loaded is written back once, so the next
+  // load finds nothing to replace.
+  if (!loaded.replaced_keys.empty()) _loaded_save_migration_changed = true;
   game_in_memory_ = true;
   if (log::is_debug_build()) {
     log::debug("DecorBackfillCheck",

@@ -4,11 +4,11 @@
 
 #include "base/log.hpp"
 #include "base/number_format.hpp"
+#include "state/save_readers.hpp"
 
 namespace aq {
 
 namespace {
-using SortedJson = nlohmann::json;
 
 bool is_number_char(char c) {
   return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
@@ -83,15 +83,16 @@ SortedJson to_sorted(const Record& value) {
   return rec::to_text(value);
 }
 
-double tag_component(const Record& object, const char* key, double fallback) {
-  const Record* v = rec::find(object, key);
-  if (v == nullptr) return fallback;
-  return rec::as_real(*v).value_or(fallback);
+double tag_component(const SortedJson& object, const char* key, double fallback) {
+  const auto v = object.find(key);
+  if (v == object.end() || !v->is_number()) return fallback;
+  const double d = v->get<double>();
+  return std::isfinite(d) ? d : fallback;
 }
 
-bool has_true_tag(const Record& object, const char* tag) {
-  const Record* v = rec::find(object, tag);
-  return v != nullptr && v->is_boolean() && v->get<bool>();
+bool has_true_tag(const SortedJson& object, const char* tag) {
+  const auto v = object.find(tag);
+  return v != object.end() && v->is_boolean() && v->get<bool>();
 }
 }  // namespace
 
@@ -132,14 +133,20 @@ bool SaveCodec::tame_numbers(const std::string& text, std::string& out) {
   return true;
 }
 
-Record SaveCodec::read_value(const Record& value) {
+// The text is parsed into sorted objects, whose members are found by a tree search, and then
+// copied member by member without a search; parsing straight into records would search every
+// member at each insertion, which makes a wide object quadratic.
+Record SaveCodec::read_value(const SortedJson& value) {
   if (value.is_number()) return value.get<double>();
+  if (value.is_boolean()) return value.get<bool>();
+  if (value.is_string()) return value.get_ref<const std::string&>();
   if (value.is_array()) {
     Record out = Record::array();
-    for (const Record& item : value) out.push_back(read_value(item));
+    out.get_ref<Record::array_t&>().reserve(value.size());
+    for (const SortedJson& item : value) out.push_back(read_value(item));
     return out;
   }
-  if (!value.is_object()) return value;
+  if (!value.is_object()) return nullptr;
   if (has_true_tag(value, "__vector2")) {
     return rec::from_vector2({tag_component(value, "x", 0.0), tag_component(value, "y", 0.0)});
   }
@@ -148,7 +155,7 @@ Record SaveCodec::read_value(const Record& value) {
                             tag_component(value, "b", 1.0), tag_component(value, "a", 1.0)});
   }
   Record out = Record::object();
-  for (auto it = value.begin(); it != value.end(); ++it) out[it.key()] = read_value(it.value());
+  for (auto it = value.begin(); it != value.end(); ++it) SaveReaders::append_new_member(out, it.key(), read_value(it.value()));
   return out;
 }
 
@@ -160,7 +167,7 @@ DecodeResult SaveCodec::decode(const std::string& text) {
     return result;
   }
   try {
-    result.value = read_value(Record::parse(tamed));
+    result.value = read_value(SortedJson::parse(tamed));
     result.ok = true;
   } catch (const nlohmann::json::exception& e) {
     result.error = e.what();

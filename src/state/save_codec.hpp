@@ -12,6 +12,9 @@
 
 namespace aq {
 
+// Objects with their members in key order, as the file lists them.
+using SortedJson = nlohmann::json;
+
 struct DecodeResult {
   bool ok = false;
   Record value;
@@ -29,7 +32,7 @@ public:
   // nests deeper than MAX_DEPTH.
   static bool tame_numbers(const std::string& text, std::string& out);
   // Numbers to reals and tagged objects to their exact tagged form, recursively.
-  static Record read_value(const Record& value);
+  static Record read_value(const SortedJson& value);
 };
 
 }  // namespace aq

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "base/number_format.hpp"
 #include "state/game_state_constants.hpp"
@@ -42,9 +43,10 @@ std::optional<int64_t> SaveReaders::place_id(const std::string& key) {
 std::vector<std::string> SaveReaders::distinct_texts(const Record& value, bool trim) {
   std::vector<std::string> out;
   if (!value.is_array()) return out;
+  std::unordered_set<std::string> seen;
   for (const Record& item : value) {
-    const std::string text = trim ? trimmed(rec::to_text(item)) : rec::to_text(item);
-    if (!text.empty() && std::find(out.begin(), out.end(), text) == out.end()) out.push_back(text);
+    std::string text = trim ? trimmed(rec::to_text(item)) : rec::to_text(item);
+    if (!text.empty() && seen.insert(text).second) out.push_back(std::move(text));
   }
   return out;
 }
@@ -81,7 +83,7 @@ Record SaveReaders::read_string_key_bool_dict(const Record& value) {
   Record out = Record::object();
   if (!value.is_object()) return out;
   for (auto it = value.begin(); it != value.end(); ++it) {
-    if (!it.key().empty()) out[it.key()] = rec::as_bool(it.value()).value_or(false);
+    if (!it.key().empty()) append_new_member(out, it.key(), rec::as_bool(it.value()).value_or(false));
   }
   return out;
 }
@@ -91,7 +93,7 @@ Record SaveReaders::read_string_key_int_dict(const Record& value) {
   if (!value.is_object()) return out;
   for (auto it = value.begin(); it != value.end(); ++it) {
     const int64_t count = std::max<int64_t>(to_int(it.value()).value_or(0), 0);
-    if (!it.key().empty() && count > 0) out[it.key()] = count;
+    if (!it.key().empty() && count > 0) append_new_member(out, it.key(), count);
   }
   return out;
 }
@@ -100,6 +102,11 @@ Record SaveReaders::to_list(const std::vector<std::string>& items) {
   Record out = Record::array();
   for (const auto& item : items) out.push_back(item);
   return out;
+}
+
+void SaveReaders::append_new_member(Record& object, const std::string& key, Record value) {
+  auto& members = static_cast<Record::object_t::Container&>(object.get_ref<Record::object_t&>());
+  members.emplace_back(key, std::move(value));
 }
 
 }  // namespace aq

@@ -33,6 +33,9 @@ public:
   static Record read_string_key_int_dict(const Record& value);
 
   static Record to_list(const std::vector<std::string>& items);
+  // Adds a member without looking for the key first (the record's own insertion searches every
+  // member, which makes wide objects quadratic); only for a key known to be new.
+  static void append_new_member(Record& object, const std::string& key, Record value);
 
 private:
   static std::vector<std::string> distinct_texts(const Record& value, bool trim);

@@ -32,6 +32,14 @@ void keep_feeding_portion_sound(SlotRecord& slot) {
   }
   if (!SaveReaders::to_int(slot["feeding_portion_started_unix"])) slot["feeding_portion_started_unix"] = 0;
 }
+
+Record* first_members_find(Record& object, size_t count, const std::string& key) {
+  auto& members = object.get_ref<Record::object_t&>();
+  for (auto it = members.begin(); it != members.begin() + static_cast<std::ptrdiff_t>(count); ++it) {
+    if (it->first == key) return &it->second;
+  }
+  return nullptr;
+}
 }  // namespace
 
 SlotRecord SlotRecordNormalizer::make_empty(int64_t starting_feed_stock) {
@@ -99,8 +107,13 @@ SlotNormalizeResult SlotRecordNormalizer::normalize(const Record& data, const St
   SlotNormalizeResult result;
   SlotRecord& out = result.slot;
   out = make_empty(0);
+  const size_t own_keys = out.size();
   if (data.is_object()) {
-    for (auto it = data.begin(); it != data.end(); ++it) out[it.key()] = it.value();
+    // Only the empty record's own keys are searched; any other key of the data is new.
+    for (auto it = data.begin(); it != data.end(); ++it) {
+      if (Record* own = first_members_find(out, own_keys, it.key())) *own = it.value();
+      else SaveReaders::append_new_member(out, it.key(), it.value());
+    }
   }
   const std::string aquarium_id = rec::to_text(out["aquarium_id"]);
   out["aquarium_id"] = aquarium_id;

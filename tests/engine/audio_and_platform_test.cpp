@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include "support/unique_temp_path.hpp"
 
 #include "engine/audio/audio_mixer.hpp"
@@ -78,6 +80,28 @@ TEST(AudioPlayer, a_missing_file_stays_silent_and_a_loaded_one_plays_pauses_and_
   tone.stop();
   EXPECT_FALSE(tone.is_playing());
   std::filesystem::remove(path);
+}
+
+TEST(AudioMixer, a_sound_system_without_a_device_stays_silent_and_is_stopped_with_the_mixer) {
+  // The disk driver starts, then cannot open its file in a folder that does not exist.
+  const auto missing = aq::test::unique_temp_path("no_such_folder") / "out.raw";
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", missing.string().c_str(), 1);
+  for (int round = 0; round < 2; ++round) {
+    {
+      AudioMixer mixer;
+      EXPECT_FALSE(mixer.available());
+      AudioPlayer player(mixer);
+      EXPECT_FALSE(player.load("assets/sounds/not_there.mp3"));
+      player.play();
+      EXPECT_FALSE(player.is_playing());
+      mixer.pause_all();
+      EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the sound system stays started while the mixer lives";
+    }
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "round " << round;
+  }
+  unsetenv("SDL_DISKAUDIOFILE");
+  use_dummy_audio();
 }
 
 TEST(OsQueries, only_http_and_https_links_may_open) {

@@ -43,6 +43,7 @@ TEST_F(FirstCyclePageTest, fades_in_and_a_double_press_gives_one_closed) {
   EXPECT_TRUE(host.sounds().empty()) << "the page makes no click";
   page->open_popup();
   EXPECT_FALSE(button()->is_disabled()) << "each opening enables the button again";
+  EXPECT_EQ(button()->cursor_shape(), CursorShape::Arrow);
 }
 
 TEST_F(FirstCyclePageTest, esc_and_presses_beside_the_button_do_nothing) {

@@ -85,7 +85,12 @@ struct GoalsWindow : ::testing::Test {
     return c != nullptr ? c->get_node_as<Button>("Margin/Row/Buttons/" + name) : nullptr;
   }
   Button* tab(const char* name) const { return goals->get_node_as<Button>(std::string("Window/Margin/Rows/Tabs/") + name); }
+  // Scrolls the card into view, then presses its button.
   bool press_card_button(const std::string& id, const std::string& name) {
+    if (auto* c = dynamic_cast<Control*>(card(id))) {
+      host.h.tree().layout();
+      goals->card_list()->set_scroll_offset(c->position().y);
+    }
     return host.h.press("UI/AchievementsPopup/Window/Margin/Rows/List/Cards/Card_" + id + "/Margin/Row/Buttons/" + name);
   }
   std::vector<std::string> shown_card_names() const {

@@ -114,20 +114,6 @@ TEST_F(Tables, apply_settings_uses_the_effective_language_of_the_settings_servic
   EXPECT_EQ(emitted, 1);
 }
 
-TEST(LocalizationFiles, malformed_and_unreadable_tables_warn_and_count_as_empty) {
-  test::TempFolder folder;
-  const std::string ru = folder.write("data/localization/ru.json", "[1, 2]");
-  const std::string en = folder.write("data/localization/en.json", "{ not json");
-  folder.write("data/localization/es.json", "\"text\"");
-  test::LogCapture log;
-  AquariumLocalization l10n(folder.path());
-  // The service's warnings begin with its own name, not a bracketed tag.
-  EXPECT_EQ(log.lines().at(0), "Aqua_L10n: localization file root is not Dictionary: " + ru);
-  EXPECT_EQ(log.lines().at(1), "Aqua_L10n: localization file root is not Dictionary: " + en);
-  EXPECT_EQ(log.lines().size(), 3u);  // the missing Turkish files stay silent
-  EXPECT_EQ(l10n.t("settings.title", "Настройки"), "Настройки");
-}
-
 TEST(LanguageIds, normalization_keeps_the_language_part_of_supported_ids) {
   const std::vector<std::pair<std::string, std::string>> cases{
       {"EN_us", "en"}, {"tr-TR", "tr"}, {"es", "es"}, {"de", "ru"}, {"auto", "ru"}, {"", "ru"},

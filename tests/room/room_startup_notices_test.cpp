@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/core/canvas_layer.hpp"
 #include "engine/ui/control.hpp"
 #include "engine/ui/label.hpp"
 #include "notices/first_cycle_complete_popup.hpp"
@@ -101,6 +102,45 @@ TEST_F(RoomNotices, a_missing_notice_window_shows_nothing_and_keeps_the_pending_
   EXPECT_EQ(bare.state->pending_fish_species_unlocks, std::vector<std::string>{"fish_02_spoon_tail"});
 }
 
+// The game's own progress answers, except that the first cycle counts as complete until seen.
+class CycleCompleteProgress final : public RoomProgress {
+public:
+  explicit CycleCompleteProgress(GameState& state) : state_(state), inner_(state) {}
+  bool is_room_slot_unlocked(int slot_id) const override { return inner_.is_room_slot_unlocked(slot_id); }
+  void set_slot_aquarium(int slot_id, const std::string& id) override { inner_.set_slot_aquarium(slot_id, id); }
+  Record get_applied_room_decor_map() const override { return inner_.get_applied_room_decor_map(); }
+  bool has_decor(const std::string& id) const override { return inner_.has_decor(id); }
+  bool is_decor_unlocked(const std::string& id) const override { return inner_.is_decor_unlocked(id); }
+  bool is_room_decor_applied(const std::string& id) const override { return inner_.is_room_decor_applied(id); }
+  std::string get_room_decor_placement_for_item(const std::string& id) const override {
+    return inner_.get_room_decor_placement_for_item(id);
+  }
+  RoomDecorResult remove_room_decor_from_placement(const std::string& placement, bool save) override {
+    return inner_.remove_room_decor_from_placement(placement, save);
+  }
+  RoomDecorResult replace_room_decor_at(const std::string& placement, const std::string& id, bool save) override {
+    return inner_.replace_room_decor_at(placement, id, save);
+  }
+  Record get_decor_item(const std::string& id) const override { return inner_.get_decor_item(id); }
+  std::vector<Record> get_unlocked_decor_items_for_group(const std::string& group) const override {
+    return inner_.get_unlocked_decor_items_for_group(group);
+  }
+  std::vector<std::string> peek_pending_fish_species_unlocks() const override { return inner_.peek_pending_fish_species_unlocks(); }
+  void mark_fish_species_unlock_popup_seen(const std::string& id, bool save) override {
+    inner_.mark_fish_species_unlock_popup_seen(id, save);
+  }
+  bool is_first_cycle_complete_ready() const override { return !state_.first_cycle_complete_seen; }
+  void mark_first_cycle_complete_seen(bool save) override {
+    ++marks;
+    inner_.mark_first_cycle_complete_seen(save);
+  }
+  int marks = 0;
+
+private:
+  GameState& state_;
+  GameStateRoomProgress inner_;
+};
+
 // The room with the game's own notice windows.
 struct RoomRealNotices : ::testing::Test {
   RoomWorld world;
@@ -145,6 +185,26 @@ TEST_F(RoomRealNotices, the_stored_summary_opens_the_real_offline_report_and_esc
   world.h.key(SDLK_ESCAPE);
   world.h.step();
   EXPECT_FALSE(report->is_shown());
+}
+
+TEST_F(RoomRealNotices, the_first_cycle_page_opens_on_its_own_layer_and_is_marked_seen_once) {
+  auto progress = std::make_shared<CycleCompleteProgress>(*world.state);
+  world.services.add(RoomProgress::SERVICE_NAME, progress);
+  world.enter_room();
+  auto* page = dynamic_cast<FirstCycleCompletePopup*>(notices().first_cycle_node());
+  ASSERT_NE(page, nullptr);
+  auto* layer = dynamic_cast<CanvasLayer*>(page->parent());
+  ASSERT_NE(layer, nullptr);
+  EXPECT_EQ(layer->name(), "FirstCycleCompleteLayer");
+  EXPECT_EQ(layer->layer(), 200);
+  world.wait_seconds(0.4);
+  ASSERT_TRUE(page->is_shown());
+  world.h.press("FirstCycleCompleteLayer/FirstCycleCompletePopup/Window/Margin/Column/ContinueButton");
+  world.h.press("FirstCycleCompleteLayer/FirstCycleCompletePopup/Window/Margin/Column/ContinueButton");
+  world.wait_seconds(0.4);
+  EXPECT_FALSE(page->is_shown());
+  EXPECT_EQ(progress->marks, 1);
+  EXPECT_TRUE(world.state->first_cycle_complete_seen);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/ui/texture_rect.hpp"
 #include "engine/ui/label.hpp"
 #include "base/log.hpp"
+#include "rules/aquarium/aquarium_scene_rules.hpp"
 #include "platform/fish_picture.hpp"
 #include "shops/shop_test_host.hpp"
 
@@ -314,6 +315,61 @@ TEST_F(FishShop, the_close_button_hides_with_a_click_and_the_dimmer_keeps_it_ope
   ASSERT_TRUE(world.h.press("UI/FishSelectPopup/Window/Margin/Box/Bottom/CloseButton"));
   EXPECT_FALSE(shop().is_open());
   EXPECT_EQ(world.click_sounds(), 1);
+}
+
+}  // namespace
+}  // namespace aq::shop_test
+
+namespace aq::shop_test {
+namespace {
+
+// An owner that handles a bought fish the way the aquarium screen does: the shared room test,
+// the fish appended, the next species' timer started after a spoon tail, the count handed back;
+// a fish that does not fit is handed back for its price.
+class FishShopWithOwner : public FishShop {
+protected:
+  FishShopWithOwner() {
+    shop().fish_bought.connect(*world.host, [this](const Record& fish) {
+      Record& place = world.slot(0);
+      if (!AquariumSceneRules::has_room_for_bought_fish(place, world.state->current_aquarium_type)) {
+        refunded = shop().refund_fish(fish);
+        return;
+      }
+      place["fish"].push_back(fish);
+      if (rec::get_string(fish, "species_id") == SPOON) world.state->start_fish_03_mosquito_tail_unlock_timer(true);
+      shop().set_current_fish_count(static_cast<int64_t>(place["fish"].size()));
+    });
+  }
+  bool refunded = false;
+};
+
+TEST_F(FishShopWithOwner, a_bought_spoon_tail_starts_the_mosquito_countdown_shown_at_once) {
+  unlock(SPOON);
+  open();
+  buy(SPOON, "Female");
+  EXPECT_EQ(world.slot(0)["fish"].size(), 1u);
+  EXPECT_EQ(shop().coins_label()->text(), "Монеты: 35   •   Рыб: 1 / 3");
+  EXPECT_EQ(lock_line(MOSQUITO), "Мушкохвост через: 1д 0ч");
+}
+
+TEST_F(FishShopWithOwner, the_third_fish_fills_the_cup_and_a_fish_that_stopped_fitting_is_never_paid_for) {
+  unlock(SPOON);
+  fill_place(2);
+  open();
+  buy(SPOON, "Male");
+  EXPECT_EQ(status("kotfish", "Male"), "Лимит рыб достигнут.");
+  EXPECT_TRUE(shop().is_open());
+  EXPECT_FALSE(refunded);
+  // A place that fills behind the shop's back during the squash: the shop's own room test stops
+  // the purchase before the coins are taken, so the owner has nothing to refuse.
+  world.slot(0)["fish"].erase(0);
+  shop().set_current_fish_count(2);
+  const int64_t coins = world.state->fish_coins;
+  world.press(shop(), *fish_button(SPOON, "Female"), 0.05);
+  world.slot(0)["fish"].push_back(kotfish(world.clock.unix_now() - 100));
+  world.wait_seconds(0.3);
+  EXPECT_EQ(world.state->fish_coins, coins);  // the shop's own test stopped it before paying
+  EXPECT_FALSE(refunded);
 }
 
 }  // namespace

@@ -16,10 +16,15 @@ std::string corpus_file(const std::string& name) {
   return read_file(std::string(AQUARIUM_TEST_DATA_DIR) + "/saves/" + name);
 }
 
+// What a load keeps beside the save: nothing, the file moved aside as unreadable, or a copy of
+// the file whose values loading replaced.
+enum class KeptAside { Nothing, Unreadable, ReplacedValues };
+
 struct CorpusCase {
   const char* file;
   bool readable;
   std::function<void(const Record& save)> check;
+  KeptAside kept = KeptAside::Nothing;
 };
 
 const CorpusCase CORPUS[] = {
@@ -44,7 +49,8 @@ const CorpusCase CORPUS[] = {
        EXPECT_EQ(s["app_settings"]["language_id"], "auto");
        EXPECT_EQ(s["unlocked_fish_species"], Record::parse(R"({"kotfish": true})"));
        EXPECT_EQ(s["pending_fish_species_unlocks"], Record::array());
-     }},
+     },
+     KeptAside::ReplacedValues},
     {"huge_numbers.json", true,
      [](const Record& s) {
        EXPECT_EQ(s["fish_coins"], 55);
@@ -55,7 +61,8 @@ const CorpusCase CORPUS[] = {
        EXPECT_EQ(s["app_settings"]["music_volume"], 1.0);
        EXPECT_EQ(s["app_settings"]["effects_volume"], 0.85);
        EXPECT_EQ(s["timer_speedup_counts"], Record::object());
-     }},
+     },
+     KeptAside::ReplacedValues},
     {"old_feed_per_place.json", true,
      [](const Record& s) {
        EXPECT_EQ(s["feed_stock"], 5);
@@ -96,6 +103,15 @@ const CorpusCase CORPUS[] = {
        EXPECT_EQ(s["pending_fish_species_unlocks"], Record::parse(R"(["fish_02_spoon_tail"])"));
        EXPECT_EQ(s["timer_speedup_counts"], Record::parse(R"({"fish:f_2:pregnancy": 2})"));
      }},
+    // Written by the game: four 3-litre jars at their fish and plant limits, about 64 KB.
+    {"full_four_jars_v1.json", true,
+     [](const Record& s) {
+       EXPECT_EQ(s["fish_coins"], 4321);
+       for (const char* place : {"0", "1", "2", "3"}) {
+         EXPECT_EQ(s["slot_data"][place]["aquarium_id"], "jar3l");
+         EXPECT_EQ(s["slot_data"][place]["fish"].size(), 10u);
+       }
+     }},
 };
 
 TEST(SaveCorpus, every_hand_made_save_loads_safely_and_round_trips) {
@@ -106,16 +122,26 @@ TEST(SaveCorpus, every_hand_made_save_loads_safely_and_round_trips) {
     const std::string text = corpus_file(c.file);
     const auto outcome = SaveRoundTrip(folder.path()).run(text);
     EXPECT_TRUE(outcome.stable());
+    EXPECT_TRUE(outcome.clean());
     const Record save = SaveCodec::decode(outcome.first_save).value;
     const auto names = list_folder(folder.path());
     if (!c.readable) {
       EXPECT_EQ(save["fish_coins"], 55);
-      const bool kept_aside = names.size() == 2 && read_file(folder.file(names[1])) == text;
+      const bool kept_aside = names.size() == 2 && names[1].find(".unreadable-") != std::string::npos &&
+                              read_file(folder.file(names[1])) == text;
       EXPECT_TRUE(kept_aside || text == "{}");
       continue;
     }
     EXPECT_TRUE(outcome.loaded);
-    EXPECT_EQ(names.size(), 1u);
+    if (c.kept == KeptAside::ReplacedValues) {
+      ASSERT_EQ(names.size(), 2u);
+      EXPECT_NE(names[1].find(".replaced-values-"), std::string::npos);
+      EXPECT_EQ(read_file(folder.file(names[1])), text);
+      EXPECT_TRUE(log.warned("replaces stored values"));
+    } else {
+      EXPECT_EQ(names.size(), 1u);
+      EXPECT_FALSE(log.warned("replaces stored values"));
+    }
     c.check(save);
   }
 }
@@ -143,6 +169,7 @@ TEST(SaveCorpus, mutated_saves_never_crash_and_round_trip) {
     }
     const auto outcome = round_trip.run(text);
     ASSERT_TRUE(outcome.stable()) << text;
+    ASSERT_TRUE(outcome.clean()) << text;
     for (const auto& name : list_folder(folder.path())) {
       if (name != AquariumSaveService::SAVE_FILE_NAME) std::remove(folder.file(name).c_str());
     }

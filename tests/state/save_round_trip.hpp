@@ -9,6 +9,7 @@
 #include "base/random_source.hpp"
 #include "state/game_state.hpp"
 #include "state/save_codec.hpp"
+#include "state/save_value_audit.hpp"
 
 namespace aq::testing_support {
 
@@ -16,11 +17,15 @@ struct RoundTripOutcome {
   // The text loaded as a saved game (not a new game started in its place).
   bool loaded = false;
   // The game saved after loading, and the same game saved after loading that save.
+  // What loading the text replaced (in memory only; loading the file copies it aside).
+  std::vector<std::string> replaced_keys;
   std::string first_save;
   std::string second_save;
   // The same game: equal once read back, where a place without an aquarium may be missing from
   // the aquarium-type mirror (a new game's mirror starts empty).
   bool stable() const { return canonical(first_save) == canonical(second_save); }
+  // The game's own save of what it loaded holds nothing a load would replace.
+  bool clean() const { return SaveValueAudit::replaced_keys(SaveCodec::decode(first_save).value).empty(); }
 
   static Record canonical(const std::string& save_text) {
     Record save = SaveCodec::decode(save_text).value;
@@ -56,6 +61,7 @@ public:
     const DecodeResult decoded = SaveCodec::decode(text);
     outcome.loaded = decoded.ok && decoded.value.is_object() && !decoded.value.empty();
     if (!outcome.loaded) return outcome;
+    outcome.replaced_keys = SaveValueAudit::replaced_keys(decoded.value);
     outcome.first_save = apply_and_save(decoded.value);
     outcome.second_save = apply_and_save(SaveCodec::decode(outcome.first_save).value);
     return outcome;

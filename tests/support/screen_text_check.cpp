@@ -25,9 +25,11 @@ const Scroll* clipping_scroll(const Node& node) {
   return nullptr;
 }
 
-// The nearest ancestor that draws a box around the control: a panel or a button.
+// The nearest ancestor that draws a box around the control: a panel or a button. A scroll list
+// met first ends the search: scrolling brings what lies beyond its edge into view.
 const Control* box_of(const Node& node) {
   for (const Node* up = node.parent(); up != nullptr; up = up->parent()) {
+    if (dynamic_cast<const Scroll*>(up) != nullptr) return nullptr;
     if (dynamic_cast<const Panel*>(up) != nullptr || dynamic_cast<const BaseButton*>(up) != nullptr) {
       return dynamic_cast<const Control*>(up);
     }

@@ -15,6 +15,7 @@
 #include "aquarium/screen/platform_pause_flow.hpp"
 #include "aquarium/screen/residents_flow.hpp"
 #include "aquarium/screen/scene_windows.hpp"
+#include "aquarium/screen/settings_and_report.hpp"
 #include "aquarium/screen/shop_results.hpp"
 #include "aquarium/screen/side_panel_adapters.hpp"
 #include "aquarium/screen/speedup_flow.hpp"
@@ -161,6 +162,7 @@ void AquariumScene::make_services() {
   top_buttons_ = std::make_unique<TopButtons>(*this);
   pause_flow_ = std::make_unique<PlatformPauseFlow>(*this);
   speedups_ = std::make_unique<SpeedupFlow>(*this);
+  settings_and_report_ = std::make_unique<SettingsAndReport>(*this);
 }
 
 void AquariumScene::place_root_draw_order() {
@@ -208,6 +210,7 @@ void AquariumScene::ready() {
   top_buttons_->apply_group_layout();
   speedups_->build();
   windows_->ensure_inspect_popup();
+  settings_and_report_->build();
   top_buttons_->sync_goals_button_attention_from_state();
   if (GameState* state = game_state()) AquariumSettingsService::apply_audio_settings(state->get_app_settings());
 
@@ -284,6 +287,7 @@ void AquariumScene::connect_language() {
 void AquariumScene::arrange_start_up_calls() {
   tree()->call_deferred(*this, [this] { hot_zone_->show_for_scene_start(); });
   tree()->call_deferred(*this, [this] { queue_pending_species_unlocks(); });
+  tree()->call_deferred(*this, [this] { settings_and_report_->maybe_show_offline_report(); });
   tree()->call_deferred(*this, [this] { catch_up_time_based_events(); });
   tree()->call_deferred(*this, [this] { pause_flow_->send_interactive_marker(); });
 }

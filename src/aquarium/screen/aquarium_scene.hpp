@@ -52,6 +52,7 @@ class PlatformPauseFlow;
 class ResidentsFlow;
 class ResidentsPopup;
 class SceneWindows;
+class SettingsAndReport;
 class ShopResults;
 class SidePanelPorts;
 class SpeedupFlow;
@@ -128,6 +129,7 @@ public:
   TopButtons& top_buttons() { return *top_buttons_; }
   PlatformPauseFlow& pause_flow() { return *pause_flow_; }
   SpeedupFlow& speedups() { return *speedups_; }
+  SettingsAndReport& settings_and_report() { return *settings_and_report_; }
   ModalEventQueue& story_queue() { return story_queue_; }
   SidePanelMachine& side_panels() { return side_panels_; }
   ScreenTicks& ticks() { return ticks_; }
@@ -190,6 +192,7 @@ private:
   std::unique_ptr<TopButtons> top_buttons_;
   std::unique_ptr<PlatformPauseFlow> pause_flow_;
   std::unique_ptr<SpeedupFlow> speedups_;
+  std::unique_ptr<SettingsAndReport> settings_and_report_;
 
   ModalEventQueue story_queue_;
   SidePanelMachine side_panels_;

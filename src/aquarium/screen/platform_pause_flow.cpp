@@ -3,6 +3,7 @@
 #include "aquarium/screen/aquarium_scene.hpp"
 #include "aquarium/screen/care_tools.hpp"
 #include "aquarium/screen/panel_presenter.hpp"
+#include "aquarium/screen/settings_and_report.hpp"
 #include "aquarium/views/aquarium_scene_visuals.hpp"
 #include "base/service_registry.hpp"
 #include "engine/core/scene_tree.hpp"
@@ -96,6 +97,7 @@ void PlatformPauseFlow::resume_from_real_time_gap() {
     scene_.refresh_event_timers_panel_if_needed();
   }
   scene_.queue_pending_species_unlocks();
+  scene_.tree()->call_deferred(scene_, [this] { scene_.settings_and_report().maybe_show_offline_report(); });
   scene_.catch_up_time_based_events();
   scene_.panels().reset_status_phrase_runtime();
   scene_.panels().sync_status_panel_current_state_immediate();

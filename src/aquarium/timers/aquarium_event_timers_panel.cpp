@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "aquarium/timers/countdown_text.hpp"
+#include "platform/countdown_text.hpp"
 #include "aquarium/timers/timer_kinds.hpp"
 #include "aquarium/timers/timers_style.hpp"
 #include "base/saturating.hpp"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "aquarium/timers/aquarium_timer_speedup_service.hpp"
-#include "aquarium/timers/countdown_text.hpp"
+#include "platform/countdown_text.hpp"
 #include "aquarium/timers/timer_kinds.hpp"
 #include "base/rounding.hpp"
 #include "base/saturating.hpp"

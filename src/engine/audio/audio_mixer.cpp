@@ -1,5 +1,7 @@
 #include "engine/audio/audio_mixer.hpp"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,11 +10,25 @@
 
 namespace aq {
 
-AudioMixer::AudioMixer() : open_(mixer_backend::open()) {}
+AudioMixer::AudioMixer() {
+  const mixer_backend::OpenResult result = mixer_backend::open();
+  open_ = result == mixer_backend::OpenResult::Opened;
+  unopened_ = result == mixer_backend::OpenResult::NoDevice;
+  if (!unopened_) return;
+  stopping_ = SDL_CreateThread(
+      [](void*) {
+        mixer_backend::stop_unopened();
+        return 0;
+      },
+      "AudioStop", nullptr);
+  if (stopping_ == nullptr) mixer_backend::stop_unopened();  // no threads here: stop it now
+}
 
 AudioMixer::~AudioMixer() {
   for (AudioPlayer* p : players_) p->release();
   if (open_) mixer_backend::close();
+  if (stopping_ != nullptr) SDL_WaitThread(stopping_, nullptr);
+  if (unopened_) mixer_backend::end_unopened();
 }
 
 double AudioMixer::db_to_linear(double db) { return db <= SILENT_DB ? 0.0 : std::pow(10.0, db / 20.0); }

@@ -1,10 +1,14 @@
 #pragma once
 // The sound device and its master, music and effects buses with volumes in decibels and mute.
-// Without an audio device it stays silent: players keep their state and make no sound.
+// Without an audio device it stays silent: players keep their state and make no sound, and the
+// sound system the attempt started is stopped on a thread of its own (it can take a tenth of a
+// second), joined when the mixer goes.
 
 #include <vector>
 
 #include "engine/audio/audio_bus.hpp"
+
+struct SDL_Thread;
 
 namespace aq {
 
@@ -45,6 +49,8 @@ private:
   double volume_db_[AUDIO_BUS_COUNT] = {0.0, 0.0, 0.0};
   bool muted_[AUDIO_BUS_COUNT] = {false, false, false};
   bool open_ = false;
+  bool unopened_ = false;
+  SDL_Thread* stopping_ = nullptr;
   int channels_ = 0;
   std::vector<AudioPlayer*> players_;
 };

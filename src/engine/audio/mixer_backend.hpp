@@ -9,9 +9,16 @@ namespace aq::mixer_backend {
 // An opaque loaded sound.
 struct Sound;
 
-// Opens the device; false (with the reason logged) when there is none.
-bool open();
+// How opening the device went. NoDevice leaves the sound system started: stopping it makes SDL
+// wait up to a tenth of a second for its device watcher, so the mixer hands that part to a
+// thread of its own (stop_unopened, any thread) and ends the rest later (end_unopened).
+enum class OpenResult { Opened, NoSoundSystem, NoDevice };
+
+// Opens the device; anything but Opened is logged with its reason.
+OpenResult open();
 void close();
+void stop_unopened();
+void end_unopened();
 // Grows the channel count to at least n and returns the count in use.
 int allocate_channels(int n);
 Sound* load(const std::string& path);

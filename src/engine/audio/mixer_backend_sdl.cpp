@@ -19,21 +19,25 @@ constexpr int CHUNK_FRAMES = 1024;
 // A Sound is an SDL_mixer chunk seen through the opaque type.
 Mix_Chunk* chunk_of(Sound* sound) { return reinterpret_cast<Mix_Chunk*>(sound); }
 
-bool open() {
+OpenResult open() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     log::info("AudioMixer", "no audio: the game stays silent");
-    return false;
+    return OpenResult::NoSoundSystem;
   }
   Mix_Init(MIX_INIT_MP3);
   if (Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, 2, CHUNK_FRAMES) != 0) {
     log::info("AudioMixer", std::string("no audio device, the game stays silent: ") + Mix_GetError());
     Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return false;
+    return OpenResult::NoDevice;
   }
   Mix_AllocateChannels(0);
-  return true;
+  return OpenResult::Opened;
 }
+
+// Stops the audio drivers (the slow part, waiting for their threads) without touching the
+// subsystem counts the main thread keeps; a second stop by end_unopened finds nothing to do.
+void stop_unopened() { SDL_AudioQuit(); }
+void end_unopened() { SDL_QuitSubSystem(SDL_INIT_AUDIO); }
 
 void close() {
   Mix_HaltChannel(-1);

@@ -7,8 +7,10 @@ namespace aq::mixer_backend {
 
 struct Sound {};
 
-bool open() { return false; }
+OpenResult open() { return OpenResult::NoSoundSystem; }
 void close() {}
+void stop_unopened() {}
+void end_unopened() {}
 int allocate_channels(int) { return 0; }
 Sound* load(const std::string&) { return nullptr; }
 void free_sound(Sound*) {}

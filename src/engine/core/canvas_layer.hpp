@@ -9,9 +9,9 @@ class CanvasLayer : public Node {
 public:
   explicit CanvasLayer(std::string name = {}, int layer = 1) : Node(std::move(name)), layer_(layer) {}
 
-  void set_layer(int layer) { layer_ = layer; }
+  void set_layer(int layer) { assign_drawn(layer_, layer); }
   int layer() const { return layer_; }
-  void set_offset(Vector2 offset) { offset_ = offset; }
+  void set_offset(Vector2 offset) { assign_drawn(offset_, offset); }
   Vector2 offset() const { return offset_; }
 
   bool is_canvas_layer() const override { return true; }

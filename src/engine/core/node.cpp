@@ -28,6 +28,7 @@ Node& Node::add_child(std::unique_ptr<Node> child) {
   if (tree_ != nullptr) {
     ref.set_tree(tree_);
     ref.propagate_ready();
+    queue_redraw();
   }
   return ref;
 }
@@ -35,6 +36,7 @@ Node& Node::add_child(std::unique_ptr<Node> child) {
 std::unique_ptr<Node> Node::remove_child(Node& child) {
   auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == &child; });
   if (it == children_.end()) return nullptr;
+  queue_redraw();
   std::unique_ptr<Node> owned = std::move(*it);
   children_.erase(it);
   owned->parent_ = nullptr;
@@ -49,6 +51,7 @@ void Node::move_child(Node& child, size_t index) {
   children_.erase(children_.begin() + from);
   index = std::min(index, children_.size());
   children_.insert(children_.begin() + static_cast<long>(index), std::move(owned));
+  if (static_cast<size_t>(from) != index) queue_redraw();
 }
 
 bool Node::place_after(Node& child, std::string_view sibling_name) {
@@ -116,6 +119,10 @@ bool Node::is_queued_for_deletion() const {
     if (at->queued_) return true;
   }
   return false;
+}
+
+void Node::queue_redraw() {
+  if (tree_ != nullptr) tree_->queue_redraw();
 }
 
 const Record* Node::marker(std::string_view key) const {

@@ -104,28 +104,36 @@ public:
   void remove_marker(std::string_view key);
 
   // Visibility and colour: modulate is inherited by the subtree, self-modulate is this node's own.
-  void set_visible(bool visible) { visible_ = visible; }
+  void set_visible(bool visible) { assign_drawn(visible_, visible); }
   bool is_visible() const { return visible_; }
   bool is_visible_in_tree() const;
-  void set_modulate(Color c) { modulate_ = c; }
+  void set_modulate(Color c) { assign_drawn(modulate_, c); }
   const Color& modulate() const { return modulate_; }
-  void set_alpha(double a) { modulate_.a = a; }
-  void set_self_modulate(Color c) { self_modulate_ = c; }
+  void set_alpha(double a) { assign_drawn(modulate_.a, a); }
+  void set_self_modulate(Color c) { assign_drawn(self_modulate_, c); }
   const Color& self_modulate() const { return self_modulate_; }
 
   // Draw order: z relative to the parent's by default, or absolute; ties follow child order.
-  void set_z_index(int z) { z_index_ = z; }
+  void set_z_index(int z) { assign_drawn(z_index_, z); }
   int z_index() const { return z_index_; }
-  void set_z_relative(bool relative) { z_relative_ = relative; }
+  void set_z_relative(bool relative) { assign_drawn(z_relative_, relative); }
   bool is_z_relative() const { return z_relative_; }
 
   // Per-frame processing at the fixed step; on by default.
   void set_process(bool on) { processing_ = on; }
   bool is_processing() const { return processing_; }
 
+  // Redrawing: the tree draws a frame only when something asked for it. The engine's setters
+  // ask when a value changes; a node that draws itself from its own state calls this when that
+  // state changes. A Node2D that overrides both process() and draw() is taken to move: every
+  // step it processes while visible asks for a frame.
+  void queue_redraw();
+  // True for a node whose own process() and draw() both do something (see above).
+  bool redraws_when_processed() const { return own_process_ && own_draw_; }
+
   // Hooks for subclasses.
-  virtual void process(double /*dt*/) {}
-  virtual void draw(Renderer& /*renderer*/, const DrawState& /*state*/) {}
+  virtual void process(double /*dt*/) { own_process_ = false; }
+  virtual void draw(Renderer& /*renderer*/, const DrawState& /*state*/) { own_draw_ = false; }
   virtual void ready() {}
   virtual void on_enter_tree() {}
   virtual void on_exit_tree() {}
@@ -138,6 +146,15 @@ public:
   Transform2D global_transform() const;
   Vector2 to_global(Vector2 local) const { return global_transform().xform(local); }
   Vector2 to_local(Vector2 screen) const { return global_transform().inverse().xform(screen); }
+
+protected:
+  // Stores a value the picture depends on, asking for a redraw when it differs.
+  template <typename T, typename V>
+  void assign_drawn(T& field, V&& value) {
+    if (field == value) return;
+    field = std::forward<V>(value);
+    queue_redraw();
+  }
 
 private:
   friend class SceneTree;
@@ -158,6 +175,9 @@ private:
   bool processing_ = true;
   bool queued_ = false;
   bool ready_done_ = false;
+  // Cleared the first time the base hook runs: the subclass has no process() or draw() of its own.
+  bool own_process_ = true;
+  bool own_draw_ = true;
 };
 
 }  // namespace aq

@@ -11,7 +11,7 @@ Transform2D Node2D::local_transform() const {
 
 void Node2D::set_global_position(Vector2 screen) {
   const Node* p = parent();
-  position_ = p == nullptr ? screen : p->to_local(screen);
+  set_position(p == nullptr ? screen : p->to_local(screen));
 }
 
 }  // namespace aq

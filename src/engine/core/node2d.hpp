@@ -9,14 +9,14 @@ class Node2D : public Node {
 public:
   using Node::Node;
 
-  void set_position(Vector2 p) { position_ = p; }
+  void set_position(Vector2 p) { assign_drawn(position_, p); }
   Vector2 position() const { return position_; }
-  void set_scale(Vector2 s) { scale_ = s; }
+  void set_scale(Vector2 s) { assign_drawn(scale_, s); }
   Vector2 scale() const { return scale_; }
-  void set_rotation(double radians) { rotation_ = radians; }
+  void set_rotation(double radians) { assign_drawn(rotation_, radians); }
   double rotation() const { return rotation_; }
   // The point, in local units, that rotation and scale turn around.
-  void set_pivot(Vector2 p) { pivot_ = p; }
+  void set_pivot(Vector2 p) { assign_drawn(pivot_, p); }
   Vector2 pivot() const { return pivot_; }
 
   // The position in screen coordinates, and placing the node at a screen point.

@@ -29,6 +29,8 @@ struct Rect2 {
   }
 
   Rect2 grown(double by) const { return {{position.x - by, position.y - by}, {size.x + 2 * by, size.y + 2 * by}}; }
+
+  friend bool operator==(const Rect2&, const Rect2&) = default;
 };
 
 }  // namespace aq

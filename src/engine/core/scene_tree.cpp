@@ -4,6 +4,7 @@
 
 #include "base/log.hpp"
 #include "engine/core/canvas_order.hpp"
+#include "engine/core/node2d.hpp"
 #include "engine/draw/renderer.hpp"
 #include "engine/ui/layout_pass.hpp"
 
@@ -12,6 +13,11 @@ namespace aq {
 namespace {
 constexpr double MAX_FRAME_GAP_SECONDS = 0.25;  // a stall does not turn into a burst of steps
 constexpr int MAX_LAYOUT_PASSES = 3;
+
+// A visible Node2D with a process() and a draw() of its own moves every step it is processed.
+bool draws_as_it_processes(const Node& node) {
+  return node.redraws_when_processed() && dynamic_cast<const Node2D*>(&node) != nullptr && node.is_visible_in_tree();
+}
 }
 
 SceneTree::SceneTree() : root_(std::make_unique<Node>("root")) {
@@ -108,7 +114,10 @@ void SceneTree::process_nodes(double dt) {
     for (size_t i = node->child_count(); i-- > 0;) stack.push_back(node->child(i));
   }
   for (const auto& handle : order) {
-    if (Node* node = handle.alive() ? handle.get() : nullptr) node->process(dt);
+    Node* node = handle.alive() ? handle.get() : nullptr;
+    if (node == nullptr) continue;
+    node->process(dt);
+    if (!redraw_queued_ && draws_as_it_processes(*node)) queue_redraw();
   }
 }
 
@@ -148,6 +157,7 @@ void SceneTree::layout() {
 void SceneTree::draw() {
   if (renderer_ == nullptr) return;
   layout();
+  redraw_queued_ = false;  // what the layout changed is drawn now; what drawing asks for, next time
   for (const CanvasItem& item : collect_canvas_items(*root_)) {
     renderer_->set_clip(item.clip);
     item.node->draw(*renderer_, item.state);
@@ -155,11 +165,38 @@ void SceneTree::draw() {
   renderer_->set_clip(std::nullopt);
 }
 
+bool SceneTree::draw_if_changed(Color background) {
+  if (!redraw_queued_ || renderer_ == nullptr) return false;
+  renderer_->clear(background);
+  draw();
+  return true;
+}
+
+void SceneTree::handle_window_event(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      queue_redraw();
+      window_resized.emit({double(event.data1), double(event.data2)});
+      break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+      queue_redraw();
+      break;
+    default: break;
+  }
+}
+
 void SceneTree::handle_sdl_event(const SDL_Event& event) {
   if (auto translated = translator_.translate(event)) dispatch_input(*translated);
 }
 
 void SceneTree::dispatch_input(InputEvent& event) {
+  // Presses, releases, wheel and keys may change anything; a bare motion redraws only through
+  // what it changes (hover, drags).
+  if (!event.is_pointer_motion()) queue_redraw();
   layout();
   router_.dispatch(event, *root_);
   Control* hovered = router_.hovered();

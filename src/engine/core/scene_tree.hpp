@@ -1,7 +1,7 @@
 #pragma once
 // The running scene: the root, the current screen and the layers that outlive it, the fixed
-// 60 Hz step (processing, timers, tweens, deferred calls, frees), input stages, drawing,
-// screen changes by layout name and the service registry of the run.
+// 60 Hz step (processing, timers, tweens, deferred calls, frees), input stages, drawing only
+// when the picture changed, screen changes by layout name and the service registry of the run.
 
 #include <cstdint>
 #include <functional>
@@ -48,9 +48,15 @@ public:
   Vector2 viewport_size() const { return {VIEWPORT_WIDTH, VIEWPORT_HEIGHT}; }
   // Emitted by the platform when the window changes size, with the new window size.
   Signal<Vector2> window_resized;
+  // A window event from the platform: asks for a frame when the window shows again, was
+  // uncovered or changed size (then also emits window_resized).
+  void handle_window_event(const SDL_WindowEvent& event);
 
   // Resources and services of the run.
-  void set_renderer(Renderer* renderer) { renderer_ = renderer; }
+  void set_renderer(Renderer* renderer) {
+    renderer_ = renderer;
+    queue_redraw();
+  }
   Renderer* renderer() const { return renderer_; }
   LayoutRegistry& layouts() { return layouts_; }
   // Installs the registry as the current one for the tree's lifetime (null removes it).
@@ -81,8 +87,15 @@ public:
   void frame();
   // One fixed step: processing, timers, tweens, deferred calls, frees and a pending screen swap.
   void step();
-  // Lays out controls and draws every visible node in layer and z order.
+  // Lays out controls and draws every visible node in layer and z order (always: this is the
+  // explicit draw; it also answers every redraw asked for before it).
   void draw();
+  // The frame of a loop: clears to the colour and draws only when a redraw was asked for since
+  // the last draw; true when it drew (and the frame should be presented).
+  bool draw_if_changed(Color background);
+  // Asks for the picture to be drawn at the next frame; see Node::queue_redraw.
+  void queue_redraw() { redraw_queued_ = true; }
+  bool redraw_queued() const { return redraw_queued_; }
 
   // Input: SDL events are translated (echoes of touches dropped) and routed through the stages.
   void handle_sdl_event(const SDL_Event& event);
@@ -145,6 +158,7 @@ private:
   double accumulator_ = 0.0;
   uint64_t frames_ = 0;
   bool quit_requested_ = false;
+  bool redraw_queued_ = true;
 };
 
 }  // namespace aq

@@ -10,11 +10,11 @@ class Circle : public Node2D {
 public:
   explicit Circle(std::string name = {}, double radius = 8.0, Color color = {}) : Node2D(std::move(name)), radius_(radius), color_(color) {}
 
-  void set_radius(double radius) { radius_ = radius; }
+  void set_radius(double radius) { assign_drawn(radius_, radius); }
   double radius() const { return radius_; }
-  void set_color(Color color) { color_ = color; }
+  void set_color(Color color) { assign_drawn(color_, color); }
   // A positive width draws a ring instead of a disc.
-  void set_ring_width(double width) { ring_width_ = width; }
+  void set_ring_width(double width) { assign_drawn(ring_width_, width); }
 
   void draw(Renderer& renderer, const DrawState& state) override;
 

@@ -12,11 +12,11 @@ class Line : public Node2D {
 public:
   using Node2D::Node2D;
 
-  void set_points(std::vector<Vector2> points) { points_ = std::move(points); }
+  void set_points(std::vector<Vector2> points) { assign_drawn(points_, std::move(points)); }
   const std::vector<Vector2>& points() const { return points_; }
-  void set_width(double width) { width_ = width; }
-  void set_color(Color color) { color_ = color; }
-  void set_closed(bool closed) { closed_ = closed; }
+  void set_width(double width) { assign_drawn(width_, width); }
+  void set_color(Color color) { assign_drawn(color_, color); }
+  void set_closed(bool closed) { assign_drawn(closed_, closed); }
 
   void draw(Renderer& renderer, const DrawState& state) override;
 

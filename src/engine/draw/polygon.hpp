@@ -12,12 +12,12 @@ class Polygon : public Node2D {
 public:
   using Node2D::Node2D;
 
-  void set_points(std::vector<Vector2> points) { points_ = std::move(points); }
+  void set_points(std::vector<Vector2> points) { assign_drawn(points_, std::move(points)); }
   const std::vector<Vector2>& points() const { return points_; }
-  void set_color(Color color) { color_ = color; }
+  void set_color(Color color) { assign_drawn(color_, color); }
   void set_outline(Color color, double width) {
-    outline_color_ = color;
-    outline_width_ = width;
+    assign_drawn(outline_color_, color);
+    assign_drawn(outline_width_, width);
   }
   // True when a screen point falls inside the polygon.
   bool has_screen_point(Vector2 screen) const;

@@ -14,15 +14,15 @@ class Sprite : public Node2D {
 public:
   using Node2D::Node2D;
 
-  void set_texture(std::shared_ptr<Texture> texture) { texture_ = std::move(texture); }
+  void set_texture(std::shared_ptr<Texture> texture) { assign_drawn(texture_, std::move(texture)); }
   const std::shared_ptr<Texture>& texture() const { return texture_; }
-  void set_centered(bool centered) { centered_ = centered; }
-  void set_offset(Vector2 offset) { offset_ = offset; }
-  void set_flip_h(bool flip) { flip_h_ = flip; }
-  void set_flip_v(bool flip) { flip_v_ = flip; }
+  void set_centered(bool centered) { assign_drawn(centered_, centered); }
+  void set_offset(Vector2 offset) { assign_drawn(offset_, offset); }
+  void set_flip_h(bool flip) { assign_drawn(flip_h_, flip); }
+  void set_flip_v(bool flip) { assign_drawn(flip_v_, flip); }
   bool flip_h() const { return flip_h_; }
   // Draws only this part of the texture.
-  void set_region(std::optional<Rect2> region) { region_ = region; }
+  void set_region(std::optional<Rect2> region) { assign_drawn(region_, region); }
   // The drawn rectangle in local units.
   Rect2 local_rect() const;
   // True when a screen point falls on the drawn rectangle (the hit area of the sprite).

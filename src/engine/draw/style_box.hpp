@@ -19,6 +19,8 @@ struct StyleBox {
   Vector2 shadow_offset;
   bool draw_center = true;
 
+  friend bool operator==(const StyleBox&, const StyleBox&) = default;
+
   // A filled box with one radius on every corner.
   static StyleBox flat(Color bg, double radius = 0.0) {
     StyleBox box;

@@ -8,16 +8,18 @@
 
 namespace aq {
 
-void TextBlock::set_text(std::string text) {
-  if (text == text_) return;
+bool TextBlock::set_text(std::string text) {
+  if (text == text_) return false;
   text_ = std::move(text);
   invalidate();
+  return true;
 }
 
-void TextBlock::set_style(const TextStyle& style) {
-  if (style == style_) return;
+bool TextBlock::set_style(const TextStyle& style) {
+  if (style == style_) return false;
   style_ = style;
   invalidate();
+  return true;
 }
 
 void TextBlock::invalidate() {

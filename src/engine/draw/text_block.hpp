@@ -36,9 +36,10 @@ struct TextStyle {
 
 class TextBlock {
 public:
-  void set_text(std::string text);
+  // Both answer whether the block changed.
+  bool set_text(std::string text);
   const std::string& text() const { return text_; }
-  void set_style(const TextStyle& style);
+  bool set_style(const TextStyle& style);
   const TextStyle& style() const { return style_; }
 
   // The lines the text breaks into within a width.

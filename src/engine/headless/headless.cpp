@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -63,6 +64,31 @@ void Headless::draw(Color background) {
   if (!ok()) return;
   renderer_->clear(background);
   tree_->draw();
+}
+
+void Headless::run_frames(int frames, Color background) {
+  for (int i = 0; i < frames; ++i) {
+    step();
+    if (ok() && tree_->draw_if_changed(background)) ++presented_;
+  }
+}
+
+bool Headless::presented_picture_is_current(Color background) {
+  if (!ok()) return false;
+  const auto* pixels = static_cast<const uint8_t*>(surface_->pixels);
+  const std::vector<uint8_t> shown(pixels, pixels + static_cast<size_t>(surface_->pitch) * static_cast<size_t>(surface_->h));
+  draw(background);
+  return std::equal(shown.begin(), shown.end(), pixels);
+}
+
+void Headless::window_event(Uint8 event, int data1, int data2) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = event;
+  e.window.data1 = data1;
+  e.window.data2 = data2;
+  e.window.timestamp = now_ms();
+  tree_->handle_window_event(e.window);
 }
 
 SDL_Color Headless::pixel(int x, int y) const {

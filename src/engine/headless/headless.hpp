@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <SDL.h>
 
@@ -35,8 +36,18 @@ public:
   void step(int frames = 1);
   void advance_seconds(double seconds);
 
-  // Drawing: clears to the colour and draws the tree; then pixels can be read or saved.
+  // Drawing: clears to the colour and draws the tree, always; then pixels can be read or saved.
   void draw(Color background = {0, 0, 0, 1});
+  // Frames as the game's loop runs them on a 60 Hz display: each moves the clocks one fixed
+  // step, runs it and draws (presents) only when the picture changed since the last drawing.
+  void run_frames(int frames = 1, Color background = {0, 0, 0, 1});
+  // Frames run_frames drew so far.
+  int presented_frames() const { return presented_; }
+  // True when the picture run_frames last left shows the tree as it is now, so no frame it
+  // skipped lost a change. Draws afresh to compare (which answers any pending redraw).
+  bool presented_picture_is_current(Color background = {0, 0, 0, 1});
+  // A window event as the platform passes it on (SDL_WINDOWEVENT_EXPOSED, _SIZE_CHANGED, ...).
+  void window_event(Uint8 event, int data1 = 0, int data2 = 0);
   SDL_Color pixel(int x, int y) const;
   bool save_png(const std::string& path) const;
 
@@ -73,6 +84,7 @@ private:
   std::unique_ptr<SceneTree> tree_;
   Vector2 mouse_;
   uint32_t buttons_ = 0;
+  int presented_ = 0;
 };
 
 }  // namespace aq

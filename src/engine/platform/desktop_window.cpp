@@ -17,12 +17,8 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
   }
-  bool vsync = true;
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (renderer == nullptr) {
-    vsync = false;
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  }
+  if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (renderer == nullptr) {
     log::error("DesktopWindow", std::string("no renderer: ") + SDL_GetError());
     SDL_DestroyWindow(window);
@@ -30,11 +26,34 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title) {
     return nullptr;
   }
   SDL_RenderSetLogicalSize(renderer, WINDOWED_WIDTH, WINDOWED_HEIGHT);
-  return std::unique_ptr<DesktopWindow>(new DesktopWindow(window, renderer, vsync));
+  return std::unique_ptr<DesktopWindow>(new DesktopWindow(window, renderer));
 }
 
-DesktopWindow::DesktopWindow(SDL_Window* window, SDL_Renderer* renderer, bool vsync)
-    : window_(window), controls_(window), sdl_renderer_(renderer), renderer_(std::make_unique<Renderer>(renderer)), vsync_(vsync) {}
+namespace {
+
+bool renderer_has_vsync(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
+double refresh_rate_of(SDL_Window* window) {
+  SDL_DisplayMode mode;
+  const int display = SDL_GetWindowDisplayIndex(window);
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0.0;
+  return mode.refresh_rate;
+}
+
+}  // namespace
+
+DesktopWindow::DesktopWindow(SDL_Window* window, SDL_Renderer* renderer)
+    : window_(window),
+      controls_(window),
+      sdl_renderer_(renderer),
+      renderer_(std::make_unique<Renderer>(renderer)),
+      vsync_(renderer_has_vsync(renderer)),
+      display_hz_(refresh_rate_of(window)) {}
+
+bool DesktopWindow::is_shown() const { return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0; }
 
 DesktopWindow::~DesktopWindow() {
   renderer_.reset();
@@ -66,6 +85,7 @@ bool DesktopWindow::handle_event(const SDL_Event& event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       resized.emit({static_cast<double>(event.window.data1), static_cast<double>(event.window.data2)});
       break;
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED: display_hz_ = refresh_rate_of(window_); break;
     default: break;
   }
   return true;

@@ -28,7 +28,13 @@ public:
   // The window's mode, size and place, for services that switch them.
   WindowControls& controls() { return controls_; }
   Renderer& renderer() { return *renderer_; }
+  // Whether the renderer it got presents in step with the display, as the renderer itself
+  // reports (asking for it is no promise; a driver or SDL_RENDER_VSYNC=0 may refuse).
   bool has_vsync() const { return vsync_; }
+  // The refresh rate of the window's display in Hz, 0 when the display does not tell.
+  double display_hz() const { return display_hz_; }
+  // False while the window is hidden or minimised: nothing drawn there is seen.
+  bool is_shown() const;
 
   Signal<bool> focus_changed;
   Signal<Vector2> resized;
@@ -37,17 +43,18 @@ public:
   void set_fullscreen(bool on);
   bool is_fullscreen() const { return controls_.is_fullscreen(); }
   bool has_focus() const { return focused_; }
-  // Reacts to a window event (focus, size); false when the event is not one.
+  // Reacts to a window event (focus, size, display); false when the event is not one.
   bool handle_event(const SDL_Event& event);
 
 private:
-  DesktopWindow(SDL_Window* window, SDL_Renderer* renderer, bool vsync);
+  DesktopWindow(SDL_Window* window, SDL_Renderer* renderer);
 
   SDL_Window* window_;
   WindowControls controls_;
   SDL_Renderer* sdl_renderer_;
   std::unique_ptr<Renderer> renderer_;
   bool vsync_;
+  double display_hz_ = 0.0;
   bool focused_ = true;
 };
 

@@ -4,18 +4,25 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+#else
+#include <chrono>
+#include <thread>
 #endif
 
+#include "base/log.hpp"
+#include "engine/core/frame_clock.hpp"
 #include "engine/core/scene_tree.hpp"
 #include "engine/platform/desktop_window.hpp"
+#include "engine/platform/frame_pacer.hpp"
 
 namespace aq {
 
 namespace {
 
-#ifndef __EMSCRIPTEN__
-constexpr Uint32 FRAME_MS_WITHOUT_VSYNC = 16;
-#endif
+struct PassResult {
+  bool keep_running = true;
+  bool presented = false;
+};
 
 struct LoopContext {
   DesktopWindow* window;
@@ -23,47 +30,69 @@ struct LoopContext {
   Color background;
 };
 
+void route_event(const SDL_Event& event, DesktopWindow& window, SceneTree& tree) {
+  if (window.handle_event(event)) {
+    tree.handle_window_event(event.window);
+  } else if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+    tree.queue_redraw();  // the renderer lost what it showed
+  } else {
+    tree.handle_sdl_event(event);
+  }
+}
+
+PassResult run_pass(DesktopWindow& window, SceneTree& tree, Color background) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT) return {false, false};
+    route_event(event, window, tree);
+  }
+  tree.frame();
+  // A hidden or minimised window shows nothing: what changed is drawn once it shows again.
+  const bool presented = window.is_shown() && tree.draw_if_changed(background);
+  if (presented) window.renderer().present();
+  return {!tree.quit_requested(), presented};
+}
+
 #ifdef __EMSCRIPTEN__
 void browser_frame(void* arg) {
   auto* ctx = static_cast<LoopContext*>(arg);
-  if (!run_one_frame(*ctx->window, *ctx->tree, ctx->background)) emscripten_cancel_main_loop();
+  if (!run_pass(*ctx->window, *ctx->tree, ctx->background).keep_running) emscripten_cancel_main_loop();
+}
+#else
+// The desktop loop: each pass waits out the rest of its display interval, so a screen never
+// runs faster than the display, with or without vsync, drawn or not.
+void run_desktop_loop(DesktopWindow& window, SceneTree& tree, Color background) {
+  const SdlFrameClock clock;
+  FramePacer pacer(window.display_hz(), window.has_vsync());
+  bool judged_paced = pacer.presents_paced();
+  for (;;) {
+    const double started = clock.now_seconds();
+    const PassResult pass = run_pass(window, tree, background);
+    if (!pass.keep_running) break;
+    pacer.set_display_hz(window.display_hz());
+    const double wait = pacer.finish_pass(started, clock.now_seconds(), pass.presented);
+    if (pacer.presents_paced() != judged_paced) {
+      judged_paced = pacer.presents_paced();
+      log::info("MainLoop", judged_paced ? "presents wait for the display" : "presents do not wait for the display: the loop paces itself");
+    }
+    if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+  }
 }
 #endif
 
 }  // namespace
 
-bool run_one_frame(DesktopWindow& window, SceneTree& tree, Color background) {
-  SDL_Event event;
-  while (SDL_PollEvent(&event)) {
-    if (event.type == SDL_QUIT) return false;
-    if (window.handle_event(event)) {
-      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-        tree.window_resized.emit({double(event.window.data1), double(event.window.data2)});
-      }
-      continue;
-    }
-    tree.handle_sdl_event(event);
-  }
-  tree.frame();
-  window.renderer().clear(background);
-  tree.draw();
-  window.renderer().present();
-#ifndef __EMSCRIPTEN__
-  // In the browser the page paces the frames; a sleep there would only block it.
-  if (!window.has_vsync()) SDL_Delay(FRAME_MS_WITHOUT_VSYNC);
-#endif
-  return !tree.quit_requested();
-}
+bool run_one_frame(DesktopWindow& window, SceneTree& tree, Color background) { return run_pass(window, tree, background).keep_running; }
 
 void run_main_loop(DesktopWindow& window, SceneTree& tree, Color background) {
   tree.set_renderer(&window.renderer());
 #ifdef __EMSCRIPTEN__
+  // The page paces the frames; a sleep here would only block it.
   static LoopContext context{&window, &tree, background};
   context = LoopContext{&window, &tree, background};
   emscripten_set_main_loop_arg(browser_frame, &context, 0, 1);
 #else
-  while (run_one_frame(window, tree, background)) {
-  }
+  run_desktop_loop(window, tree, background);
   tree.shutdown();
 #endif
 }

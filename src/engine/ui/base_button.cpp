@@ -3,8 +3,8 @@
 namespace aq {
 
 void BaseButton::set_disabled(bool disabled) {
-  disabled_ = disabled;
-  if (disabled) pressing_ = false;
+  assign_drawn(disabled_, disabled);
+  if (disabled) assign_drawn(pressing_, false);
 }
 
 ButtonState BaseButton::state() const {
@@ -18,20 +18,20 @@ void BaseButton::gui_input(InputEvent& event) {
   if (event.is_pointer_press()) {
     event.set_handled();
     if (disabled_) return;
-    pressing_ = true;
-    inside_ = true;
+    assign_drawn(pressing_, true);
+    assign_drawn(inside_, true);
     button_down.emit();
     return;
   }
   if (!pressing_) return;
   if (event.is_pointer_motion()) {
-    inside_ = has_screen_point(event.position);
+    assign_drawn(inside_, has_screen_point(event.position));
     event.set_handled();
     return;
   }
   if (event.is_pointer_release()) {
     event.set_handled();
-    pressing_ = false;
+    assign_drawn(pressing_, false);
     const bool fire = !disabled_ && has_screen_point(event.position);
     button_up.emit();
     if (fire) pressed.emit();
@@ -40,7 +40,7 @@ void BaseButton::gui_input(InputEvent& event) {
 
 void BaseButton::cancel_pointer() {
   if (!pressing_) return;
-  pressing_ = false;
+  assign_drawn(pressing_, false);
   button_up.emit();
 }
 

@@ -13,10 +13,10 @@ public:
     set_mouse_filter(MouseFilter::Pass);
   }
 
-  void set_separation(double separation) { separation_ = separation; }
+  void set_separation(double separation) { assign_drawn(separation_, separation); }
   double separation() const { return separation_; }
   // Where the children sit when none of them expands.
-  void set_alignment(BoxAlign align) { align_ = align; }
+  void set_alignment(BoxAlign align) { assign_drawn(align_, align); }
 
   Vector2 content_minimum_size() const override;
   void layout_children() override;

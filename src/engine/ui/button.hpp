@@ -13,13 +13,17 @@ class Button : public BaseButton {
 public:
   explicit Button(std::string name = {}, std::string text = {});
 
-  void set_text(std::string text) { text_.set_text(std::move(text)); }
+  void set_text(std::string text) {
+    if (text_.set_text(std::move(text))) queue_redraw();
+  }
   const std::string& text() const { return text_.text(); }
-  void set_text_style(const TextStyle& style) { text_.set_style(style); }
+  void set_text_style(const TextStyle& style) {
+    if (text_.set_style(style)) queue_redraw();
+  }
   const TextStyle& text_style() const { return text_.style(); }
   // A state without its own style box uses the normal one.
-  void set_style(ButtonState state, const StyleBox& box) { styles_[static_cast<int>(state)] = box; }
-  void set_font_color(ButtonState state, Color color) { font_colors_[static_cast<int>(state)] = color; }
+  void set_style(ButtonState state, const StyleBox& box) { assign_drawn(styles_[static_cast<int>(state)], box); }
+  void set_font_color(ButtonState state, Color color) { assign_drawn(font_colors_[static_cast<int>(state)], color); }
 
   Vector2 content_minimum_size() const override;
   void draw(Renderer& renderer, const DrawState& state) override;

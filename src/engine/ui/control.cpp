@@ -25,6 +25,7 @@ const PresetAnchors PRESETS[] = {
 void Control::set_size(Vector2 size) {
   if (size == size_) return;
   size_ = size;
+  queue_redraw();
   resized.emit();
 }
 
@@ -78,6 +79,7 @@ void Control::set_anchors_and_offsets(Anchors anchors, double left, double top, 
   offsets_[2] = right;
   offsets_[3] = bottom;
   uses_anchors_ = true;
+  queue_redraw();  // the next layout places the control anew
 }
 
 void Control::apply_anchors(Vector2 parent) {
@@ -93,6 +95,7 @@ void Control::apply_anchors(Vector2 parent) {
 void Control::set_hovered(bool hovered) {
   if (hovered == hovered_) return;
   hovered_ = hovered;
+  queue_redraw();
   if (hovered) {
     mouse_entered.emit();
   } else {

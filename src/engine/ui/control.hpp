@@ -51,7 +51,7 @@ public:
   // The control's rectangle in screen coordinates (its bounding box when rotated).
   Rect2 global_rect() const;
 
-  void set_custom_minimum_size(Vector2 size) { custom_minimum_ = size; }
+  void set_custom_minimum_size(Vector2 size) { assign_drawn(custom_minimum_, size); }
   Vector2 custom_minimum_size() const { return custom_minimum_; }
   // The larger of the custom minimum and what the content needs.
   Vector2 minimum_size() const;
@@ -62,23 +62,23 @@ public:
   // Anchors plus pixel offsets of the four edges from their anchors.
   void set_anchors_and_offsets(Anchors anchors, double left, double top, double right, double bottom);
   bool uses_anchors() const { return uses_anchors_; }
-  void clear_anchors() { uses_anchors_ = false; }
+  void clear_anchors() { uses_anchors_ = false; }  // keeps the current place
   void apply_anchors(Vector2 parent_size);
 
   void set_mouse_filter(MouseFilter filter) { mouse_filter_ = filter; }
   MouseFilter mouse_filter() const { return mouse_filter_; }
-  void set_clip_contents(bool clip) { clip_contents_ = clip; }
+  void set_clip_contents(bool clip) { assign_drawn(clip_contents_, clip); }
   bool clips_contents() const { return clip_contents_; }
   void set_cursor_shape(CursorShape shape) { cursor_ = shape; }
   virtual CursorShape cursor_shape() const { return cursor_; }
   void set_tooltip(std::string text) { tooltip_ = std::move(text); }
   const std::string& tooltip() const { return tooltip_; }
 
-  void set_h_size_flags(unsigned flags) { h_flags_ = flags; }
-  void set_v_size_flags(unsigned flags) { v_flags_ = flags; }
+  void set_h_size_flags(unsigned flags) { assign_drawn(h_flags_, flags); }
+  void set_v_size_flags(unsigned flags) { assign_drawn(v_flags_, flags); }
   unsigned h_size_flags() const { return h_flags_; }
   unsigned v_size_flags() const { return v_flags_; }
-  void set_stretch_ratio(double ratio) { stretch_ratio_ = ratio; }
+  void set_stretch_ratio(double ratio) { assign_drawn(stretch_ratio_, ratio); }
   double stretch_ratio() const { return stretch_ratio_; }
 
   // Pointer and key events that reach this control; accept with event.set_handled().

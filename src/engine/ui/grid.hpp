@@ -11,10 +11,10 @@ public:
     set_mouse_filter(MouseFilter::Pass);
   }
 
-  void set_columns(int columns) { columns_ = columns < 1 ? 1 : columns; }
+  void set_columns(int columns) { assign_drawn(columns_, columns < 1 ? 1 : columns); }
   void set_separation(double h, double v) {
-    h_separation_ = h;
-    v_separation_ = v;
+    assign_drawn(h_separation_, h);
+    assign_drawn(v_separation_, v);
   }
 
   Vector2 content_minimum_size() const override;

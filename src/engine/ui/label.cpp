@@ -19,45 +19,45 @@ void Label::set_font(FontFace face, int size) {
   TextStyle s = text_.style();
   s.face = face;
   s.size = size;
-  text_.set_style(s);
+  set_style(s);
 }
 
 void Label::set_font_file(std::string path) {
   TextStyle s = text_.style();
   s.font_file = std::move(path);
-  text_.set_style(s);
+  set_style(s);
 }
 
 void Label::set_color(Color color) {
   TextStyle s = text_.style();
   s.color = color;
-  text_.set_style(s);
+  set_style(s);
 }
 
 void Label::set_outline(int size, Color color) {
   TextStyle s = text_.style();
   s.outline_size = size;
   s.outline_color = color;
-  text_.set_style(s);
+  set_style(s);
 }
 
 void Label::set_align(HAlign h, VAlign v) {
   TextStyle s = text_.style();
   s.h_align = h;
   s.v_align = v;
-  text_.set_style(s);
+  set_style(s);
 }
 
 void Label::set_wrap(bool wrap) {
   TextStyle s = text_.style();
   s.wrap = wrap;
-  text_.set_style(s);
+  set_style(s);
 }
 
 void Label::set_max_lines(int lines) {
   TextStyle s = text_.style();
   s.max_lines = lines;
-  text_.set_style(s);
+  set_style(s);
 }
 
 std::vector<std::string> Label::lines() const {

@@ -13,9 +13,13 @@ class Label : public Control {
 public:
   explicit Label(std::string name = {}, std::string text = {});
 
-  void set_text(std::string text) { text_.set_text(std::move(text)); }
+  void set_text(std::string text) {
+    if (text_.set_text(std::move(text))) queue_redraw();
+  }
   const std::string& text() const { return text_.text(); }
-  void set_style(const TextStyle& style) { text_.set_style(style); }
+  void set_style(const TextStyle& style) {
+    if (text_.set_style(style)) queue_redraw();
+  }
   const TextStyle& style() const { return text_.style(); }
   void set_font(FontFace face, int size);
   void set_font_file(std::string path);
@@ -25,7 +29,7 @@ public:
   void set_wrap(bool wrap);
   void set_max_lines(int lines);
   // Cuts the drawn text to the label's rectangle.
-  void set_clip_text(bool clip) { clip_text_ = clip; }
+  void set_clip_text(bool clip) { assign_drawn(clip_text_, clip); }
 
   // The lines at the current width (empty outside a tree with a renderer).
   std::vector<std::string> lines() const;

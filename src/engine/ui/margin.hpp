@@ -13,10 +13,10 @@ public:
   }
 
   void set_margins(double left, double top, double right, double bottom) {
-    margins_[0] = left;
-    margins_[1] = top;
-    margins_[2] = right;
-    margins_[3] = bottom;
+    assign_drawn(margins_[0], left);
+    assign_drawn(margins_[1], top);
+    assign_drawn(margins_[2], right);
+    assign_drawn(margins_[3], bottom);
   }
 
   Vector2 content_minimum_size() const override;

@@ -32,11 +32,11 @@ public:
   int selected() const { return selected_; }
   int selected_id() const { return item_id(selected_); }
 
-  void set_popup_style(const StyleBox& style) { popup_style_ = style; }
-  void set_item_style(ButtonState state, const StyleBox& style) { item_styles_[static_cast<int>(state)] = style; }
+  void set_popup_style(const StyleBox& style) { assign_drawn(popup_style_, style); }
+  void set_item_style(ButtonState state, const StyleBox& style) { assign_drawn(item_styles_[static_cast<int>(state)], style); }
   // The items' font; until set they use the button's own.
-  void set_item_text_style(const TextStyle& style) { item_text_style_ = style; }
-  void set_item_separation(double separation) { item_separation_ = separation; }
+  void set_item_text_style(const TextStyle& style) { assign_drawn(item_text_style_, style); }
+  void set_item_separation(double separation) { assign_drawn(item_separation_, separation); }
   bool is_open() const;
   void open_popup();
   void close_popup();

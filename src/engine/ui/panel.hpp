@@ -10,7 +10,7 @@ class Panel : public Control {
 public:
   explicit Panel(std::string name = {}, StyleBox style = StyleBox::flat({1, 1, 1, 1}, 12)) : Control(std::move(name)), style_(style) {}
 
-  void set_style(const StyleBox& style) { style_ = style; }
+  void set_style(const StyleBox& style) { assign_drawn(style_, style); }
   const StyleBox& style() const { return style_; }
 
   void draw(Renderer& renderer, const DrawState& state) override;

@@ -31,11 +31,12 @@ void Scroll::set_scroll_offset(double offset) {
   const double clamped = std::clamp(offset, 0.0, max_scroll());
   if (clamped == offset_) return;
   offset_ = clamped;
+  queue_redraw();
   if (Control* c = content()) c->set_position({0.0, -offset_});
   scrolled.emit(offset_);
 }
 
-void Scroll::set_grabber_width(double width) { grabber_width_ = std::clamp(width, MIN_GRABBER_WIDTH, MAX_GRABBER_WIDTH); }
+void Scroll::set_grabber_width(double width) { assign_drawn(grabber_width_, std::clamp(width, MIN_GRABBER_WIDTH, MAX_GRABBER_WIDTH)); }
 
 bool Scroll::bar_shown() const { return max_scroll() > 0.0; }
 

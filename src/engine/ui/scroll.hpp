@@ -25,8 +25,8 @@ public:
 
   void set_grabber_width(double width);
   double grabber_width() const { return grabber_width_; }
-  void set_track_style(const StyleBox& style) { track_ = style; }
-  void set_grabber_style(const StyleBox& style) { grabber_ = style; }
+  void set_track_style(const StyleBox& style) { assign_drawn(track_, style); }
+  void set_grabber_style(const StyleBox& style) { assign_drawn(grabber_, style); }
 
   Vector2 content_minimum_size() const override;
   void layout_children() override;

@@ -21,6 +21,7 @@ void Slider::set_value(double value) {
   if (step_ > 0.0) v = std::clamp(min_ + std::round((v - min_) / step_) * step_, min_, max_);
   if (v == value_) return;
   value_ = v;
+  queue_redraw();
   value_changed.emit(value_);
 }
 

@@ -16,15 +16,15 @@ public:
   void set_value(double value);
   double value() const { return value_; }
   void set_range(double min, double max) {
-    min_ = min;
-    max_ = max;
+    assign_drawn(min_, min);
+    assign_drawn(max_, max);
   }
   void set_step(double step) { step_ = step; }
-  void set_track_style(const StyleBox& style) { track_ = style; }
-  void set_fill_style(const StyleBox& style) { fill_ = style; }
+  void set_track_style(const StyleBox& style) { assign_drawn(track_, style); }
+  void set_fill_style(const StyleBox& style) { assign_drawn(fill_, style); }
   void set_grabber(Color color, double radius) {
-    grabber_color_ = color;
-    grabber_radius_ = radius;
+    assign_drawn(grabber_color_, color);
+    assign_drawn(grabber_radius_, radius);
   }
 
   Vector2 content_minimum_size() const override { return {grabber_radius_ * 4.0, grabber_radius_ * 2.0}; }

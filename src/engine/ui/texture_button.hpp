@@ -14,9 +14,11 @@ public:
   using BaseButton::BaseButton;
 
   // A state without its own picture uses the normal one.
-  void set_texture(ButtonState state, std::shared_ptr<Texture> texture) { textures_[static_cast<int>(state)] = std::move(texture); }
+  void set_texture(ButtonState state, std::shared_ptr<Texture> texture) {
+    assign_drawn(textures_[static_cast<int>(state)], std::move(texture));
+  }
   const std::shared_ptr<Texture>& texture(ButtonState state) const { return textures_[static_cast<int>(state)]; }
-  void set_stretch_mode(StretchMode mode) { mode_ = mode; }
+  void set_stretch_mode(StretchMode mode) { assign_drawn(mode_, mode); }
 
   void draw(Renderer& renderer, const DrawState& state) override;
 

@@ -13,10 +13,10 @@ class TextureRect : public Control {
 public:
   explicit TextureRect(std::string name = {}) : Control(std::move(name)) { set_mouse_filter(MouseFilter::Ignore); }
 
-  void set_texture(std::shared_ptr<Texture> texture) { texture_ = std::move(texture); }
+  void set_texture(std::shared_ptr<Texture> texture) { assign_drawn(texture_, std::move(texture)); }
   const std::shared_ptr<Texture>& texture() const { return texture_; }
-  void set_stretch_mode(StretchMode mode) { mode_ = mode; }
-  void set_flip_h(bool flip) { flip_h_ = flip; }
+  void set_stretch_mode(StretchMode mode) { assign_drawn(mode_, mode); }
+  void set_flip_h(bool flip) { assign_drawn(flip_h_, flip); }
 
   void draw(Renderer& renderer, const DrawState& state) override;
 

@@ -1,6 +1,7 @@
 #include "rules/equipment/equipment_effects_service.hpp"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "rules/equipment/equipment_catalog.hpp"
 
@@ -34,9 +35,10 @@ std::vector<std::string> EquipmentEffectsService::normalize_equipment(const Reco
     return out;
   }
   if (!value.is_array()) return out;
+  std::unordered_set<std::string> seen;
   for (const Record& element : value) {
     std::string id = id_of(element);
-    if (id.empty() || std::find(out.begin(), out.end(), id) != out.end()) continue;
+    if (id.empty() || !seen.insert(id).second) continue;
     out.push_back(std::move(id));
   }
   return out;

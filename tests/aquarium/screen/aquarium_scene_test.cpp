@@ -8,6 +8,7 @@
 #include "aquarium/screen/place_actions.hpp"
 #include "aquarium/screen/platform_pause_flow.hpp"
 #include "aquarium/screen/scene_windows.hpp"
+#include "aquarium/screen/settings_and_report.hpp"
 #include "aquarium/screen/screen_test_world.hpp"
 #include "aquarium/screen/top_bar_hot_zone.hpp"
 #include "aquarium/timers/aquarium_event_timers_panel.hpp"
@@ -18,6 +19,9 @@
 #include "engine/core/scene_tree.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
+#include "notices/offline_report_popup.hpp"
+#include "platform/aquarium_settings_popup.hpp"
+#include "room/top_bar.hpp"
 #include "room/room_scene.hpp"
 #include "shops/equipment_select_popup.hpp"
 #include "shops/fish_select_popup.hpp"
@@ -241,6 +245,47 @@ TEST(AquariumScreenCapture, a_played_jar_and_cup_draw_their_residents) {
     EXPECT_TRUE(world.h.save_png(capture_path(std::string("aquarium_screen_") + type + ".png")));
     EXPECT_EQ(scene.visuals().all_fish_views().size(), std::string(type) == "cup" ? 4u : 4u);
   }
+}
+
+}  // namespace
+}  // namespace aq::screen_test
+
+namespace aq::screen_test {
+namespace {
+
+TEST(AquariumScreenSettings, the_settings_button_closes_the_events_panel_and_stores_every_change) {
+  ScreenWorld world;
+  AquariumScene& scene = world.open("cup");
+  world.wait(0.3);
+  ASSERT_TRUE(world.click("UI/EventsButton"));
+  world.wait(1.0);
+  ASSERT_TRUE(scene.windows().events_panel()->is_open());
+  scene.top_bar()->settings_pressed.emit();
+  world.wait(0.5);
+  AquariumSettingsPopup* settings = scene.settings_and_report().settings_popup();
+  ASSERT_NE(settings, nullptr);
+  EXPECT_TRUE(settings->is_visible());
+  EXPECT_FALSE(scene.windows().events_panel()->is_open());
+  EXPECT_TRUE(scene.status_panel()->is_collapsed());
+  Record changed = world.state->get_app_settings();
+  changed["music_volume"] = 0.25;
+  settings->settings_changed.emit(changed);
+  EXPECT_DOUBLE_EQ(world.state->get_app_settings()["music_volume"].get<double>(), 0.25);
+}
+
+TEST(AquariumScreenSettings, a_kept_offline_summary_is_shown_once) {
+  ScreenWorld world;
+  world.state->last_offline_summary = {{"changed", true}, {"elapsed_seconds", 7200}, {"slots_processed", 1}};
+  AquariumScene& scene = world.open("cup");
+  world.wait(0.2);
+  OfflineReportPopup* report = scene.settings_and_report().offline_report();
+  ASSERT_NE(report, nullptr);
+  EXPECT_TRUE(report->is_visible());
+  EXPECT_TRUE(scene.has_any_modal_popup_open());
+  report->close_popup();
+  world.open("cup");
+  world.wait(0.2);
+  EXPECT_EQ(world.scene()->settings_and_report().offline_report(), nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "aquarium/timers/countdown_text.hpp"
+#include "platform/countdown_text.hpp"
 #include "aquarium/timers/timers_test_world.hpp"
 
 namespace aq::timers_test {

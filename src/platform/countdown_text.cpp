@@ -1,4 +1,4 @@
-#include "aquarium/timers/countdown_text.hpp"
+#include "platform/countdown_text.hpp"
 
 #include <algorithm>
 

@@ -1,0 +1,249 @@
+#!/usr/bin/env bash
+# Measures what the game costs while nothing happens, as a player without a GPU driver or a sound
+# card would run it: a Release build under a virtual X display (Xvfb) with Mesa's software GL.
+# Prints, with vsync asked for and with SDL_RENDER_VSYNC=0:
+#   - the CPU the game uses over 20 s in the room at rest (all its threads), and its presents
+#     per second there;
+#   - the time from launch to its first present, beside a plain SDL program's that only opens a
+#     window and presents once (the medians of several launches each, taken in turn), and the
+#     time to the game's first frame of its first screen (its second present: the first shows
+#     the window's background as soon as the window opens).
+# The presents are timed by a small preloaded library wrapped around SDL_RenderPresent, the
+# same for both programs. Installs Xvfb from Debian's packages when it is missing.
+#
+# Usage: scripts/measure_idle.sh [idle seconds, default 20]
+# Environment: AQ_MEASURE_BUILD (the Release build folder, default build-release),
+# AQ_SETTLE_SECONDS (from launch to the room at rest, default 8), AQ_LAUNCHES (default 7).
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${AQ_MEASURE_BUILD:-$root/build-release}"
+idle_seconds="${1:-20}"
+settle_seconds="${AQ_SETTLE_SECONDS:-8}"
+launches="${AQ_LAUNCHES:-7}"
+
+fail() {
+  echo "measure_idle: $*" >&2
+  exit 1
+}
+
+ensure_xvfb() {
+  command -v Xvfb >/dev/null && return 0
+  local sudo=""
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || fail "Xvfb is missing and there is no sudo to install it"
+    sudo="sudo"
+  fi
+  echo "measure_idle: installing xvfb"
+  $sudo apt-get update -qq || fail "apt-get update failed"
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq xvfb >/dev/null || fail "apt-get install xvfb failed"
+}
+
+build_game() {
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DAQUARIUM_TESTS=OFF -DAQUARIUM_BENCH=OFF -DAQUARIUM_EXAMPLES=OFF >/dev/null || fail "configure failed"
+  cmake --build "$build" -j3 --target aquarium >/dev/null || fail "build failed"
+}
+
+# The present timer: notes the wall-clock time of every present and writes them out at exit.
+write_tools() {
+  cat >"$work/present_log.cpp" <<'EOF'
+#include <dlfcn.h>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <vector>
+
+namespace {
+long long now_ns() {
+  timespec t;
+  clock_gettime(CLOCK_REALTIME, &t);
+  return t.tv_sec * 1000000000LL + t.tv_nsec;
+}
+struct Log {
+  std::vector<long long> presents;
+  Log() { presents.reserve(1 << 20); }
+  ~Log() {
+    const char* path = std::getenv("AQ_PRESENT_LOG");
+    if (path == nullptr) return;
+    if (FILE* f = std::fopen(path, "a")) {
+      for (long long t : presents) std::fprintf(f, "present %lld\n", t);
+      std::fclose(f);
+    }
+  }
+};
+Log log;
+}  // namespace
+
+extern "C" void SDL_RenderPresent(void* renderer) {
+  using Present = void (*)(void*);
+  static Present next = reinterpret_cast<Present>(dlsym(RTLD_NEXT, "SDL_RenderPresent"));
+  next(renderer);
+  const long long t = now_ns();
+  if (log.presents.size() < 2) {
+    // The first two are written at once: the launch runs may be stopped right after them.
+    if (const char* path = std::getenv("AQ_PRESENT_LOG")) {
+      if (FILE* f = std::fopen(path, "a")) {
+        std::fprintf(f, "%s %lld\n", log.presents.empty() ? "first" : "second", t);
+        std::fclose(f);
+      }
+    }
+  }
+  log.presents.push_back(t);
+}
+EOF
+  cat >"$work/plain_window.cpp" <<'EOF'
+// A plain SDL program: a window, a renderer asking for vsync, one cleared frame presented.
+#include <SDL.h>
+int main(int, char**) {
+  SDL_Init(SDL_INIT_VIDEO);
+  SDL_Window* w = SDL_CreateWindow("plain", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720, SDL_WINDOW_RESIZABLE);
+  SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  SDL_SetRenderDrawColor(r, 250, 240, 222, 255);
+  SDL_RenderClear(r);
+  SDL_RenderPresent(r);
+  SDL_Event e;
+  while (SDL_WaitEvent(&e) && e.type != SDL_QUIT) {
+  }
+  SDL_Quit();
+  return 0;
+}
+EOF
+  g++ -O2 -shared -fPIC -o "$work/present_log.so" "$work/present_log.cpp" -ldl || fail "the present timer did not build"
+  # shellcheck disable=SC2046
+  g++ -O2 -o "$work/plain_window" "$work/plain_window.cpp" $(sdl2-config --cflags --libs) || fail "the plain program did not build"
+}
+
+# A virtual display on a free number: Xvfb writes the number it took once it accepts clients.
+start_display() {
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 50); do
+    if [ -s "$work/display" ]; then
+      export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+      return 0
+    fi
+    sleep 0.1
+  done
+  fail "Xvfb did not start"
+}
+
+cleanup() {
+  [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+  [ -n "${work:-}" ] && rm -rf "$work"
+}
+
+now_ns() { date +%s%N; }
+
+# Starts a program with the present timer; sets app_pid. The log gets the launch time first.
+launch() {
+  local log="$1"
+  shift
+  : >"$log"
+  echo "launch $(now_ns)" >>"$log"
+  AQ_PRESENT_LOG="$log" LD_PRELOAD="$work/present_log.so" LIBGL_ALWAYS_SOFTWARE=1 \
+    AQUARIUM_DATA_DIR="$work/save" "$@" >/dev/null 2>&1 &
+  app_pid=$!
+}
+
+stop_app() {
+  kill -TERM "$app_pid" 2>/dev/null || true
+  wait "$app_pid" 2>/dev/null || true
+  app_pid=""
+}
+
+# Milliseconds from launch to the present so marked in a log ("first", "second"), or "none".
+present_ms() {
+  awk -v mark="$2" '/^launch/ {l = $2} $1 == mark && !f {f = $2} END {if (f) printf "%.1f", (f - l) / 1e6; else print "none"}' "$1"
+}
+
+# One launch of a program until its present so marked; prints the milliseconds to its first
+# present and to that one.
+one_launch() {
+  local mark="$1" log="$work/first.log"
+  shift
+  rm -rf "$work/save"
+  launch "$log" "$@"
+  for _ in $(seq 100); do
+    grep -q "^$mark" "$log" && break
+    sleep 0.05
+  done
+  stop_app
+  echo "$(present_ms "$log" first) $(present_ms "$log" "$mark")"
+}
+
+median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+
+# The medians of the game's first present and first screen frame and of the plain program's
+# first present, the two launched in turn so that a busy moment of the machine falls on both.
+first_present_medians() {
+  local game_first=() game_screen=() plain=() i first mark
+  for i in $(seq "$launches"); do
+    read -r first mark < <(one_launch second "$build/aquarium")
+    game_first+=("$first")
+    game_screen+=("$mark")
+    read -r first mark < <(one_launch first "$work/plain_window")
+    plain+=("$first")
+  done
+  echo "$(printf '%s\n' "${game_first[@]}" | median) $(printf '%s\n' "${plain[@]}" | median)" \
+    "$(printf '%s\n' "${game_screen[@]}" | median)"
+}
+
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+
+# Runs the game into the room at rest and prints its CPU share and presents per second there.
+idle_figures() {
+  local log="$work/idle.log" t0 t1 c0 c1
+  rm -rf "$work/save"
+  launch "$log" "$build/aquarium"
+  sleep "$settle_seconds"
+  kill -0 "$app_pid" 2>/dev/null || fail "the game stopped before the measurement"
+  t0=$(now_ns)
+  c0=$(cpu_ticks "$app_pid")
+  sleep "$idle_seconds"
+  c1=$(cpu_ticks "$app_pid")
+  t1=$(now_ns)
+  stop_app
+  awk -v t0="$t0" -v t1="$t1" -v c0="$c0" -v c1="$c1" -v hz="$(getconf CLK_TCK)" '
+    /^present/ && $2 < t0 {start[++m] = $2}
+    /^present/ && $2 >= t0 && $2 <= t1 {n++}
+    END {
+      # The most presents within one second of the start (the splash animates, then the room).
+      for (i = 1; i <= m; i++) {
+        while (start[i] - start[j + 1] > 1e9) j++
+        if (i - j > peak) peak = i - j
+      }
+      s = (t1 - t0) / 1e9
+      printf "start: %d frames presented, at most %d in one second\n", m, peak
+      printf "idle room: %.1f %% CPU over %.0f s, %.1f presents per second\n", (c1 - c0) / hz / s * 100, s, n / s
+    }' "$log"
+}
+
+measure_mode() {
+  local label="$1" game plain screen
+  echo "== vsync $label"
+  idle_figures
+  read -r game plain screen < <(first_present_medians)
+  awk -v g="$game" -v p="$plain" -v s="$screen" -v n="$launches" 'BEGIN {
+    printf "first present: game %.1f ms, plain SDL window %.1f ms (medians of %d launches in turn), ratio %.2f\n", g, p, n, g / p
+    printf "its first screen drawn at %.1f ms, %.2f times the first present of the plain window\n", s, s / p
+  }'
+}
+
+main() {
+  ensure_xvfb
+  build_game
+  work="$(mktemp -d)"
+  trap cleanup EXIT
+  write_tools
+  start_display
+  echo "measure_idle: Release build, Xvfb $DISPLAY, Mesa software GL, $(nproc) cores"
+  unset SDL_RENDER_VSYNC
+  measure_mode "asked for"
+  export SDL_RENDER_VSYNC=0
+  measure_mode "off (SDL_RENDER_VSYNC=0)"
+  unset SDL_RENDER_VSYNC
+}
+
+main "$@"

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "engine/ui/button.hpp"
+#include "engine/ui/label.hpp"
+#include "engine/ui/texture_rect.hpp"
+#include "notices/notice_test_host.hpp"
+#include "notices/rare_fish_offer_popup.hpp"
+
+namespace aq::notices_test {
+namespace {
+
+constexpr const char* ROWS = "Window/Margin/Rows/";
+constexpr const char* GUEST = "rare_guest_uncle_bulb";
+
+// The window with an owner that puts the guest off for the visit on `postponed`, as the
+// aquarium screen does, and offers it again on `closed` unless it was put off.
+struct RareOffer : ::testing::Test {
+  NoticeHost host;
+  RareFishOfferPopup* popup = nullptr;
+  std::vector<std::string> events;
+  bool put_off = false;
+  int offers = 0;
+  void SetUp() override {
+    ASSERT_TRUE(host.h.ok());
+    host.set_language("ru");
+    popup = &host.add<RareFishOfferPopup>();
+    popup->accepted.connect([this](const std::string& id) { events.push_back("accepted:" + id); });
+    popup->postponed.connect([this](const std::string& id) {
+      events.push_back("postponed:" + id);
+      put_off = true;
+    });
+    popup->closed.connect([this] {
+      events.push_back("closed");
+      if (!put_off && popup->mode() == RareFishOfferPopup::Mode::Offer) offer();
+    });
+  }
+  void offer(bool can_accept = true) {
+    ++offers;
+    popup->open_offer(GUEST, can_accept);
+  }
+  bool press(const char* name) { return host.press(*popup, std::string(ROWS) + "Buttons/" + name); }
+  Button* button(const char* name) { return popup->get_node_as<Button>(std::string(ROWS) + "Buttons/" + name); }
+  std::string text(const char* name) { return popup->get_node_as<Label>(std::string(ROWS) + name)->text(); }
+};
+
+TEST_F(RareOffer, an_accepted_offer_names_the_guest_before_closed) {
+  offer();
+  host.wait(0.3);
+  EXPECT_EQ(text("Title"), "Редкая гостья? Нет, редкий дядя.");
+  EXPECT_NE(popup->get_node_as<TextureRect>(std::string(ROWS) + "Picture")->texture(), nullptr);
+  host.clear_sounds();
+  ASSERT_TRUE(press("AcceptButton"));
+  host.wait(0.2);
+  EXPECT_EQ(events, (std::vector<std::string>{"accepted:rare_guest_uncle_bulb", "closed"}));
+  EXPECT_TRUE(host.sounds().empty()) << "the guest's buttons make no click";
+}
+
+TEST_F(RareOffer, without_an_aquarium_accept_is_disabled_and_later_puts_it_off) {
+  offer(false);
+  host.wait(0.3);
+  EXPECT_TRUE(button("AcceptButton")->is_disabled());
+  EXPECT_EQ(button("AcceptButton")->text(), "Сначала нужен аквариум.");
+  ASSERT_TRUE(press("LaterButton"));
+  host.wait(0.2);
+  EXPECT_EQ(events, (std::vector<std::string>{"postponed:rare_guest_uncle_bulb", "closed"}));
+}
+
+TEST_F(RareOffer, closing_the_offer_puts_it_off_so_it_does_not_open_again_at_once) {
+  offer();
+  host.wait(0.3);
+  ASSERT_TRUE(press("CloseButton"));
+  ASSERT_TRUE(press("LaterButton"));
+  host.wait(0.2);
+  EXPECT_EQ(events, (std::vector<std::string>{"postponed:rare_guest_uncle_bulb", "postponed:rare_guest_uncle_bulb", "closed"}));
+  EXPECT_EQ(offers, 1);
+  EXPECT_FALSE(popup->is_shown());
+}
+
+TEST_F(RareOffer, the_farewell_has_only_the_close_button_and_esc_or_the_dimmer_do_nothing) {
+  popup->open_left_notice(GUEST);
+  host.wait(0.3);
+  EXPECT_EQ(text("Title"), "Дядя Пузырь уплыл дальше");
+  EXPECT_EQ(text("Meta"), "Гостила");
+  EXPECT_FALSE(button("AcceptButton")->is_visible());
+  EXPECT_FALSE(button("LaterButton")->is_visible());
+  host.h.key(SDLK_ESCAPE);
+  host.h.click({5, 5});
+  host.wait(0.2);
+  EXPECT_TRUE(popup->is_shown());
+  ASSERT_TRUE(press("CloseButton"));
+  host.wait(0.2);
+  EXPECT_EQ(events, std::vector<std::string>{"closed"});
+}
+
+TEST_F(RareOffer, the_language_refills_a_shown_offer_and_leaves_a_hidden_one) {
+  offer(false);
+  host.set_language("en");
+  EXPECT_EQ(button("AcceptButton")->text(), "You need an aquarium first.");
+  popup->close_popup();
+  put_off = true;
+  host.wait(0.2);
+  host.set_language("es");
+  EXPECT_EQ(button("AcceptButton")->text(), "You need an aquarium first.");
+}
+
+TEST_F(RareOffer, an_unknown_guest_shows_the_russian_fallbacks) {
+  popup->open_offer("nobody", true);
+  host.wait(0.3);
+  EXPECT_EQ(text("Title"), "Редкая гостья? Нет, редкий дядя.");
+  EXPECT_EQ(text("Description"), "");
+  EXPECT_EQ(popup->get_node_as<TextureRect>(std::string(ROWS) + "Picture")->texture(), nullptr);
+}
+
+}  // namespace
+}  // namespace aq::notices_test
