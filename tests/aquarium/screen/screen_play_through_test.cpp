@@ -7,6 +7,8 @@
 #include "aquarium/screen/care_tools.hpp"
 #include "aquarium/screen/screen_play_driver.hpp"
 #include "aquarium/screen/screen_test_world.hpp"
+#include "aquarium/screen/settings_and_report.hpp"
+#include "notices/offline_report_popup.hpp"
 #include "engine/core/scene_tree.hpp"
 #include "aquarium/residents/residents_popup.hpp"
 #include "room/room_scene.hpp"
@@ -15,7 +17,6 @@ namespace aq::screen_test {
 namespace {
 
 constexpr const char* CUP_CARD = "UI/AquariumSelectPopup/Window/Margin/Box/List/Cards/Card_cup";
-constexpr const char* FISH_CARDS = "UI/FishSelectPopup/Window/Margin/Box/List/Column/Cards/";
 
 size_t saved_fish(const ScreenWorld& world) { return rec::get_array(world.saved_place(), "fish").size(); }
 
@@ -37,12 +38,13 @@ TEST(ScreenPlayThrough, a_new_game_is_played_from_the_room_into_the_cup_and_back
   // Two fish from the shop's buttons.
   ASSERT_TRUE(play.press_actions_panel("fish"));
   world.wait(0.5);
-  ASSERT_TRUE(play.press(std::string(FISH_CARDS) + "Card_kotfish/Margin/Box/Variants/Male"));
+  // The shop rebuilds its cards after a sale, so each press looks its button up afresh.
+  ASSERT_TRUE(play.press(play.find_named(play.find_named("UI/FishSelectPopup", "Card_kotfish"), "Male")));
   world.wait(0.5);
-  ASSERT_TRUE(play.press(std::string(FISH_CARDS) + "Card_kotfish/Margin/Box/Variants/Female"));
+  ASSERT_TRUE(play.press(play.find_named(play.find_named("UI/FishSelectPopup", "Card_kotfish"), "Female")));
   world.wait(0.5);
   EXPECT_EQ(saved_fish(world), 2u);
-  ASSERT_TRUE(play.press("UI/FishSelectPopup/Window/Margin/Box/Bottom/CloseButton"));
+  ASSERT_TRUE(play.press(play.find_named("UI/FishSelectPopup", "CloseButton")));
   world.wait(0.5);
 
   // A portion poured by shaking the bottle over the water until the fish are fed.
@@ -61,6 +63,11 @@ TEST(ScreenPlayThrough, a_new_game_is_played_from_the_room_into_the_cup_and_back
   world.clock.advance(12 * 3600);
   world.scene()->on_platform_resume("platform");
   world.wait(1.0);
+  OfflineReportPopup* report = world.scene()->settings_and_report().offline_report();
+  ASSERT_NE(report, nullptr);
+  ASSERT_TRUE(report->is_visible_in_tree());  // what happened while away, closed by the player
+  ASSERT_TRUE(play.press(play.find_named(report, "CloseButton")));
+  world.wait(0.5);
   const double cloudy = rec::get_real(world.saved_place(), "water_state");
   EXPECT_LT(cloudy, 100.0);
   ASSERT_TRUE(play.press_status_action("clean"));
