@@ -14,7 +14,7 @@ class AchievementReadyPopup final : public NoticeWindow, public AchievementReady
 public:
   AchievementReadyPopup();
 
-  void open_notice(int reward_count = 1);
+  void open_notice(int reward_count = 1) override;
   void close_popup(bool emit_later = false);
   void refresh_language();
 

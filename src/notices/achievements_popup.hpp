@@ -37,12 +37,12 @@ public:
   AchievementsPopup();
 
   // `data` is a GoalsPopupRecord: lists under "available", "claimed", "decor" and "rare".
-  void open_with_data(const Record& data);
-  void update_data(const Record& data);
-  void show_tab(const std::string& tab_name);
-  void set_attention_enabled(bool enabled);
-  void show_status_toast(const std::string& message);
-  void show_reward_received_toast();
+  void open_with_data(const Record& data) override;
+  void update_data(const Record& data) override;
+  void show_tab(const std::string& tab_name) override;
+  void set_attention_enabled(bool enabled) override;
+  void show_status_toast(const std::string& message) override;
+  void show_reward_received_toast() override;
   // The toast of a refused decor or rare-guest action: the game state's own text, else that an
   // aquarium is needed.
   void show_refusal_toast(const std::string& message);

@@ -23,7 +23,7 @@ public:
   static AquariumGoalAdvisorPopup* create_if_enabled(Node& parent, bool enabled = GOAL_ADVISOR_ENABLED);
 
   // `goal_data` is a GoalAdvisorRecord: title, price, coins.
-  void open_goal(const Record& goal_data);
+  void open_goal(const Record& goal_data) override;
   void close_popup();
   void refresh_language();
 

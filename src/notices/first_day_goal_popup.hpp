@@ -19,7 +19,7 @@ public:
   FirstDayGoalPopup();
 
   // `goal_data` is the AchievementItem of the guide's next goal.
-  void open_goal(const Record& goal_data);
+  void open_goal(const Record& goal_data) override;
   void close_popup(bool mark_dismissed = true);
   void refresh_language();
 

@@ -19,7 +19,7 @@ public:
   FishAccountantPopup();
 
   // `advice` is an AccountantAdviceRecord: title, body, button_text, action_id.
-  void open_advice(const Record& advice);
+  void open_advice(const Record& advice) override;
   void close_popup();
 
   const std::string& action_id() const { return action_id_; }

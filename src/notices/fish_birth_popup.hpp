@@ -20,7 +20,7 @@ class FishBirthPopup final : public NoticeWindow, public FishBirthWindow {
 public:
   FishBirthPopup();
 
-  void open_for_fish(const Record& fish_data);
+  void open_for_fish(const Record& fish_data) override;
   void close_popup();
   void refresh_language();
 

@@ -20,8 +20,8 @@ public:
 
   RareFishOfferPopup();
 
-  void open_offer(const std::string& rare_id, bool can_accept);
-  void open_left_notice(const std::string& rare_id);
+  void open_offer(const std::string& rare_id, bool can_accept) override;
+  void open_left_notice(const std::string& rare_id) override;
   void close_popup();
   void refresh_language();
 

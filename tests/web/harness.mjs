@@ -14,6 +14,9 @@ const BROWSER_FLAGS = [
   "--disable-sync",
 ];
 export const BOOT_TIMEOUT_MS = 30000;
+// The game's screen; the page fits the canvas to the window at this shape.
+export const GAME_WIDTH = 1280;
+export const GAME_HEIGHT = 720;
 
 function findChromium() {
   if (process.env.AQUARIUM_CHROMIUM) return process.env.AQUARIUM_CHROMIUM;
@@ -45,11 +48,58 @@ export async function startHarness({ repo, buildsDir }) {
   };
 }
 
+// Stores files in the save folder's IndexedDB the way the game's storage keeps them (one
+// record per path), so that the game finds them when it starts. Run in a page of the origin.
+function storeSaves(files) {
+  return new Promise((done, fail) => {
+    const request = indexedDB.open("/save", 21);
+    request.onupgradeneeded = () => {
+      const store = request.result.createObjectStore("FILE_DATA");
+      store.createIndex("timestamp", "timestamp", { unique: false });
+    };
+    request.onerror = () => fail(request.error);
+    request.onsuccess = () => {
+      const db = request.result;
+      const transaction = db.transaction(["FILE_DATA"], "readwrite");
+      const store = transaction.objectStore("FILE_DATA");
+      for (const [name, text] of Object.entries(files)) {
+        store.put({ timestamp: new Date(), mode: 0o100644, contents: new TextEncoder().encode(text) }, `/save/${name}`);
+      }
+      transaction.oncomplete = () => { db.close(); done(); };
+      transaction.onerror = () => fail(transaction.error);
+    };
+  });
+}
+
+// Decodes a PNG screenshot in the page: its pixels, or with `summary` only how many colours it
+// has and the share of the most common one.
+async function readShot({ base64, summary }) {
+  const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+  const image = await createImageBitmap(new Blob([bytes], { type: "image/png" }));
+  const canvas = new OffscreenCanvas(image.width, image.height);
+  const ctx = canvas.getContext("2d");
+  ctx.drawImage(image, 0, 0);
+  const data = ctx.getImageData(0, 0, image.width, image.height).data;
+  if (!summary) return { width: image.width, height: image.height, data: Array.from(data) };
+  const counts = new Map();
+  for (let i = 0; i < data.length; i += 4) {
+    const key = (data[i] >> 3) * 1024 + (data[i + 1] >> 3) * 32 + (data[i + 2] >> 3);
+    counts.set(key, (counts.get(key) || 0) + 1);
+  }
+  const top = Math.max(...counts.values());
+  return { width: image.width, height: image.height, colours: counts.size, topShare: top / (data.length / 4) };
+}
+
 // One open page of the game, in its own browser context (its own storage).
 export class GamePage {
-  static async open(harness, path) {
-    const context = await harness.browser.newContext({ viewport: { width: 1280, height: 720 } });
+  // saves: file name -> text, put into the save folder before the game starts.
+  static async open(harness, path, { saves = null } = {}) {
+    const context = await harness.browser.newContext({ viewport: { width: GAME_WIDTH, height: GAME_HEIGHT } });
     const game = new GamePage(context, await context.newPage(), harness.url);
+    if (saves) {
+      await game.page.goto(`${harness.url}test/empty.html`);
+      await game.page.evaluate(storeSaves, saves);
+    }
     await game.goto(path);
     return game;
   }
@@ -94,12 +144,18 @@ export class GamePage {
 
   // Waits until a console line contains the text; true when one does.
   async waitForLine(text, timeout = 10000) {
+    return this.until(() => this.lines.some((line) => line.includes(text)), timeout);
+  }
+
+  // Asks `check` (run in the test) again every `every` ms until it answers truthy or the time
+  // is up; its last answer.
+  async until(check, timeout = 10000, every = 100) {
     const deadline = Date.now() + timeout;
-    while (Date.now() < deadline) {
-      if (this.lines.some((line) => line.includes(text))) return true;
-      await this.page.waitForTimeout(100);
+    for (;;) {
+      const answer = await check();
+      if (answer || Date.now() >= deadline) return answer;
+      await this.page.waitForTimeout(every);
     }
-    return false;
   }
 
   calls() {
@@ -110,30 +166,57 @@ export class GamePage {
     return (await this.calls()).map((call) => call.name);
   }
 
+  // The canvas's place on the page and its scale against the game's 1280 x 720 screen.
+  async canvasBox() {
+    const box = await this.page.locator("#canvas").boundingBox();
+    return { ...box, scale: box.width / GAME_WIDTH };
+  }
+
   // A press on the middle of the canvas: a user gesture for the browser.
   async click() {
-    const box = await this.page.locator("#canvas").boundingBox();
-    await this.page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+    await this.clickAt(GAME_WIDTH / 2, GAME_HEIGHT / 2);
+  }
+
+  // A press at a point of the game's screen.
+  async clickAt(x, y) {
+    const box = await this.canvasBox();
+    await this.page.mouse.click(box.x + x * box.scale, box.y + y * box.scale);
   }
 
   // How the canvas looks now: the share of its most common colour and how many colours it has.
   async picture() {
     const shot = await this.page.locator("#canvas").screenshot();
-    return this.page.evaluate(async (base64) => {
-      const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
-      const image = await createImageBitmap(new Blob([bytes], { type: "image/png" }));
-      const canvas = new OffscreenCanvas(image.width, image.height);
-      const ctx = canvas.getContext("2d");
-      ctx.drawImage(image, 0, 0);
-      const data = ctx.getImageData(0, 0, image.width, image.height).data;
-      const counts = new Map();
-      for (let i = 0; i < data.length; i += 4) {
-        const key = (data[i] >> 3) * 1024 + (data[i + 1] >> 3) * 32 + (data[i + 2] >> 3);
-        counts.set(key, (counts.get(key) || 0) + 1);
-      }
-      const top = Math.max(...counts.values());
-      return { width: image.width, height: image.height, colours: counts.size, topShare: top / (data.length / 4) };
-    }, shot.toString("base64"));
+    return this.page.evaluate(readShot, { base64: shot.toString("base64"), summary: true });
+  }
+
+  // The drawn pixels of a rectangle of the game's screen: { width, height, data } with four
+  // bytes (RGBA) per pixel, row by row. Read from the canvas right after the game's next frame
+  // (its drawing is still there then); a screenshot serves when that finds the canvas cleared.
+  async pixels(rect) {
+    const read = await this.page.evaluate(({ x, y, width, height }) => new Promise((done) => {
+      requestAnimationFrame(() => {
+        const ctx = new OffscreenCanvas(width, height).getContext("2d");
+        ctx.drawImage(document.getElementById("canvas"), x, y, width, height, 0, 0, width, height);
+        done({ width, height, data: Array.from(ctx.getImageData(0, 0, width, height).data) });
+      });
+    }), rect);
+    if (read.data.some((value, i) => i % 4 === 3 && value > 0)) return read;
+    const box = await this.canvasBox();
+    const clip = { x: box.x + rect.x * box.scale, y: box.y + rect.y * box.scale, width: rect.width * box.scale,
+      height: rect.height * box.scale };
+    const shot = await this.page.screenshot({ clip });
+    return this.page.evaluate(readShot, { base64: shot.toString("base64"), summary: false });
+  }
+
+  // Whether a point of the game's screen shows the colour [r, g, b], each channel within `tolerance`.
+  async showsColour(x, y, colour, tolerance = 12) {
+    const seen = (await this.pixels({ x, y, width: 1, height: 1 })).data;
+    return colour.every((value, i) => Math.abs(seen[i] - value) <= tolerance);
+  }
+
+  // Waits until the point shows the colour; true when it does.
+  waitForColour(x, y, colour, timeout = 15000) {
+    return this.until(() => this.showsColour(x, y, colour), timeout);
   }
 
   close() {

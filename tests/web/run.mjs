@@ -4,7 +4,8 @@
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { startHarness } from "./harness.mjs";
-import { PENDING, TESTS } from "./contract.mjs";
+import { PENDING, TESTS as CONTRACT_TESTS } from "./contract.mjs";
+import { SPEEDUP_TESTS } from "./aquarium_speedup.mjs";
 
 const repo = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
 const args = process.argv.slice(2);
@@ -12,6 +13,7 @@ let buildsDir = join(repo, "build-web");
 const at = args.indexOf("--builds");
 if (at >= 0) buildsDir = resolve(args.splice(at, 2)[1]);
 const filter = args[0] || "";
+const TESTS = [...CONTRACT_TESTS, ...SPEEDUP_TESTS];
 
 const names = new Set(TESTS.map(([name]) => name));
 const stray = Object.keys(PENDING).filter((name) => !names.has(name));

@@ -1,7 +1,8 @@
 // A fake portal for the browser tests. install() defines every yg* function and wraps every
 // tirel* function already on the page, logging each call with its arguments and which of the
 // game's callbacks existed at that moment. Query options: init=false (ygInit answers false),
-// ad=false (ygShowRewardedAd answers false), lang=<text> (ygGetLang's answer).
+// ad=false (ygShowRewardedAd answers false), ad=none (the page has no ygShowRewardedAd),
+// lang=<text> (ygGetLang's answer).
 (function () {
   "use strict";
   var PORTAL = ["ygInit", "ygGetLang", "ygGameReady", "ygGameplayStart", "ygGameplayStop", "ygShowRewardedAd",
@@ -49,6 +50,7 @@
     names: function () { return calls.map(function (call) { return call.name; }); },
     install: function () {
       PORTAL.forEach(function (name) {
+        if (name === "ygShowRewardedAd" && options.get("ad") === "none") return;
         window[name] = function () {
           log(name, arguments);
           return answers[name];

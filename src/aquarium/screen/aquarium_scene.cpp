@@ -10,6 +10,7 @@
 #include "aquarium/residents/residents_popup.hpp"
 #include "aquarium/screen/care_tools.hpp"
 #include "aquarium/screen/events_feed.hpp"
+#include "aquarium/screen/goals_and_rare_guest.hpp"
 #include "aquarium/screen/panel_presenter.hpp"
 #include "aquarium/screen/place_actions.hpp"
 #include "aquarium/screen/platform_pause_flow.hpp"
@@ -21,6 +22,9 @@
 #include "aquarium/screen/speedup_flow.hpp"
 #include "aquarium/screen/top_bar_hot_zone.hpp"
 #include "aquarium/screen/top_buttons.hpp"
+#include "aquarium/stories/aquarium_stories.hpp"
+#include "aquarium/stories/first_tutorials.hpp"
+#include "aquarium/stories/aquarium_side_decor_story.hpp"
 #include "aquarium/timers/aquarium_event_timers_panel.hpp"
 #include "aquarium/timers/aquarium_event_timers_service.hpp"
 #include "aquarium/timers/aquarium_timer_speedup_service.hpp"
@@ -78,7 +82,10 @@ AquariumScene::AquariumScene()
                     },
                     [this] { return has_any_modal_popup_open(); }}),
       side_panels_({[this] { prepare_modal_ui_open("event_timers_panel"); },
-                    [this] { care_tools().cancel_active_tool_modes(); }, [this] { refresh_event_timers_panel(); }, {},
+                    [this] { care_tools().cancel_active_tool_modes(); }, [this] { refresh_event_timers_panel(); },
+                    [this] {
+                      if (stories_ != nullptr) stories_->tutorials().mark_events_tutorial_done_from_manual_open();
+                    },
                     [this] { return windows().any_hiding_events_panel_open(); }, [this] { hot_zone().sync(); }}) {}
 
 AquariumScene::~AquariumScene() = default;
@@ -162,6 +169,7 @@ void AquariumScene::make_services() {
   top_buttons_ = std::make_unique<TopButtons>(*this);
   pause_flow_ = std::make_unique<PlatformPauseFlow>(*this);
   speedups_ = std::make_unique<SpeedupFlow>(*this);
+  goals_and_rare_ = std::make_unique<GoalsAndRareGuest>(*this);
   settings_and_report_ = std::make_unique<SettingsAndReport>(*this);
 }
 
@@ -211,6 +219,7 @@ void AquariumScene::ready() {
   speedups_->build();
   windows_->ensure_inspect_popup();
   settings_and_report_->build();
+  install_stories();
   top_buttons_->sync_goals_button_attention_from_state();
   if (GameState* state = game_state()) AquariumSettingsService::apply_audio_settings(state->get_app_settings());
 
@@ -289,6 +298,7 @@ void AquariumScene::arrange_start_up_calls() {
   tree()->call_deferred(*this, [this] { queue_pending_species_unlocks(); });
   tree()->call_deferred(*this, [this] { settings_and_report_->maybe_show_offline_report(); });
   tree()->call_deferred(*this, [this] { catch_up_time_based_events(); });
+  tree()->call_deferred(*this, [this] { stories_->after_setup(); });
   tree()->call_deferred(*this, [this] { pause_flow_->send_interactive_marker(); });
 }
 
@@ -321,6 +331,8 @@ void AquariumScene::on_language_changed() {
   relabel(plants_shop());
   relabel(equipment_shop());
   relabel(decor_shop());
+  stories_->tutorials().refresh_first_tutorial_popup_language();
+  stories_->side_decor().refresh_language();
   if (AquariumInspectPopup* inspect = windows_->inspect_popup(); inspect != nullptr && inspect->is_visible()) {
     inspect->update_info(windows_->build_inspect_info());
   }
@@ -343,25 +355,5 @@ bool AquariumScene::can_handle_aquarium_side_decor_input() const {
   if (care_tools_ != nullptr && (care_tools_->is_feeding() || care_tools_->is_cleaning())) return false;
   return !has_any_modal_popup_open();
 }
-
-void AquariumScene::queue_fish_unlock_popup(const std::string& species_id) {
-  if (species_id.empty()) return;
-  story_queue_.enqueue({{"type", "fish_unlock"}, {"species_id", species_id}});
-}
-
-void AquariumScene::queue_fish_unlocks(const Record& unlocked_list) {
-  if (!unlocked_list.is_array()) return;
-  for (const Record& species : unlocked_list) {
-    if (species.is_string()) queue_fish_unlock_popup(species.get<std::string>());
-  }
-}
-
-void AquariumScene::queue_pending_species_unlocks() {
-  GameState* state = game_state();
-  if (state == nullptr || exiting_tree_) return;
-  for (const std::string& species : state->peek_pending_fish_species_unlocks()) queue_fish_unlock_popup(species);
-  tree()->call_deferred(*this, [this] { story_queue_.try_show_next(); });
-}
-
 
 }  // namespace aq

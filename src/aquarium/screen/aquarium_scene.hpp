@@ -19,6 +19,7 @@
 #include "engine/core/layout_registry.hpp"
 #include "engine/core/node.hpp"
 #include "engine/core/node2d.hpp"
+#include "aquarium/stories/story_host.hpp"
 #include "platform/platform_pause_hooks.hpp"
 #include "room/scoped_listener.hpp"
 #include "rules/rule_context.hpp"
@@ -35,6 +36,7 @@ class AquariumInspectAdvisor;
 class AquariumSceneRules;
 class AquariumSceneVisuals;
 class AquariumStatusPanel;
+class AquariumStories;
 class AquariumTimerSpeedupService;
 class Button;
 class CarePopup;
@@ -43,6 +45,7 @@ class DecorSelectPopup;
 class EquipmentSelectPopup;
 class EventsFeed;
 class FishSelectPopup;
+class GoalsAndRareGuest;
 class GameState;
 class GroundSelectPopup;
 class PanelPresenter;
@@ -60,7 +63,7 @@ class TopBar;
 class TopBarHotZone;
 class TopButtons;
 
-class AquariumScene : public Node, public PlatformPauseHooks {
+class AquariumScene : public Node, public PlatformPauseHooks, public StoryHost {
 public:
   static constexpr int ROOT_TABLE_Z_INDEX = -100;
   static constexpr int ROOT_BACKGROUND_Z_INDEX = -90;
@@ -86,16 +89,16 @@ public:
   void on_platform_resume(const std::string& reason) override;
 
   // ---- the current place ----
-  GameState* game_state() const;
+  GameState* game_state() const override;
   int64_t current_slot_id() const;
   std::string current_aquarium_type() const;
   Record current_slot_data() const;
   RuleContext rule_context() const;
-  double plant_time_scale() const;
+  double plant_time_scale() const override;
   bool is_exiting_tree() const { return exiting_tree_; }
 
   // ---- children of the layout (null when the layout lacks them) ----
-  Node* ui_layer() const;
+  Node* ui_layer() const override;
   Node2D* pivot() const;
   AquariumStatusPanel* status_panel() const;
   AquariumActionsPanel* actions_panel() const;
@@ -130,7 +133,9 @@ public:
   PlatformPauseFlow& pause_flow() { return *pause_flow_; }
   SpeedupFlow& speedups() { return *speedups_; }
   SettingsAndReport& settings_and_report() { return *settings_and_report_; }
-  ModalEventQueue& story_queue() { return story_queue_; }
+  ModalEventQueue& story_queue() override { return story_queue_; }
+  AquariumStories& stories() { return *stories_; }
+  GoalsAndRareGuest& goals_and_rare_guest() { return *goals_and_rare_; }
   SidePanelMachine& side_panels() { return side_panels_; }
   ScreenTicks& ticks() { return ticks_; }
 
@@ -149,10 +154,22 @@ public:
   // ---- windows ----
   // Cancels a running care tool, shows the pointer and tucks the coin bar away before a window,
   // a panel or another screen appears.
-  void prepare_modal_ui_open(const std::string& reason = "");
-  bool has_any_modal_popup_open() const;
+  void prepare_modal_ui_open(const std::string& reason = "") override;
+  bool has_any_modal_popup_open() const override;
   // Side decor takes presses only while no tool runs and no window is open.
-  bool can_handle_aquarium_side_decor_input() const;
+  bool can_handle_aquarium_side_decor_input() const override;
+
+  // ---- what the story pieces ask of the screen ----
+  bool is_running() override;
+  void clear_aquarium_side_decor_selection() override;
+  bool is_events_panel_busy() override;
+  void close_events_panel() override;
+  GoalsWindow* goals_window() override;
+  void jump_to(StoryJump target) override;
+  void set_goals_button_attention(bool enabled) override;
+  Button* top_button(StoryTopButton which) override;
+  void restyle_top_button(StoryTopButton which) override;
+  void refresh(StoryRefresh kind) override;
   // Offers the species' notice to the story queue.
   void queue_fish_unlock_popup(const std::string& species_id);
   void queue_fish_unlocks(const Record& unlocked_list);
@@ -172,6 +189,7 @@ private:
   void refresh_ui_now(bool animate_new_plants, bool quiet_cleaning_status);
   void run_live_step_result();
   void place_root_draw_order();
+  void install_stories();
 
   std::unique_ptr<AquariumSceneRules> scene_rules_;
   std::unique_ptr<AquariumBreedingService> breeding_;
@@ -193,6 +211,8 @@ private:
   std::unique_ptr<PlatformPauseFlow> pause_flow_;
   std::unique_ptr<SpeedupFlow> speedups_;
   std::unique_ptr<SettingsAndReport> settings_and_report_;
+  std::unique_ptr<GoalsAndRareGuest> goals_and_rare_;
+  AquariumStories* stories_ = nullptr;
 
   ModalEventQueue story_queue_;
   SidePanelMachine side_panels_;

@@ -4,6 +4,7 @@
 // non-visual one only the panels and the coin bar.
 
 #include "aquarium/residents/residents_popup.hpp"
+#include "aquarium/screen/goals_and_rare_guest.hpp"
 #include "aquarium/screen/aquarium_scene.hpp"
 #include "aquarium/screen/care_tools.hpp"
 #include "aquarium/screen/events_feed.hpp"
@@ -14,6 +15,10 @@
 #include "aquarium/screen/speedup_flow.hpp"
 #include "aquarium/screen/top_bar_hot_zone.hpp"
 #include "aquarium/screen/top_buttons.hpp"
+#include "aquarium/stories/aquarium_side_decor_story.hpp"
+#include "aquarium/stories/aquarium_stories.hpp"
+#include "aquarium/stories/first_tutorials.hpp"
+#include "notices/achievements_popup.hpp"
 #include "aquarium/timers/aquarium_event_timers_panel.hpp"
 #include "aquarium/views/aquarium_scene_visuals.hpp"
 #include "base/log.hpp"
@@ -29,6 +34,7 @@ void AquariumScene::process(double dt) {
   if (pause_flow_ == nullptr || pause_flow_->is_visual_paused()) return;
   const DueTicks due = ticks_.advance(dt);
   side_panels_.sync_overlay_visibility();
+  stories_->on_frame();
   care_tools_->update_manual_feeding(dt);
   panels_->update_status_phrase_idle(dt);
   visuals_->update_bubbles(dt);
@@ -36,6 +42,7 @@ void AquariumScene::process(double dt) {
   if (due.rules) refresh_rules_if_needed();
   if (due.live) update_active_runtime();
   if (due.events_panel) refresh_event_timers_panel_if_needed();
+  if (due.tutorial) stories_->tutorials().refresh_first_tutorial_state();
 }
 
 void AquariumScene::refresh_rules_if_needed() {
@@ -74,7 +81,7 @@ void AquariumScene::update_active_runtime() {
   state->set_slot_data(slot_id, result.slot_data.is_object() ? result.slot_data : slot, false);
   const Record unlocked = state->evaluate_fish_species_unlocks(false);
   state->save_now();
-  queue_fish_unlocks(unlocked);
+  stories_->on_live_step_changed(result.special_newborns, result.newborns, unlocked);
   forget_rules_signature();
   refresh_all_ui(result.new_plants > 0);
   rebuild_residents_if_visible();
@@ -96,6 +103,7 @@ void AquariumScene::refresh_all_ui(bool animate_new_plants, bool quiet_cleaning_
   GameState* state = game_state();
   const int64_t slot_id = current_slot_id();
   const std::string type = current_aquarium_type();
+  stories_->side_decor().close_if_for_other_place();
   const Record slot = current_slot_data();
   visuals_->refresh_ground_view(slot, type);
   visuals_->refresh_equipment_view(slot, type);
@@ -117,9 +125,13 @@ void AquariumScene::refresh_non_visual_ui() {
   panels_->refresh_status_panel();
   panels_->refresh_action_availability();
   refresh_event_timers_panel();
+  if (AchievementsPopup* goals = goals_and_rare_->goals_window(); goals != nullptr && goals->is_visible()) {
+    goals->update_data(stories_->rewards().build_achievements_popup_data());
+  }
   side_panels_.sync_overlay_visibility();
   hot_zone_->refresh_top_bar_balance();
   top_buttons_->sync_goals_button_attention_from_state();
+  stories_->on_non_visual_refresh();
 }
 
 void AquariumScene::apply_current_aquarium() {

@@ -4,6 +4,8 @@
 #include "aquarium/screen/panel_hints.hpp"
 #include "aquarium/screen/panel_presenter.hpp"
 #include "aquarium/screen/scene_windows.hpp"
+#include "aquarium/stories/aquarium_stories.hpp"
+#include "aquarium/stories/goal_prompts.hpp"
 #include "aquarium/views/aquarium_scene_visuals.hpp"
 #include "rules/aquarium/aquarium_breeding_service.hpp"
 #include "rules/aquarium/aquarium_scene_rules.hpp"
@@ -41,8 +43,10 @@ void CareTools::try_start_manual_breeding(bool force_debug) {
     scene_.visuals().play_pair_breed_event(pair.male_uid, pair.female_uid, scene_.pair_event_duration,
                                            scene_.pair_event_speed, scene_.pair_event_half_spacing);
   }
+  scene_.stories().goal_prompts().register_first_day_pair_started(slot_id);
   scene_.forget_rules_signature();
   scene_.refresh_non_visual_ui();
+  scene_.stories().goal_prompts().schedule_first_day_goal_popup_check();
 }
 
 }  // namespace aq

@@ -6,6 +6,8 @@
 #include "aquarium/screen/care_tools.hpp"
 #include "aquarium/screen/scene_windows.hpp"
 #include "aquarium/screen/top_bar_hot_zone.hpp"
+#include "aquarium/stories/aquarium_stories.hpp"
+#include "aquarium/stories/goal_prompts.hpp"
 #include "base/log.hpp"
 #include "engine/core/scene_tree.hpp"
 #include "room/room_scene.hpp"
@@ -55,6 +57,7 @@ void PlaceActions::on_aquarium_upgrade_requested(const std::string& target) {
   scene_.forget_rules_signature();
   scene_.refresh_all_ui();
   scene_.refresh_event_timers_panel_if_needed();
+  scene_.stories().goal_prompts().schedule_first_day_goal_popup_check();
   scene_.rebuild_residents_if_visible();
   if (shop != nullptr && shop->is_visible()) shop->refresh();
   log::info("AquariumUpgrade", result.to_record().dump());

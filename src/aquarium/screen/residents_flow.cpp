@@ -4,6 +4,8 @@
 #include "aquarium/screen/aquarium_scene.hpp"
 #include "aquarium/screen/speedup_flow.hpp"
 #include "aquarium/screen/top_bar_hot_zone.hpp"
+#include "aquarium/stories/aquarium_stories.hpp"
+#include "aquarium/stories/first_tutorials.hpp"
 #include "engine/core/scene_tree.hpp"
 #include "engine/core/tween.hpp"
 #include "engine/ui/button.hpp"
@@ -61,6 +63,7 @@ void ResidentsFlow::go_back() {
 }
 
 void ResidentsFlow::on_residents_button_pressed() {
+  scene_.stories().tutorials().mark_residents_tutorial_done_from_manual_open();
   Button* button = scene_.residents_button();
   scene_.prepare_modal_ui_open("residents_popup");
   scene_.side_panels().close_event_panel(true);
@@ -72,6 +75,7 @@ void ResidentsFlow::on_residents_button_pressed() {
     });
   }
   if (ResidentsPopup* list = scene_.residents_popup()) list->open_for_slot(static_cast<int>(scene_.current_slot_id()));
+  scene_.stories().tutorials().refresh_first_tutorial_state();
 }
 
 void ResidentsFlow::on_residents_popup_data_changed() {
@@ -101,7 +105,7 @@ void ResidentsFlow::process_post_state_change_events() {
       scene_.tree()->current_scene() != &scene_) {
     return;
   }
-  scene_.queue_fish_unlocks(state->evaluate_fish_species_unlocks(true));
+  const Record unlocked = state->evaluate_fish_species_unlocks(true);
   if (state->update_fish_03_mosquito_tail_unlock_timer(true)) {
     scene_.queue_fish_unlock_popup(FishFactory::MOSQUITO_TAIL_SPECIES_ID);
   }
@@ -111,6 +115,7 @@ void ResidentsFlow::process_post_state_change_events() {
   if (state->update_fish_05_bubble_loach_unlock_timer(true)) {
     scene_.queue_fish_unlock_popup(FishFactory::BUBBLE_LOACH_SPECIES_ID);
   }
+  scene_.stories().on_residents_changed(unlocked);
   scene_.tree()->call_deferred(scene_, [this] { scene_.story_queue().try_show_next(); });
 }
 

@@ -35,18 +35,30 @@ void SceneWindows::register_window(Node& window, bool hides_events_panel, std::f
   entries_.push_back({window.handle<Node>(), hides_events_panel, std::move(close_for_tool_mode)});
 }
 
+void SceneWindows::register_window_path(std::string path, bool hides_events_panel, bool hide_for_tool_mode) {
+  named_.push_back({std::move(path), hides_events_panel, hide_for_tool_mode});
+}
+
 bool SceneWindows::any_open() const {
-  return std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) { return shown(e.window.get()); });
+  return std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) { return shown(e.window.get()); }) ||
+         std::any_of(named_.begin(), named_.end(), [this](const NamedEntry& e) { return shown(scene_.get_node(e.path)); });
 }
 
 bool SceneWindows::any_hiding_events_panel_open() const {
   return std::any_of(entries_.begin(), entries_.end(),
-                     [](const Entry& e) { return e.hides_events_panel && shown(e.window.get()); });
+                     [](const Entry& e) { return e.hides_events_panel && shown(e.window.get()); }) ||
+         std::any_of(named_.begin(), named_.end(), [this](const NamedEntry& e) {
+           return e.hides_events_panel && shown(scene_.get_node(e.path));
+         });
 }
 
 void SceneWindows::close_windows_for_tool_mode() {
   for (const Entry& entry : entries_) {
     if (entry.close_for_tool_mode && shown(entry.window.get())) entry.close_for_tool_mode();
+  }
+  for (const NamedEntry& entry : named_) {
+    Node* window = scene_.get_node(entry.path);
+    if (entry.hide_for_tool_mode && shown(window)) window->set_visible(false);
   }
 }
 

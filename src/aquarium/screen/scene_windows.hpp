@@ -32,6 +32,10 @@ public:
   explicit SceneWindows(AquariumScene& scene) : scene_(scene) {}
 
   void register_window(Node& window, bool hides_events_panel, std::function<void()> close_for_tool_mode = {});
+  // A window that its owner builds (and may free) when needed, looked up by its path under the
+  // screen each time the question is asked.
+  // A care tool hides it when `hide_for_tool_mode`.
+  void register_window_path(std::string path, bool hides_events_panel, bool hide_for_tool_mode = false);
   bool any_open() const;
   bool any_hiding_events_panel_open() const;
   void close_windows_for_tool_mode();
@@ -49,7 +53,14 @@ public:
 
 private:
   AquariumScene& scene_;
+  struct NamedEntry {
+    std::string path;
+    bool hides_events_panel = false;
+    bool hide_for_tool_mode = false;
+  };
+
   std::vector<Entry> entries_;
+  std::vector<NamedEntry> named_;
   Handle<Button> events_button_;
   Handle<AquariumEventTimersPanel> events_panel_;
   Handle<AquariumInspectPopup> inspect_popup_;

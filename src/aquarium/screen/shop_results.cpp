@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "aquarium/screen/aquarium_scene.hpp"
+#include "aquarium/screen/goals_and_rare_guest.hpp"
 #include "aquarium/screen/top_bar_hot_zone.hpp"
+#include "aquarium/stories/aquarium_stories.hpp"
+#include "notices/achievements_popup.hpp"
 #include "aquarium/views/aquarium_scene_visuals.hpp"
 #include "base/log.hpp"
 #include "room/room_services.hpp"
@@ -110,10 +113,11 @@ void ShopResults::on_fish_bought(const Record& fish_data) {
   if (rec::get_string(fish, "species_id", FishFactory::DEFAULT_SPECIES_ID) == FishFactory::SPOON_TAIL_SPECIES_ID) {
     state->start_fish_03_mosquito_tail_unlock_timer(true);
   }
-  scene_.queue_fish_unlocks(state->evaluate_fish_species_unlocks(true));
+  const Record unlocked = state->evaluate_fish_species_unlocks(true);
   if (shop != nullptr) shop->set_current_fish_count(scene_.scene_rules().get_current_fish_count(slot));
   scene_.forget_rules_signature();
   scene_.refresh_all_ui();
+  scene_.stories().on_purchase(true, unlocked);
 }
 
 bool ShopResults::plant_allowed(const std::string& plant_id, int64_t price) const {
@@ -152,26 +156,43 @@ void ShopResults::on_plant_bought(const std::string& requested_id) {
   scene_.forget_rules_signature();
   scene_.visuals().refresh_plant_views(scene_.current_slot_data(), slot_id, type, scene_.plant_time_scale(), true);
   scene_.refresh_non_visual_ui();
+  // A plant can be what brings the rare guest.
+  scene_.stories().rare_guest().update_rare_fish_system(false);
+  scene_.stories().on_purchase(true);
 }
 
 void ShopResults::on_ground_bought(const Record& ground_data) {
   if (rec::get_string(ground_data, "ground_id").empty()) return;
   scene_.forget_rules_signature();
   scene_.refresh_all_ui();
+  scene_.stories().on_purchase(true);
 }
 
 void ShopResults::on_equipment_bought(const Record&) {
   scene_.forget_rules_signature();
   scene_.refresh_all_ui();
+  scene_.stories().on_purchase(false);
 }
 
 void ShopResults::on_room_slot_unlocked(const Record&) {
   scene_.forget_rules_signature();
   scene_.refresh_all_ui();
   scene_.refresh_non_visual_ui();
+  if (AchievementsPopup* goals = scene_.goals_and_rare_guest().goals_window(); goals != nullptr && goals->is_visible()) {
+    goals->update_data(scene_.stories().rewards().build_achievements_popup_data());
+    goals->set_attention_enabled(scene_.stories().rewards().has_ready_achievement_rewards());
+    goals->show_status_toast(room::t("room.slot.unlock.opened", "Открыто новое место под аквариум."));
+  }
   scene_.save_now();
+  scene_.stories().on_purchase(false);
 }
 
-void ShopResults::on_decor_bought(const Record&) { scene_.hot_zone().refresh_top_bar_balance(); }
+void ShopResults::on_decor_bought(const Record&) {
+  scene_.hot_zone().refresh_top_bar_balance();
+  if (AchievementsPopup* goals = scene_.goals_and_rare_guest().goals_window(); goals != nullptr && goals->is_visible()) {
+    goals->update_data(scene_.stories().rewards().build_achievements_popup_data());
+  }
+  scene_.stories().on_purchase(false);
+}
 
 }  // namespace aq

@@ -5,6 +5,7 @@
 #include "aquarium/screen/scene_windows.hpp"
 #include "aquarium/timers/aquarium_speedup_offer_popup.hpp"
 #include "aquarium/timers/speedup_offer_flow.hpp"
+#include "base/log.hpp"
 #include "engine/core/scene_tree.hpp"
 #include "engine/core/tween.hpp"
 #include "engine/ui/label.hpp"
@@ -42,7 +43,7 @@ void SpeedupFlow::build() {
   }
   flow_ = std::make_unique<SpeedupOfferFlow>(SpeedupOfferFlow::Links{*state, *scene_.speedup_rules(), window, ads});
   tools_link_ = ScopedListener(flow_->tools_end_requested, [this] { scene_.care_tools().cancel_active_tool_modes(); });
-  applied_link_ = ScopedListener(flow_->speedup_applied, [this](const Record&, const Record&) { on_applied(); });
+  applied_link_ = ScopedListener(flow_->speedup_applied, [this](const Record&, const Record& result) { on_applied(result); });
   notice_link_ = ScopedListener(flow_->notice_requested, [this](const std::string& text) {
     show_speedup_toast(text);
     scene_.refresh_non_visual_ui();
@@ -55,7 +56,9 @@ void SpeedupFlow::on_speedup_requested(const Record& request) {
   if (flow_) flow_->request_speedup(request);
 }
 
-void SpeedupFlow::on_applied() {
+void SpeedupFlow::on_applied(const Record& result) {
+  const std::string message = rec::get_string(result, "message", "Таймер ускорен.");
+  log::info("SPEEDUP", (rec::get_int(result, "price") > 0 ? "За монеты: " : "") + message);
   scene_.update_active_runtime();
   scene_.forget_rules_signature();
   scene_.refresh_all_ui();

@@ -42,7 +42,7 @@ public:
   SpeedupOfferFlow* flow() const { return flow_.get(); }
 
 private:
-  void on_applied();
+  void on_applied(const Record& result);
 
   AquariumScene& scene_;
   Handle<AquariumSpeedupOfferPopup> popup_;

@@ -70,6 +70,7 @@ void SpeedupOfferFlow::on_rewarded_closed(bool success) {
   pending_rewarded_.reset();
   const Record result = success ? links_.rules.apply_rewarded_speedup(slot_id(), request) : Record::object();
   if (!rec::get_bool(result, "changed")) {
+    if (success) log::info("SPEEDUP", "Не применилось: " + rec::get_string(result, "message"));
     notify_not_applied();
     refresh_window();
     return;
@@ -81,6 +82,7 @@ void SpeedupOfferFlow::on_coin_confirmed(const Record& request) {
   tools_end_requested.emit();
   const Record result = links_.rules.apply_coin_speedup(slot_id(), request);
   if (!rec::get_bool(result, "changed")) {
+    log::info("SPEEDUP", "Не применилось за монеты: " + rec::get_string(result, "message"));
     notify_not_applied();
     return;
   }

@@ -136,7 +136,7 @@ TEST_F(AquariumScreen, opening_a_shop_cancels_the_running_tool) {
 TEST_F(AquariumScreen, food_in_the_water_raises_the_hunger_to_one_hundred_for_one_unit_of_feed) {
   AquariumScene& scene = world.open("cup", {{"fish", adult_pair()}, {"hunger_value", 40.0}});
   world.state->feed_stock = 1;
-  world.wait(0.3);
+  world.dismiss_story_windows();
   scene.panels().on_status_panel_action_pressed("feed");
   ASSERT_TRUE(scene.care_tools().is_feeding());
   AquariumFeedingOverlay* bottle = scene.feeding_overlay();
@@ -153,7 +153,7 @@ TEST_F(AquariumScreen, food_in_the_water_raises_the_hunger_to_one_hundred_for_on
 
 TEST_F(AquariumScreen, the_events_panel_waits_for_the_status_panel_and_a_shop_puts_both_back) {
   AquariumScene& scene = world.open("cup", {{"fish", adult_pair()}});
-  world.wait(0.3);
+  world.dismiss_story_windows();
   ASSERT_TRUE(world.click("UI/EventsButton"));
   world.wait(1.0);
   AquariumEventTimersPanel* events = scene.windows().events_panel();
@@ -213,6 +213,7 @@ TEST_F(AquariumScreen, a_pause_freezes_and_saves_and_a_resume_soon_after_runs_no
 
 TEST_F(AquariumScreen, the_coin_bar_strip_is_taller_while_the_bar_is_away) {
   AquariumScene& scene = world.open("cup");
+  world.dismiss_story_windows();
   world.wait(4.0);  // the start showing has hidden itself again
   TopBarHotZoneStrip* strip = scene.hot_zone().strip();
   ASSERT_NE(strip, nullptr);
@@ -240,7 +241,7 @@ TEST(AquariumScreenCapture, a_played_jar_and_cup_draw_their_residents) {
     Record plants = Record::array({Record{{"plant_id", "basic_bush"}, {"plant_uid", "p1"}, {"stage", 2}}});
     AquariumScene& scene =
         world.open(type, {{"fish", list}, {"plants", plants}, {"ground_id", "sand"}, {"water_state", 64}, {"hunger_value", 70.0}});
-    world.wait(3.0);
+    world.dismiss_story_windows();
     world.h.draw();
     EXPECT_TRUE(world.h.save_png(capture_path(std::string("aquarium_screen_") + type + ".png")));
     EXPECT_EQ(scene.visuals().all_fish_views().size(), std::string(type) == "cup" ? 4u : 4u);
@@ -256,7 +257,7 @@ namespace {
 TEST(AquariumScreenSettings, the_settings_button_closes_the_events_panel_and_stores_every_change) {
   ScreenWorld world;
   AquariumScene& scene = world.open("cup");
-  world.wait(0.3);
+  world.dismiss_story_windows();
   ASSERT_TRUE(world.click("UI/EventsButton"));
   world.wait(1.0);
   ASSERT_TRUE(scene.windows().events_panel()->is_open());
@@ -286,6 +287,48 @@ TEST(AquariumScreenSettings, a_kept_offline_summary_is_shown_once) {
   world.open("cup");
   world.wait(0.2);
   EXPECT_EQ(world.scene()->settings_and_report().offline_report(), nullptr);
+}
+
+}  // namespace
+}  // namespace aq::screen_test
+
+namespace aq::screen_test {
+namespace {
+
+TEST(AquariumScreenStories, a_waiting_reward_of_a_new_game_comes_through_the_queue_and_holds_the_others) {
+  ScreenWorld world;
+  AquariumScene& scene = world.open("cup");
+  world.wait(1.0);
+  auto* notice = scene.get_node_as<Control>("UI/AchievementReadyPopup");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(notice->is_visible());
+  EXPECT_EQ(scene.story_queue().active_id(), "achievement_ready");
+  EXPECT_TRUE(scene.has_any_modal_popup_open());
+  auto* card = scene.get_node_as<Control>("UI/FirstDayGoalPopup");
+  EXPECT_TRUE(card == nullptr || !card->is_visible());
+}
+
+TEST(AquariumScreenStories, a_pending_species_notice_opens_before_the_first_day_card) {
+  ScreenWorld world;
+  world.state->pending_fish_species_unlocks = {"fish_02_spoon_tail"};
+  AquariumScene& scene = world.open("cup");
+  world.wait(1.0);
+  auto* notice = scene.get_node_as<Control>("UI/FishUnlockPopup");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(notice->is_visible());
+  EXPECT_EQ(scene.story_queue().active_id(), "fish_unlock:fish_02_spoon_tail");
+}
+
+TEST(AquariumScreenStories, the_goals_button_opens_the_goals_window) {
+  ScreenWorld world;
+  AquariumScene& scene = world.open("cup");
+  world.dismiss_story_windows();
+  ASSERT_TRUE(world.click("UI/AchievementsButton"));
+  world.wait(0.5);
+  auto* goals = scene.get_node_as<Control>("UI/AchievementsPopup");
+  ASSERT_NE(goals, nullptr);
+  EXPECT_TRUE(goals->is_visible());
+  EXPECT_TRUE(scene.has_any_modal_popup_open());
 }
 
 }  // namespace

@@ -8,6 +8,10 @@
 #include "engine/core/scene_tree.hpp"
 #include "engine/ui/control.hpp"
 #include "room/game_state_room_progress.hpp"
+#include "notices/achievement_ready_popup.hpp"
+#include "notices/first_day_goal_popup.hpp"
+#include "notices/fish_unlock_popup.hpp"
+#include "notices/notice_layouts.hpp"
 #include "room/room_scene.hpp"
 #include "state/save_codec.hpp"
 
@@ -28,6 +32,7 @@ ScreenWorld::ScreenWorld() {
   state->load_or_create();
   register_room_layout(h.tree().layouts());
   register_aquarium_scene_layout(h.tree().layouts());
+  register_notice_layouts(h.tree().layouts());
 }
 
 ScreenWorld::~ScreenWorld() {
@@ -68,6 +73,23 @@ void ScreenWorld::wait(double seconds) {
   for (int i = 0; i < frames; ++i) {
     if (i % 60 == 59) clock.advance(1);
     h.step();
+  }
+}
+
+void ScreenWorld::dismiss_story_windows() {
+  for (int round = 0; round < 6; ++round) {
+    wait(1.0);
+    AquariumScene* screen = scene();
+    if (screen == nullptr || !screen->has_any_modal_popup_open()) return;
+    if (auto* ready = screen->get_node_as<AchievementReadyPopup>("UI/AchievementReadyPopup"); ready && ready->is_visible()) {
+      ready->close_popup();
+    }
+    if (auto* goal = screen->get_node_as<FirstDayGoalPopup>("UI/FirstDayGoalPopup"); goal && goal->is_visible()) {
+      goal->close_popup();
+    }
+    if (auto* unlock = screen->get_node_as<FishUnlockPopup>("UI/FishUnlockPopup"); unlock && unlock->is_visible()) {
+      unlock->close_popup();
+    }
   }
 }
 

@@ -45,6 +45,9 @@ struct ScreenWorld {
   Record saved_place() const;
   // Steps the tree until `seconds` have passed, moving the fake clock along in whole seconds.
   void wait(double seconds);
+  // Lets the start-up notices come (the first-day card, the waiting reward) and closes each,
+  // so that a test of a tool or a panel starts on a quiet screen.
+  void dismiss_story_windows();
   // Clicks the middle of a control found by its path under the screen.
   bool click(const std::string& path);
 };
