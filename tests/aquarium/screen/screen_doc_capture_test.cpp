@@ -34,6 +34,8 @@ TEST(ScreenDocCapture, a_played_cup_as_the_bottle_pours) {
   ScreenWorld world;
   ASSERT_TRUE(world.h.ok());
   ScreenPlayDriver play(world);
+  world.state->first_residents_tutorial_done = true;
+  world.state->first_events_tutorial_done = true;
   const RuleContext ctx = world.state->rule_context();
   const int64_t now = world.clock.unix_now();
   Record fish = Record::array({grown(FishFactory::create_fish(ctx, "kotfish", "male", ""), now, 5 * HOUR, {0.25, 0.3}),
@@ -42,7 +44,7 @@ TEST(ScreenDocCapture, a_played_cup_as_the_bottle_pours) {
   Record plants = Record::array({grown_plant("basic_bush", ctx, now, 0.35, 0.9), grown_plant("lazy_grass", ctx, now, 0.66, 0.9)});
   AquariumScene& scene = world.open(
       "cup", {{"fish", fish}, {"plants", plants}, {"ground_id", "cat_litter_sand"}, {"water_state", 88}, {"hunger_value", 42.0}});
-  world.wait(1.5);
+  world.dismiss_story_windows();
   ASSERT_TRUE(play.press_status_action("feed"));
   play.pour_until_done(1.4);
   ASSERT_TRUE(scene.care_tools().is_feeding());
@@ -54,6 +56,8 @@ TEST(ScreenDocCapture, a_played_cup_as_the_bottle_pours) {
 TEST(ScreenDocCapture, a_played_jar_with_five_species) {
   ScreenWorld world;
   ASSERT_TRUE(world.h.ok());
+  world.state->first_residents_tutorial_done = true;
+  world.state->first_events_tutorial_done = true;
   const RuleContext ctx = world.state->rule_context();
   const int64_t now = world.clock.unix_now();
   const char* species[] = {"kotfish", "fish_02_spoon_tail", "fish_03_mosquito_tail", "fish_04_puddle_pancake",
@@ -77,7 +81,7 @@ TEST(ScreenDocCapture, a_played_jar_with_five_species) {
                 {"hunger_value", 86.0},
                 {"equipment", Record::array({"filter_small_02", "lamp_basic", "aerator_basic"})}});
   world.state->fish_coins = 386;
-  world.wait(2.5);
+  world.dismiss_story_windows();
   world.h.draw();
   EXPECT_TRUE(world.h.save_png(capture_path("aquarium_screen_jar.png")));
   EXPECT_EQ(scene.visuals().all_fish_views().size(), 6u);

@@ -33,6 +33,12 @@ struct ScreenFlows : ::testing::Test {
   ScreenWorld world;
   ScreenPlayDriver play{world};
 
+  // A returning player: the first tutorials are behind them.
+  ScreenFlows() {
+    world.state->first_residents_tutorial_done = true;
+    world.state->first_events_tutorial_done = true;
+  }
+
   Record adult_pair() { return Record::array({fish("m", "male", 2 * HOUR), fish("f", "female", 2 * HOUR)}); }
   PanelActionButton* quick(const std::string& id) { return world.scene()->status_panel()->quick_action(id); }
   PanelActionButton* action(const std::string& id) { return world.scene()->actions_panel()->action_button(id); }
@@ -260,10 +266,12 @@ TEST_F(ScreenFlows, a_second_resume_within_two_seconds_runs_no_catch_up) {
 // with the bar away it is 56 px high and the same press brings the bar back.
 TEST_F(ScreenFlows, a_press_forty_pixels_down_shows_the_hidden_bar_and_passes_the_shown_one) {
   AquariumScene& scene = world.open("cup");
-  world.wait(0.5);
+  world.dismiss_story_windows();  // while a window is open the strip lets every press through
   TopBar* bar = scene.top_bar();
   ASSERT_NE(bar, nullptr);
-  ASSERT_TRUE(bar->is_expanded());  // the start showing
+  bar->show_temporarily("test");
+  world.wait(0.5);
+  ASSERT_TRUE(bar->is_expanded());
   world.h.click({640, 40});
   world.wait(0.6);
   EXPECT_TRUE(bar->is_expanded());

@@ -41,9 +41,11 @@ TEST_P(ScreenInEveryLanguage, every_panel_and_window_shows_translated_texts_that
   settings["language_id"] = language;
   world.state->set_app_settings(settings, false);
   world.state->fish_coins = 1234;
+  world.state->first_residents_tutorial_done = true;
+  world.state->first_events_tutorial_done = true;
   AquariumScene& scene = world.open("cup", lived_in_cup());
   ASSERT_EQ(world.l10n->current_language_id(), language);
-  world.wait(1.0);
+  world.dismiss_story_windows();
 
   auto look = [&](const std::string& view) {
     world.wait(1.0);

@@ -62,7 +62,18 @@ bool ScreenPlayDriver::press(Control* control) {
   return true;
 }
 
+void ScreenPlayDriver::settle() {
+  if (world_.scene() == nullptr || !world_.scene()->has_any_modal_popup_open()) return;
+  // The birth notice is closed by its own button, the others as the test world closes them.
+  if (Control* close = find_named("UI/FishBirthPopup", "CloseButton")) {
+    press(close);
+    world_.wait(0.5);
+  }
+  world_.dismiss_story_windows();
+}
+
 bool ScreenPlayDriver::press_top_button(const std::string& path) {
+  settle();
   Control* button = find(path);
   if (button == nullptr) return false;
   const Rect2 box = button->global_rect();
@@ -72,6 +83,7 @@ bool ScreenPlayDriver::press_top_button(const std::string& path) {
 }
 
 bool ScreenPlayDriver::press_status_action(const std::string& id) {
+  settle();
   AquariumStatusPanel* panel = world_.scene()->status_panel();
   if (panel->is_collapsed()) {  // the events panel folds it; its header opens it again
     press("UI/StatusPanel/Root/HeaderButton");
@@ -81,6 +93,7 @@ bool ScreenPlayDriver::press_status_action(const std::string& id) {
 }
 
 bool ScreenPlayDriver::press_actions_panel(const std::string& id) {
+  settle();
   AquariumActionsPanel* panel = world_.scene()->actions_panel();
   if (panel->is_collapsed()) {  // the feeding tool folds it away; its header opens it again
     press("UI/ActionsPanel/Root/HeaderButton");

@@ -26,6 +26,9 @@ public:
   // The first shown control called `name` anywhere under the node at `under`, or null.
   Control* find_named(const std::string& under, const std::string& name) const;
   Control* find_named(Node* under, const std::string& name) const;
+  // Closes the story windows (rewards, goals, notices) that came up, as a player does before
+  // going on; the presses on the screen's own buttons below do it first.
+  void settle();
   // Presses a button of the top row below the coin-bar strip, which lies over the buttons' upper
   // part (56 px high while the bar is away).
   bool press_top_button(const std::string& path);

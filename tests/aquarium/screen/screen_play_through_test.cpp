@@ -23,6 +23,11 @@ size_t saved_fish(const ScreenWorld& world) { return rec::get_array(world.saved_
 TEST(ScreenPlayThrough, a_new_game_is_played_from_the_room_into_the_cup_and_back) {
   ScreenWorld world;
   ScreenPlayDriver play(world);
+  // The first tutorials, which lead the way into the residents list and the events panel, are
+  // played by their own tests; here the player has already seen them.
+  world.state->first_residents_tutorial_done = true;
+  world.state->first_events_tutorial_done = true;
+  world.state->save_now();
   world.h.tree().change_scene(ROOM_LAYOUT);
   world.wait(0.5);
 
