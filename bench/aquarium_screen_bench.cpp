@@ -25,6 +25,10 @@
 #include "engine/core/scene_tree.hpp"
 #include "engine/draw/draw_recording.hpp"
 #include "engine/headless/headless.hpp"
+#include "notices/achievement_ready_popup.hpp"
+#include "notices/first_day_goal_popup.hpp"
+#include "notices/fish_unlock_popup.hpp"
+#include "notices/notice_layouts.hpp"
 #include "platform/aquarium_localization.hpp"
 #include "room/game_state_room_progress.hpp"
 #include "room/room_scene.hpp"
@@ -57,6 +61,7 @@ public:
     services_.add(RoomProgress::SERVICE_NAME, std::make_shared<GameStateRoomProgress>(*state_));
     state_->load_or_create();
     register_aquarium_scene_layout(h_.tree().layouts());
+    register_notice_layouts(h_.tree().layouts());
     fill_place();
     h_.tree().change_scene(AQUARIUM_LAYOUT);
     h_.step(2);
@@ -129,23 +134,47 @@ private:
     state_->current_slot_id = SLOT;
     state_->current_aquarium_type = "jar3l";
     state_->feed_stock = 1000;
+    state_->first_residents_tutorial_done = true;
+    state_->first_events_tutorial_done = true;
     state_->save_now();
   }
 
+  // The rewards and goals a new game shows in its first seconds, closed as a player does.
+  void close_story_windows() {
+    for (int round = 0; round < 8; ++round) {
+      h_.step(60);
+      AquariumScene& screen = *scene();
+      if (auto* ready = screen.get_node_as<AchievementReadyPopup>("UI/AchievementReadyPopup"); ready && ready->is_visible()) {
+        ready->close_popup();
+      }
+      if (auto* goal = screen.get_node_as<FirstDayGoalPopup>("UI/FirstDayGoalPopup"); goal && goal->is_visible()) {
+        goal->close_popup();
+      }
+      if (auto* unlock = screen.get_node_as<FishUnlockPopup>("UI/FishUnlockPopup"); unlock && unlock->is_visible()) {
+        unlock->close_popup();
+      }
+    }
+  }
+
   // The bottle taken from the status panel and held over the water; the actions panel, which the
-  // bottle folds away, opened again beside it.
+  // bottle folds away, opened again beside it. A story window that comes up meanwhile puts the
+  // bottle away: it is closed and the bottle taken again.
   void start_pouring() {
-    AquariumScene& screen = *scene();
-    screen.panels().on_status_panel_action_pressed("feed");
-    h_.step(60);
-    if (AquariumActionsPanel* actions = screen.actions_panel()) actions->set_collapsed(false);
-    bottle_at_ = screen.pivot()->to_global({40, -190});
-    h_.mouse_move(bottle_at_);
-    h_.step();
-    h_.mouse_down(bottle_at_);
-    for (int i = 0; i < 240; ++i) {
-      update();
-      if (i % 60 == 0) keep_pouring();
+    for (int attempt = 0; attempt < 4 && !pouring(); ++attempt) {
+      close_story_windows();
+      AquariumScene& screen = *scene();
+      h_.mouse_up(bottle_at_);
+      screen.panels().on_status_panel_action_pressed("feed");
+      h_.step(60);
+      if (AquariumActionsPanel* actions = screen.actions_panel()) actions->set_collapsed(false);
+      bottle_at_ = screen.pivot()->to_global({40, -190});
+      h_.mouse_move(bottle_at_);
+      h_.step();
+      h_.mouse_down(bottle_at_);
+      for (int i = 0; i < 240; ++i) {
+        update();
+        if (i % 60 == 0) keep_pouring();
+      }
     }
   }
 
