@@ -277,8 +277,7 @@ TEST_F(ScreenFlows, a_press_forty_pixels_down_shows_the_hidden_bar_and_passes_th
   EXPECT_TRUE(bar->is_expanded());
   world.wait(6.0);  // the bar hides itself
   ASSERT_FALSE(bar->is_expanded());
-  const Vector2 on_residents{play.find("UI/ResidentsButton")->global_rect().center().x, 40};
-  world.h.click(on_residents);
+  world.h.click({640, 40});
   world.wait(0.6);
   EXPECT_TRUE(bar->is_expanded());
   EXPECT_FALSE(scene.has_any_modal_popup_open());  // the strip took the press
