@@ -53,11 +53,15 @@ AquariumScene& ScreenWorld::open(const std::string& type, const Record& fields) 
   return *scene();
 }
 
-Record ScreenWorld::saved_place() const {
+Record ScreenWorld::saved_game() const {
   std::ifstream in(folder.file("aquarium_save_v1.json"));
   std::stringstream text;
   text << in.rdbuf();
-  const Record save = SaveCodec::decode(text.str()).value;
+  return SaveCodec::decode(text.str()).value;
+}
+
+Record ScreenWorld::saved_place() const {
+  const Record save = saved_game();
   const Record* slots = rec::find(save, "slot_data");
   if (slots == nullptr) return Record::object();
   const Record* place = rec::find(*slots, std::to_string(SLOT));
