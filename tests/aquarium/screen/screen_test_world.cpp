@@ -1,6 +1,7 @@
 #include "aquarium/screen/screen_test_world.hpp"
 
 #include <cmath>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -53,11 +54,15 @@ AquariumScene& ScreenWorld::open(const std::string& type, const Record& fields) 
   return *scene();
 }
 
-Record ScreenWorld::saved_place() const {
+Record ScreenWorld::saved_game() const {
   std::ifstream in(folder.file("aquarium_save_v1.json"));
   std::stringstream text;
   text << in.rdbuf();
-  const Record save = SaveCodec::decode(text.str()).value;
+  return SaveCodec::decode(text.str()).value;
+}
+
+Record ScreenWorld::saved_place() const {
+  const Record save = saved_game();
   const Record* slots = rec::find(save, "slot_data");
   if (slots == nullptr) return Record::object();
   const Record* place = rec::find(*slots, std::to_string(SLOT));
@@ -94,6 +99,24 @@ bool ScreenWorld::click(const std::string& path) {
   auto* control = scene() != nullptr ? scene()->get_node_as<Control>(path) : nullptr;
   if (control == nullptr || !control->is_visible_in_tree()) return false;
   h.click(control->global_rect().center());
+  return true;
+}
+
+bool ScreenWorld::press(const std::string& window, const std::string& button) {
+  h.tree().layout();
+  Node* root = scene() != nullptr ? scene()->get_node(window) : nullptr;
+  Control* found = nullptr;
+  std::function<void(Node&)> look = [&](Node& node) {
+    for (const auto& child : node.children()) {
+      if (found != nullptr) return;
+      auto* control = dynamic_cast<Control*>(child.get());
+      if (control != nullptr && child->name() == button && control->is_visible_in_tree()) found = control;
+      look(*child);
+    }
+  };
+  if (root != nullptr) look(*root);
+  if (found == nullptr) return false;
+  h.click(found->global_rect().center());
   return true;
 }
 

@@ -49,6 +49,10 @@ struct ScreenWorld {
   void dismiss_story_windows();
   // Clicks the middle of a control found by its path under the screen.
   bool click(const std::string& path);
+  // Clicks the middle of the first shown button named `button` inside the window at `window`.
+  bool press(const std::string& window, const std::string& button);
+  // The whole save file as it is now.
+  Record saved_game() const;
 };
 
 inline std::string capture_path(const std::string& file_name) {
