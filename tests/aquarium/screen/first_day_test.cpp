@@ -227,25 +227,9 @@ void FirstDay::the_rare_guest_comes_is_settled_and_says_farewell() {
 
 void FirstDay::the_first_cycle_page_shows_once() {
   // The rest of the cycle (four places, every species, the decor) is days of play: prepared here.
-  GameState& state = *world.state;
-  const int64_t now = world.clock.unix_now();
-  state.unlocked_room_slot_count = 4;
-  for (int id = 0; id < 4; ++id) {
-    if (id > 0) state.set_slot_aquarium(id, "cup");
-    SlotRecord slot = state.get_slot_data(id);
-    slot["fish"] = Record::array({fish("p" + std::to_string(id), "male", 0, {{"created_unix", now}, {"born_unix", now}})});
-    slot["plants"] = Record::array({Record{{"plant_id", "basic_bush"}, {"plant_uid", "b" + std::to_string(id)}, {"stage", 2}}});
-    slot["ground_id"] = "sand";
-    if (id == 0) slot["equipment"] = Record::array({"lamp_basic"});
-    state.set_slot_data(id, slot, false);
-  }
-  for (const char* species : {"fish_03_mosquito_tail", "fish_04_puddle_pancake", "fish_05_bubble_loach"}) {
-    state.unlocked_fish_species[species] = true;
-  }
-  state.unlocked_decor["poster_01"] = true;
-  state.unlocked_decor["poster_04_pineapple_house_01"] = true;
-  ASSERT_TRUE(state.is_first_cycle_complete_ready());
-  state.save_now();
+  world.finish_first_cycle_but_the_page();
+  ASSERT_TRUE(world.state->is_first_cycle_complete_ready());
+  world.state->save_now();
 
   const char* page = "FirstCycleCompleteLayer/FirstCycleCompletePopup";
   for (int visit = 0; visit < 2; ++visit) {
