@@ -120,7 +120,9 @@ TEST(TranslationTables, every_colour_has_its_birth_text_key_in_all_four_language
       ASSERT_TRUE(rec::has(table, key)) << language << ": " << key;
       const std::string text = rec::get_string(table, key);
       EXPECT_EQ(text.empty(), FishColorCatalog::is_basic_color(id)) << language << ": " << key;
-      if (std::string(language) == "ru") EXPECT_EQ(text, FishColorCatalog::get_birth_announcement_text(id)) << key;
+      if (std::string(language) == "ru") {
+        EXPECT_EQ(text, FishColorCatalog::get_birth_announcement_text(id)) << key;
+      }
     }
   }
 }

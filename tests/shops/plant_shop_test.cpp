@@ -54,7 +54,9 @@ TEST_F(PlantShop, the_two_limits_read_as_three_steps_per_aquarium_type) {
     open();
     EXPECT_EQ(reason("basic_bush"), c.text);
     EXPECT_EQ(card("basic_bush")->is_disabled(), std::string(c.text) != "");
-    if (std::string(c.text) != "") EXPECT_EQ(reason("unsure_moss"), c.text);
+    if (std::string(c.text) != "") {
+      EXPECT_EQ(reason("unsure_moss"), c.text);
+    }
   }
 }
 

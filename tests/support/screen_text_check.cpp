@@ -37,6 +37,16 @@ const Control* box_of(const Node& node) {
   return nullptr;
 }
 
+// The nearest ancestor that cuts what it holds to its rectangle when it lies nearer than `box`,
+// else null.
+const Control* clip_within(const Node& node, const Control* box) {
+  for (const Node* up = node.parent(); up != nullptr && up != box; up = up->parent()) {
+    const auto* control = dynamic_cast<const Control*>(up);
+    if (control != nullptr && control->clips_contents()) return control;
+  }
+  return nullptr;
+}
+
 std::string shown_text(const Control& control) {
   if (const auto* label = dynamic_cast<const Label*>(&control)) return label->text();
   if (const auto* button = dynamic_cast<const Button*>(&control)) return button->text();
@@ -73,7 +83,12 @@ void check_texts(Node& root, const std::string& language) {
       EXPECT_GT(needed.y, 0.0);
     }
     if (const Control* box = box_of(control)) {
-      EXPECT_TRUE(inside(control.global_rect(), box->global_rect()));
+      // Inside a clip (a folded panel) only the part that is drawn must fit.
+      Rect2 drawn = control.global_rect();
+      if (const Control* clip = clip_within(control, box)) drawn = drawn.intersection(clip->global_rect());
+      if (drawn.size.x > 0.0 && drawn.size.y > 0.0) {
+        EXPECT_TRUE(inside(drawn, box->global_rect()));
+      }
     }
   });
 }

@@ -41,10 +41,21 @@ const REST = { x: 640, y: 700 };
 
 async function press(game, control, what) {
   await game.page.mouse.move(REST.x, REST.y);
-  if (control.face) {
-    assert.ok(await game.waitForColour(control.face.x, control.face.y, control.face.colour), `${what} is shown`);
-  }
+  if (control.face) assert.ok(await waitPastNotices(game, control.face), `${what} is shown`);
   await game.clickAt(control.x, control.y);
+}
+
+// The greeting notices of a visit (a waiting reward, the next goal, the accountant) may come
+// over the controls: until the control's face shows, Esc closes the cards that take it and a
+// press on the dimmer the others.
+async function waitPastNotices(game, face) {
+  const free = () => game.showsColour(face.x, face.y, face.colour);
+  for (let round = 0; round < 8; round++) {
+    if (await game.until(free, 1500)) return true;
+    await game.page.keyboard.press("Escape");
+    await game.clickAt(REST.x, REST.y);
+  }
+  return game.waitForColour(face.x, face.y, face.colour);
 }
 
 // From the room's first frame to the open offer of the pregnancy's speed-up.

@@ -59,10 +59,9 @@ void add_ui_layer(Node& screen) {
   ui.add<Button>("ResidentsButton");
   auto& status = ui.add<AquariumStatusPanel>("StatusPanel");
   status.set_position({AquariumStatusPanel::PANEL_LEFT, AquariumStatusPanel::PANEL_TOP});
-  auto& actions = ui.add<AquariumActionsPanel>("ActionsPanel");
-  actions.set_anchors_and_offsets({1, 0, 1, 0}, -AquariumActionsPanel::PANEL_RIGHT - AquariumActionsPanel::PANEL_WIDTH,
-                                  AquariumActionsPanel::PANEL_TOP, -AquariumActionsPanel::PANEL_RIGHT,
-                                  AquariumActionsPanel::PANEL_TOP + AquariumActionsPanel::PANEL_HEIGHT);
+  // The actions panel places itself at the right edge and sets its own height as it folds;
+  // anchoring it here would hold it at full height.
+  ui.add<AquariumActionsPanel>("ActionsPanel");
   add_window<FishSelectPopup>(ui, "FishSelectPopup", FishSelectPopup::Z_INDEX);
   add_window<GroundSelectPopup>(ui, "GroundSelectPopup", GroundSelectPopup::Z_INDEX);
   add_window<PlantsSelectPopup>(ui, "PlantsSelectPopup", PlantsSelectPopup::Z_INDEX);

@@ -17,7 +17,7 @@ void TopBarHotZone::build() {
   if (ui == nullptr) return;
   if (!strip_) {
     auto& strip = ui->add<TopBarHotZoneStrip>([this] { on_strip_pressed(); });
-    strip.set_anchors_and_offsets({0, 0, 1, 0}, 0, 0, 0, TOP_BAR_HOT_ZONE_COLLAPSED_HEIGHT);
+    strip.set_anchors_and_offsets({0, 0, 1, 0}, LEFT_EDGE, 0, -RIGHT_EDGE, TOP_BAR_HOT_ZONE_COLLAPSED_HEIGHT);
     if (TopBar* bar = scene_.top_bar()) ui->move_child(strip, static_cast<size_t>(bar->index_in_parent() + 1));
     strip_ = strip.handle<TopBarHotZoneStrip>();
     if (TopBar* bar = scene_.top_bar()) {
@@ -33,7 +33,7 @@ void TopBarHotZone::sync() {
   const TopBar* bar = scene_.top_bar();
   const bool shown = bar != nullptr && bar->is_expanded();
   const double height = shown ? TOP_BAR_HOT_ZONE_EXPANDED_HEIGHT : TOP_BAR_HOT_ZONE_COLLAPSED_HEIGHT;
-  strip->set_anchors_and_offsets({0, 0, 1, 0}, 0, 0, 0, height);
+  strip->set_anchors_and_offsets({0, 0, 1, 0}, LEFT_EDGE, 0, -RIGHT_EDGE, height);
   strip->set_mouse_filter(scene_.has_any_modal_popup_open() ? MouseFilter::Ignore : MouseFilter::Stop);
 }
 

@@ -28,6 +28,10 @@ class TopBarHotZone {
 public:
   static constexpr double TOP_BAR_HOT_ZONE_COLLAPSED_HEIGHT = 56.0;
   static constexpr double TOP_BAR_HOT_ZONE_EXPANDED_HEIGHT = 28.0;
+  // The strip spans the top edge between the two groups of top buttons, so that it never lies
+  // over a button and takes its press.
+  static constexpr double LEFT_EDGE = 18 + 370 + 14;
+  static constexpr double RIGHT_EDGE = 18 + 320 + 14;
 
   explicit TopBarHotZone(AquariumScene& scene) : scene_(scene) {}
 

@@ -8,14 +8,16 @@
 namespace aq::story_look {
 namespace {
 
-void set_faces(Button& button, double radius, Color border, double border_width) {
+// The faces of a story button; the text keeps its colours unless `recolour_text` (a top button
+// in its attention look keeps its own white text).
+void set_faces(Button& button, double radius, Color border, double border_width, bool recolour_text = true) {
   const std::pair<ButtonState, Color> faces[] = {{ButtonState::Normal, BUTTON_BG},
                                                  {ButtonState::Hover, BUTTON_BG_HOVER},
                                                  {ButtonState::Pressed, BUTTON_BG_PRESSED},
                                                  {ButtonState::Disabled, BUTTON_BG}};
   for (const auto& [state, fill] : faces) {
     button.set_style(state, StyleBox::flat(fill, radius).set_border(border, border_width).set_margins(10, 4));
-    button.set_font_color(state, TEXT_COLOR);
+    if (recolour_text) button.set_font_color(state, TEXT_COLOR);
   }
 }
 
@@ -34,7 +36,7 @@ void style_screen_button(Button& button, int font_size, double radius) {
 
 void style_attention_button(Button& button, double alpha) {
   Color white{1.0, 1.0, 1.0, std::clamp(alpha, 0.2, 0.85)};
-  set_faces(button, 12.0, white, 4.0);
+  set_faces(button, 12.0, white, 4.0, false);
 }
 
 }  // namespace aq::story_look

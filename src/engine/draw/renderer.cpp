@@ -56,6 +56,7 @@ void Renderer::clear(Color color) {
   const SDL_Color c = sdl_color(color);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_RenderClear(renderer_);
+  if (recording_ != nullptr) recording_->add(DrawRecording::Kind::Clear, c);
 }
 
 void Renderer::present() { SDL_RenderPresent(renderer_); }
@@ -64,17 +65,29 @@ void Renderer::set_clip(const std::optional<Rect2>& clip) {
   clip_ = clip;
   if (!clip) {
     SDL_RenderSetClipRect(renderer_, nullptr);
+    if (recording_ != nullptr) recording_->add(DrawRecording::Kind::Clip);
     return;
   }
   const SDL_Rect r{static_cast<int>(std::floor(clip->left())), static_cast<int>(std::floor(clip->top())),
                    std::max(0, static_cast<int>(std::ceil(clip->size.x))), std::max(0, static_cast<int>(std::ceil(clip->size.y)))};
   SDL_RenderSetClipRect(renderer_, &r);
+  if (recording_ != nullptr) recording_->add(DrawRecording::Kind::Clip).clip = r;
 }
 
 void Renderer::geometry(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, SDL_Texture* texture) {
   if (vertices.empty()) return;
   SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
                      indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+  if (recording_ != nullptr) {
+    DrawRecording::Op& op = recording_->add(DrawRecording::Kind::Geometry);
+    op.texture = texture;
+    op.first_vertex = recording_->vertices.size();
+    op.vertex_count = vertices.size();
+    op.first_index = recording_->indices.size();
+    op.index_count = indices.size();
+    recording_->vertices.insert(recording_->vertices.end(), vertices.begin(), vertices.end());
+    recording_->indices.insert(recording_->indices.end(), indices.begin(), indices.end());
+  }
 }
 
 void Renderer::fill_polygon(const Transform2D& t, const std::vector<Vector2>& points, Color color) {
@@ -95,6 +108,7 @@ void Renderer::fill_rect(const Transform2D& t, Rect2 r, Color color) {
                          static_cast<float>(r.size.y * t.d)};
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(renderer_, &rect);
+    if (recording_ != nullptr) recording_->add(DrawRecording::Kind::FillRect, c).rect = rect;
     return;
   }
   fill_polygon(t, {r.position, {r.right(), r.top()}, {r.right(), r.bottom()}, {r.left(), r.bottom()}}, color);
@@ -189,6 +203,13 @@ void Renderer::draw_texture(const Texture& texture, const Transform2D& t, Rect2 
     SDL_SetTextureAlphaMod(texture.sdl(), c.a);
     const int flip = (mirror_x ? SDL_FLIP_HORIZONTAL : 0) | (mirror_y ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(renderer_, texture.sdl(), &in, &out, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    if (recording_ != nullptr) {
+      DrawRecording::Op& op = recording_->add(DrawRecording::Kind::Copy, c);
+      op.texture = texture.sdl();
+      op.rect = out;
+      op.source = in;
+      op.flip = static_cast<SDL_RendererFlip>(flip);
+    }
     return;
   }
   SDL_SetTextureColorMod(texture.sdl(), 255, 255, 255);

@@ -10,6 +10,7 @@
 #include "base/color.hpp"
 #include "engine/core/rect2.hpp"
 #include "engine/core/transform2d.hpp"
+#include "engine/draw/draw_recording.hpp"
 #include "engine/draw/font_cache.hpp"
 #include "engine/draw/style_box.hpp"
 #include "engine/draw/texture_cache.hpp"
@@ -41,6 +42,9 @@ public:
                     Color tint, bool flip_h = false, bool flip_v = false);
   void draw_style_box(const StyleBox& box, const Transform2D& t, Rect2 rect, Color modulate);
 
+  // While set, every SDL call is also appended to the recording (none stops it).
+  void set_recording(DrawRecording* recording) { recording_ = recording; }
+
 private:
   void fill_fan(const Transform2D& t, Vector2 center, const std::vector<Vector2>& ring, Color color);
   void fill_band(const Transform2D& t, const std::vector<Vector2>& outer, Color outer_color,
@@ -53,6 +57,7 @@ private:
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::optional<Rect2> clip_;
+  DrawRecording* recording_ = nullptr;
 };
 
 }  // namespace aq

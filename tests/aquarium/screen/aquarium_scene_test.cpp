@@ -243,7 +243,7 @@ TEST(AquariumScreenCapture, a_played_jar_and_cup_draw_their_residents) {
         world.open(type, {{"fish", list}, {"plants", plants}, {"ground_id", "sand"}, {"water_state", 64}, {"hunger_value", 70.0}});
     world.dismiss_story_windows();
     world.h.draw();
-    EXPECT_TRUE(world.h.save_png(capture_path(std::string("aquarium_screen_") + type + ".png")));
+    EXPECT_TRUE(world.h.save_png(capture_path(std::string("aquarium_scene_residents_") + type + ".png")));
     EXPECT_EQ(scene.visuals().all_fish_views().size(), std::string(type) == "cup" ? 4u : 4u);
   }
 }
@@ -329,6 +329,24 @@ TEST(AquariumScreenStories, the_goals_button_opens_the_goals_window) {
   ASSERT_NE(goals, nullptr);
   EXPECT_TRUE(goals->is_visible());
   EXPECT_TRUE(scene.has_any_modal_popup_open());
+}
+
+}  // namespace
+}  // namespace aq::screen_test
+
+namespace aq::screen_test {
+namespace {
+
+TEST(AquariumScreenTopBar, the_upper_half_of_a_top_button_answers_the_button_not_the_coin_bar) {
+  ScreenWorld world;
+  AquariumScene& scene = world.open("cup");
+  world.dismiss_story_windows();
+  world.wait(4.0);  // the coin bar has hidden itself: its strip is at its tallest
+  world.h.tree().layout();
+  ASSERT_FALSE(scene.top_bar()->is_expanded());
+  world.h.click({100, 25});
+  world.wait(0.4);
+  EXPECT_EQ(world.h.tree().current_scene_name(), ROOM_LAYOUT);
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ struct ScreenWorld {
   AquariumScene& open(const std::string& type = "cup", const Record& fields = Record::object());
   AquariumScene* scene() const { return h.tree().current_scene_as<AquariumScene>(); }
   SlotRecord& place() { return state->get_slot_data(SLOT); }
-  // The place as the save file holds it now.
+  // The whole save file, and the place as the save file holds it now.
+  Record saved_game() const;
   Record saved_place() const;
   // Steps the tree until `seconds` have passed, moving the fake clock along in whole seconds.
   void wait(double seconds);

@@ -105,7 +105,7 @@ TEST(AquariumTimerSpeedupService, keeps_the_price_positive_and_inside_64_bits_fo
   EXPECT_EQ(AquariumTimerSpeedupService::coin_price_for_count(-3), 6);
   const int64_t top = AquariumTimerSpeedupService::coin_price_for_count(AquariumTimerSpeedupService::MAX_PRICED_SPEEDUP_COUNT);
   EXPECT_EQ(top, int64_t{6} << 40);
-  for (const Record stored : {Record(63), Record(64), Record(INT64_MAX), Record(1e300), Record(-5), Record("many")}) {
+  for (const Record& stored : {Record(63), Record(64), Record(INT64_MAX), Record(1e300), Record(-5), Record("many")}) {
     SCOPED_TRACE(stored.dump());
     world.state->timer_speedup_counts["k"] = stored;
     const int64_t price = world.service.get_coin_speedup_price("k");
