@@ -55,8 +55,6 @@ struct ScreenWorld {
   // Four set-up places (the first a jar with a lamp), every species and a bought and a reward decor: all
   // the first cycle asks besides the rare guest's visit and the page itself. Not saved.
   void finish_first_cycle_but_the_page();
-  // The whole save file as it is now.
-  Record saved_game() const;
 };
 
 inline std::string capture_path(const std::string& file_name) {
