@@ -47,6 +47,10 @@ void AquariumStories::after_setup() {
 
 void AquariumStories::on_frame() {
   rare_guest_.update_rare_fish_system(false);
+  // An entry offered while a shop or list was open would otherwise wait for the next offer.
+  const bool window_open = host_.has_any_modal_popup_open();
+  if (window_was_open_ && !window_open) host_.story_queue().on_other_window_closed();
+  window_was_open_ = window_open;
   if (goal_advisor_->pending_auto_show()) goal_advisor_->try_show_goal_advisor_auto();
 }
 

@@ -70,6 +70,7 @@ private:
   FishAccountantReminder* accountant_ = nullptr;
   AquariumSideDecorStory* side_decor_ = nullptr;
   GoalAdvisorHint* goal_advisor_ = nullptr;
+  bool window_was_open_ = false;
 };
 
 }  // namespace aq

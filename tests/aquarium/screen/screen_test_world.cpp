@@ -1,9 +1,11 @@
 #include "aquarium/screen/screen_test_world.hpp"
 
 #include <cmath>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
+#include "aquarium/timers/timers_test_world.hpp"
 #include "base/paths.hpp"
 #include "engine/core/scene_tree.hpp"
 #include "engine/ui/control.hpp"
@@ -98,6 +100,44 @@ bool ScreenWorld::click(const std::string& path) {
   auto* control = scene() != nullptr ? scene()->get_node_as<Control>(path) : nullptr;
   if (control == nullptr || !control->is_visible_in_tree()) return false;
   h.click(control->global_rect().center());
+  return true;
+}
+
+void ScreenWorld::finish_first_cycle_but_the_page() {
+  GameState& game = *state;
+  const int64_t now = clock.unix_now();
+  game.unlocked_room_slot_count = 4;
+  for (int id = 0; id < 4; ++id) {
+    if (!game.has_aquarium(id)) game.set_slot_aquarium(id, id == 0 ? "jar3l" : "cup");
+    SlotRecord slot = game.get_slot_data(id);
+    slot["fish"] = Record::array({timers_test::fish("p" + std::to_string(id), "male", 0, {{"created_unix", now}, {"born_unix", now}})});
+    slot["plants"] = Record::array({Record{{"plant_id", "basic_bush"}, {"plant_uid", "b" + std::to_string(id)}, {"stage", 2}}});
+    slot["ground_id"] = "sand";
+    if (id == 0) slot["equipment"] = Record::array({"lamp_basic"});
+    game.set_slot_data(id, slot, false);
+  }
+  for (const char* species : {"fish_02_spoon_tail", "fish_03_mosquito_tail", "fish_04_puddle_pancake", "fish_05_bubble_loach"}) {
+    game.unlocked_fish_species[species] = true;
+  }
+  game.unlocked_decor["poster_01"] = true;
+  game.unlocked_decor["poster_04_pineapple_house_01"] = true;
+}
+
+bool ScreenWorld::press(const std::string& window, const std::string& button) {
+  h.tree().layout();
+  Node* root = scene() != nullptr ? scene()->get_node(window) : nullptr;
+  Control* found = nullptr;
+  std::function<void(Node&)> look = [&](Node& node) {
+    for (const auto& child : node.children()) {
+      if (found != nullptr) return;
+      auto* control = dynamic_cast<Control*>(child.get());
+      if (control != nullptr && child->name() == button && control->is_visible_in_tree()) found = control;
+      look(*child);
+    }
+  };
+  if (root != nullptr) look(*root);
+  if (found == nullptr) return false;
+  h.click(found->global_rect().center());
   return true;
 }
 

@@ -50,6 +50,11 @@ struct ScreenWorld {
   void dismiss_story_windows();
   // Clicks the middle of a control found by its path under the screen.
   bool click(const std::string& path);
+  // Clicks the middle of the first shown button named `button` inside the window at `window`.
+  bool press(const std::string& window, const std::string& button);
+  // Four set-up places (the first a jar with a lamp), every species and a bought and a reward decor: all
+  // the first cycle asks besides the rare guest's visit and the page itself. Not saved.
+  void finish_first_cycle_but_the_page();
 };
 
 inline std::string capture_path(const std::string& file_name) {
