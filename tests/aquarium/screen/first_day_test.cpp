@@ -108,7 +108,9 @@ TEST_F(FirstDay, from_a_new_game_to_the_first_cycle_page) {
   scene.fish_shop()->fish_bought.emit(fish("f", "female", 2 * HOUR));
   scene.fish_shop()->close_popup();
   world.wait(1.5);
-  if (shown("UI/AchievementReadyPopup")) ASSERT_TRUE(world.press("UI/AchievementReadyPopup", "LaterButton"));
+  if (shown("UI/AchievementReadyPopup")) {
+    ASSERT_TRUE(world.press("UI/AchievementReadyPopup", "LaterButton"));
+  }
   world.dismiss_story_windows();
   const int64_t coins_before = saved_int("fish_coins");
   claim_through_the_goals_window();

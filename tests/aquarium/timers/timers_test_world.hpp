@@ -20,7 +20,7 @@
 namespace aq::timers_test {
 
 struct TimersWorld {
-  static constexpr int64_t NOW = 1798675200;  // 2027-01-01 00:00 UTC
+  static constexpr int64_t NOW = 1798675200;  // 2026-12-31 00:00 UTC
   static constexpr int SLOT = 0;
 
   testing_support::TempFolder folder;
