@@ -19,27 +19,11 @@
 
 namespace aq::screen_test {
 
-ScreenWorld::ScreenWorld() {
-  h.tree().set_services(&services);
-  l10n = std::make_shared<AquariumLocalization>(resource_root());
-  services.add("Aqua_L10n", l10n);
-  GameState::Setup setup;
-  setup.clock = &clock;
-  setup.random = &random;
-  setup.data_folder = folder.path();
-  setup.rules = &rules;
-  state = std::make_shared<GameState>(setup);
-  services.add(GameState::SERVICE_NAME, state);
+ScreenWorld::ScreenWorld() : TimersWorld(11) {
   services.add(RoomProgress::SERVICE_NAME, std::make_shared<GameStateRoomProgress>(*state));
-  state->load_or_create();
   register_room_layout(h.tree().layouts());
   register_aquarium_scene_layout(h.tree().layouts());
   register_notice_layouts(h.tree().layouts());
-}
-
-ScreenWorld::~ScreenWorld() {
-  h.tree().shutdown();
-  h.tree().set_services(nullptr);
 }
 
 AquariumScene& ScreenWorld::open(const std::string& type, const Record& fields) {

@@ -1,45 +1,24 @@
 #pragma once
-// The aquarium screen's test world: a game state on a fixed clock in a temporary folder with the
-// life rules, the translation service and the room's progress registered, the room and aquarium
-// layouts, and helpers to open a place's aquarium screen and reach its parts.
+// The aquarium screen's test world and its helpers to open a place's aquarium screen and reach
+// its parts.
 
-#include <memory>
 #include <string>
 
 #include "aquarium/screen/aquarium_scene.hpp"
-#include "base/clock.hpp"
-#include "base/random_source.hpp"
-#include "base/service_registry.hpp"
-#include "engine/headless/headless.hpp"
-#include "platform/aquarium_localization.hpp"
-#include "state/game_state.hpp"
-#include "state/life_state_rules.hpp"
-#include "state/state_test_support.hpp"
+#include "aquarium/timers/timers_test_world.hpp"
 #include "support/screen_text_check.hpp"
 
 namespace aq::screen_test {
 
-struct ScreenWorld {
-  static constexpr int64_t NOW = 1798675200;  // 2026-12-31 00:00 UTC
-  static constexpr int SLOT = 0;
-
-  testing_support::TempFolder folder;
-  FakeClock clock{NOW};
-  SeededRandom random{11};
-  LifeStateRules rules{clock, random};
-  ServiceRegistry services;
-  std::shared_ptr<GameState> state;
-  std::shared_ptr<AquariumLocalization> l10n;
-  mutable Headless h;
-
+// The timer tests' world (a game state, the translation service, a headless tree) with the
+// room's progress and the screens' layouts added.
+struct ScreenWorld : timers_test::TimersWorld {
   ScreenWorld();
-  ~ScreenWorld();
 
   // Puts an aquarium of `type` on place 0 with these fields, makes it current, saves, and opens
   // the aquarium screen on it.
   AquariumScene& open(const std::string& type = "cup", const Record& fields = Record::object());
-  AquariumScene* scene() const { return h.tree().current_scene_as<AquariumScene>(); }
-  SlotRecord& place() { return state->get_slot_data(SLOT); }
+  AquariumScene* scene() { return h.tree().current_scene_as<AquariumScene>(); }
   // The whole save file, and the place as the save file holds it now.
   Record saved_game() const;
   Record saved_place() const;

@@ -5,7 +5,7 @@
 
 namespace aq::timers_test {
 
-TimersWorld::TimersWorld() {
+TimersWorld::TimersWorld(uint64_t seed) : random(seed) {
   h.tree().set_services(&services);
   l10n = std::make_shared<AquariumLocalization>(resource_root());
   services.add("Aqua_L10n", l10n);

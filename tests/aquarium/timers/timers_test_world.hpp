@@ -25,14 +25,14 @@ struct TimersWorld {
 
   testing_support::TempFolder folder;
   FakeClock clock{NOW};
-  SeededRandom random{7};
+  SeededRandom random;
   LifeStateRules rules{clock, random};
   ServiceRegistry services;
   std::shared_ptr<GameState> state;
   std::shared_ptr<AquariumLocalization> l10n;
   Headless h;
 
-  TimersWorld();
+  explicit TimersWorld(uint64_t seed = 7);
   ~TimersWorld();
 
   RuleContext context() { return RuleContext{clock, random}; }
