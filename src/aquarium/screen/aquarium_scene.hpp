@@ -177,7 +177,6 @@ public:
   void refresh(StoryRefresh kind) override;
   // Offers the species' notice to the story queue.
   void queue_fish_unlock_popup(const std::string& species_id);
-  void queue_fish_unlocks(const Record& unlocked_list);
   // Offers the notices of the species that became available and were not shown yet.
   void queue_pending_species_unlocks();
   // Saves the game, as every completed change does.

@@ -133,10 +133,6 @@ void AquariumScene::queue_fish_unlock_popup(const std::string& species_id) {
   if (stories_ != nullptr && !species_id.empty()) stories_->fish_news().queue_fish_unlock_popup(species_id);
 }
 
-void AquariumScene::queue_fish_unlocks(const Record& unlocked_list) {
-  if (stories_ != nullptr && unlocked_list.is_array()) stories_->fish_news().queue_new_fish_unlock_popups(unlocked_list);
-}
-
 void AquariumScene::queue_pending_species_unlocks() {
   if (stories_ != nullptr && !exiting_tree_) stories_->fish_news().check_pending_fish_unlocks();
 }

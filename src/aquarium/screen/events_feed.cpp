@@ -4,10 +4,8 @@
 #include <set>
 
 #include "aquarium/timers/aquarium_event_timers_service.hpp"
-#include "aquarium/timers/aquarium_timer_speedup_service.hpp"
 #include "rules/fish/fish_factory.hpp"
 #include "state/game_state.hpp"
-#include "state/game_state_constants.hpp"
 #include "state/time_service.hpp"
 
 namespace aq {
@@ -48,7 +46,7 @@ EventsFeedResult EventsFeed::build(double plant_time_scale, bool with_life_stage
     result.events.push_back(std::move(visit));
   }
   append_species_unlocks(result.events, now);
-  state_.clear_inactive_timer_speedup_counts(active_speedup_timer_keys(scale), false);
+  state_.clear_inactive_timer_speedup_counts(timers_.active_timer_keys(state_.slot_data, scale), false);
   return result;
 }
 
@@ -76,21 +74,6 @@ void EventsFeed::append_species_unlocks(std::vector<Record>& events, int64_t now
   append(FishFactory::PUDDLE_PANCAKE_SPECIES_ID, state_.get_fish_04_puddle_pancake_unlock_status());
   state_.start_fish_05_bubble_loach_unlock_timer(false);
   append(FishFactory::BUBBLE_LOACH_SPECIES_ID, state_.get_fish_05_bubble_loach_unlock_status());
-}
-
-std::vector<std::string> EventsFeed::active_speedup_timer_keys(double plant_time_scale) const {
-  std::vector<std::string> keys;
-  std::set<std::string> seen;
-  for (int64_t slot_id = 0; slot_id < SLOT_COUNT; ++slot_id) {
-    const Record slot = state_.get_slot_data(slot_id);
-    const std::string aquarium_id = rec::get_string(slot, "aquarium_id");
-    if (aquarium_id.empty()) continue;
-    for (const Record& e : timers_.collect_actionable_events(slot, aquarium_id, time_scale_floor(plant_time_scale))) {
-      const std::string key = AquariumTimerSpeedupService::get_timer_key(e);
-      if (!key.empty() && seen.insert(key).second) keys.push_back(key);
-    }
-  }
-  return keys;
 }
 
 }  // namespace aq

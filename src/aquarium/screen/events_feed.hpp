@@ -26,8 +26,6 @@ public:
 
   // `with_life_stage_events` adds the ageing and death timers (developer tools only).
   EventsFeedResult build(double plant_time_scale, bool with_life_stage_events = false);
-  // The speed-up keys of every timer that runs now in any aquarium, in order of first sight.
-  std::vector<std::string> active_speedup_timer_keys(double plant_time_scale) const;
 
 private:
   void complete_expired_unlocks(EventsFeedResult& result);

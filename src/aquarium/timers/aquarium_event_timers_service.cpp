@@ -1,6 +1,7 @@
 #include "aquarium/timers/aquarium_event_timers_service.hpp"
 
 #include <algorithm>
+#include <set>
 
 #include "aquarium/timers/fish_timer_subject.hpp"
 #include "aquarium/timers/timer_kinds.hpp"
@@ -122,13 +123,16 @@ std::vector<Record> AquariumEventTimersService::collect_actionable_events(const 
   return events;
 }
 
-std::vector<std::string> AquariumEventTimersService::active_timer_keys(const std::map<int, Record>& places) const {
+std::vector<std::string> AquariumEventTimersService::active_timer_keys(const std::map<int, Record>& places,
+                                                                       double plant_time_scale) const {
   std::vector<std::string> keys;
+  std::set<std::string> seen;
   for (const auto& [slot_id, slot] : places) {
     const std::string aquarium_id = rec::get_string(slot, "aquarium_id");
     if (aquarium_id.empty()) continue;
-    for (const Record& event : collect_actionable_events(slot, aquarium_id)) {
-      keys.push_back(rec::get_string(event, "timer_key"));
+    for (const Record& event : collect_actionable_events(slot, aquarium_id, plant_time_scale)) {
+      std::string key = rec::get_string(event, "timer_key");
+      if (!key.empty() && seen.insert(key).second) keys.push_back(std::move(key));
     }
   }
   return keys;

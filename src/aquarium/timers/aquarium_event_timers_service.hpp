@@ -27,7 +27,7 @@ public:
   // The timer keys of every speed-up-able timer running in the given places (each place's
   // aquarium_id as its type; places without an aquarium skipped), for dropping the coin counts
   // of timers that no longer run.
-  std::vector<std::string> active_timer_keys(const std::map<int, Record>& places) const;
+  std::vector<std::string> active_timer_keys(const std::map<int, Record>& places, double plant_time_scale = 1.0) const;
 
   // The records the aquarium screen adds for the events panel. A visiting rare guest (an entry
   // of the game state's active guests): none when its departure is not in the future.
