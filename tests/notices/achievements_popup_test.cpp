@@ -63,6 +63,9 @@ TEST_F(GoalsWindow, a_loosely_written_tab_name_selects_and_an_unknown_one_change
   ASSERT_TRUE(host.h.press("UI/AchievementsPopup/Window/Margin/Rows/Tabs/Available"));
   EXPECT_DOUBLE_EQ(goals->card_list()->scroll_offset(), 120) << "a press on the active tab keeps the scroll";
   EXPECT_EQ(host.sounds(), std::vector<std::string>{"button"});
+  goals->update_data(data);
+  host.h.tree().layout();
+  EXPECT_DOUBLE_EQ(goals->card_list()->scroll_offset(), 120) << "fresh data keeps the scroll where its cards reach";
   goals->show_tab("available");
   EXPECT_DOUBLE_EQ(goals->card_list()->scroll_offset(), 0);
 }
