@@ -86,6 +86,8 @@ void set_sink(Sink sink) {
   LogChannel& ch = channel();
   std::lock_guard<std::mutex> lock(ch.mutex);
   ch.sink = std::move(sink);
+  // A new destination has seen none of the once-only warnings yet.
+  ch.warned.clear();
 }
 
 }  // namespace aq::log

@@ -28,6 +28,7 @@ void warn_once(std::string_view tag, std::string_view message);
 bool is_debug_build();
 
 // Routes lines elsewhere (tests capture them); an empty function restores the console.
+// Either way the once-only warnings start afresh, so each destination sees their first line.
 using Sink = std::function<void(LogLevel, const std::string& line)>;
 void set_sink(Sink sink);
 
