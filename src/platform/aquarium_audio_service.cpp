@@ -91,7 +91,8 @@ std::unique_ptr<SoundPlayer> AquariumAudioService::make_player(std::string_view 
     return nullptr;
   }
   std::unique_ptr<SoundPlayer> player = links_.players->make_player(std::string(name), path);
-  if (player && !player->has_stream()) log::warn(TAG, "not audio stream: " + path);
+  // Without a device no stream loads; the mixer has said so once, and the files are not at fault.
+  if (player && !player->has_stream() && links_.players->has_device()) log::warn(TAG, "not audio stream: " + path);
   if (player && player->has_stream()) player->set_repeat(repeat);
   return player;
 }

@@ -37,4 +37,6 @@ std::unique_ptr<SoundPlayer> MixerSoundPlayers::make_player(const std::string&, 
   return std::make_unique<MixerSoundPlayer>(mixer_, path);
 }
 
+bool MixerSoundPlayers::has_device() const { return mixer_.available(); }
+
 }  // namespace aq

@@ -12,6 +12,7 @@ class MixerSoundPlayers final : public SoundPlayerFactory {
 public:
   explicit MixerSoundPlayers(AudioMixer& mixer) : mixer_(mixer) {}
   std::unique_ptr<SoundPlayer> make_player(const std::string& name, const std::string& path) override;
+  bool has_device() const override;
 
 private:
   AudioMixer& mixer_;

@@ -28,6 +28,9 @@ public:
   virtual ~SoundPlayerFactory() = default;
   // A player named `name` on the master bus for the sound file at `path` (which exists).
   virtual std::unique_ptr<SoundPlayer> make_player(const std::string& name, const std::string& path) = 0;
+  // False when there is no sound device: players are still made, but none can load a stream,
+  // whatever their files hold.
+  virtual bool has_device() const { return true; }
 };
 
 }  // namespace aq

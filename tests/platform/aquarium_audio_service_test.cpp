@@ -45,7 +45,9 @@ public:
     made[name] = player.get();
     return player;
   }
+  bool has_device() const override { return device; }
   std::map<std::string, FakePlayer*> made;
+  bool device = true;
 };
 
 class Desktop : public ::testing::Test {
@@ -77,6 +79,14 @@ TEST_F(Desktop, missing_and_unreadable_files_warn_once_at_set_up_and_are_skipped
   EXPECT_EQ(log.lines(), (std::vector<std::string>{"[AquaAudioJS] missing_desktop_player:reward web=false",
                                                    "[AquaAudioJS] missing_desktop_player:tap web=false"}));
   EXPECT_FALSE(music().playing);
+}
+
+TEST_F(Desktop, without_a_sound_device_no_file_is_called_unreadable) {
+  log.clear();
+  players.device = false;
+  AquariumAudioService silent(AquariumAudioService::Links{false, nullptr, &players, &settings, folder.path()});
+  EXPECT_FALSE(log.contains("not audio stream"));
+  EXPECT_TRUE(log.contains("[AquaAudioJS] missing audio: " + folder.path() + "/assets/audio/ui/reward/reward.mp3"));
 }
 
 TEST_F(Desktop, a_one_shot_restarts_its_player_and_starts_the_music) {
