@@ -5,14 +5,13 @@
 
 #include "engine/core/scene_tree.hpp"
 #include "engine/core/tween.hpp"
+#include "engine/ui/dimmed_window.hpp"
 #include "engine/ui/box_container.hpp"
 #include "engine/ui/button.hpp"
-#include "engine/ui/dimmer.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/margin.hpp"
 #include "engine/ui/panel.hpp"
 #include "engine/ui/scroll.hpp"
-#include "engine/ui/spacer.hpp"
 #include "engine/ui/texture_rect.hpp"
 #include "platform/aquarium_localization.hpp"
 #include "platform/touch_scroll_normalizer.hpp"
@@ -82,29 +81,14 @@ void AquariumSelectPopup::ready() {
 }
 
 void AquariumSelectPopup::build_widgets() {
-  auto& dimmer = add<Dimmer>("Dimmer", room_style::DIMMER);
-  dimmer.set_anchors_preset(AnchorPreset::FullRect);
-  auto& window = add<Panel>("Window", room_style::window_panel());
-  window.set_clip_contents(true);
-  auto& margin = window.add<Margin>("Margin");
-  margin.set_margins(24, 18, 18, 18);
-  margin.set_anchors_preset(AnchorPreset::FullRect);
-  auto& box = margin.add<VBox>("Box");
-  box.set_separation(14);
+  VBox& box = add_dimmed_window(*this, {room_style::DIMMER, room_style::window_panel(), 24, 18, 18, 18, 14}).column;
   auto& title = add_label(box, "Title", FontFace::SemiBold, 30, room_style::INK);
   title.set_align(HAlign::Center);
-  auto& list = box.add<Scroll>("List");
-  list.set_v_size_flags(SIZE_FILL | SIZE_EXPAND);
-  list.set_grabber_width(12);
-  list.set_track_style(StyleBox::flat({0, 0, 0, 0.08}, 6));
-  list.set_grabber_style(StyleBox::flat(room_style::WARM_BROWN, 6));
+  Scroll& list = add_growing_list(box, room_style::list_track(), room_style::list_grabber());
   auto& cards = list.add<VBox>("Cards");
   cards.set_separation(14);
   TouchScrollNormalizer::attach_to_scroll(&list);
-  auto& bottom = box.add<HBox>("Bottom");
-  bottom.add<Spacer>("Gap");
-  auto& close = bottom.add<Button>("CloseButton");
-  close.set_custom_minimum_size({180, 50});
+  Button& close = add_close_row(box, {180, 50});
   room_style::style_warm_button(close, 22);
   close.pressed.connect(*this, [this] { close_popup(); });
 }

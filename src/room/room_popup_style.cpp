@@ -31,6 +31,9 @@ StyleBox window_panel() {
   return box;
 }
 
+StyleBox list_track() { return StyleBox::flat({0, 0, 0, 0.08}, 6); }
+StyleBox list_grabber() { return StyleBox::flat(WARM_BROWN, 6); }
+
 StyleBox button_face(Color fill, double radius) {
   return StyleBox::flat(fill, radius).set_border(BORDER, 3).set_margins(14, 6);
 }

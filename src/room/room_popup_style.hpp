@@ -18,6 +18,9 @@ inline const Color WARM_BROWN = Color::from_rgba8(150, 98, 58);
 inline const Color DIMMER{0, 0, 0, 0.34};
 
 StyleBox window_panel();
+// The faint track and warm grabber of the room's scrolling lists.
+StyleBox list_track();
+StyleBox list_grabber();
 // A button face of one fill with the dark border.
 StyleBox button_face(Color fill, double radius = 14);
 // The warm brown button with light text, used for close and back buttons.

@@ -2,15 +2,14 @@
 
 #include "engine/core/scene_tree.hpp"
 #include "engine/core/tween.hpp"
+#include "engine/ui/dimmed_window.hpp"
 #include "engine/ui/box_container.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/center.hpp"
-#include "engine/ui/dimmer.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/margin.hpp"
 #include "engine/ui/panel.hpp"
 #include "engine/ui/scroll.hpp"
-#include "engine/ui/spacer.hpp"
 #include "platform/touch_scroll_normalizer.hpp"
 #include "room/room_services.hpp"
 #include "platform/fitted_panel.hpp"
@@ -48,28 +47,17 @@ void ShopWindow::discard_children_of(Node& node) {
 
 void ShopWindow::build_ui() {
   discard_children_of(*this);
-  auto& dimmer = add<Dimmer>("Dimmer", shop_style::DIMMER);
-  dimmer.set_anchors_preset(AnchorPreset::FullRect);
-  auto& window = add<Panel>("Window", shop_style::window_panel());
-  window.set_mouse_filter(MouseFilter::Stop);
-  window.set_clip_contents(true);
+  const DimmedWindow frame = add_dimmed_window(*this, {shop_style::DIMMER, shop_style::window_panel(), 26, 16, 26, 18, 8});
+  frame.window.set_mouse_filter(MouseFilter::Stop);
   place_window();
-  auto& margin = window.add<Margin>("Margin");
-  margin.set_margins(26, 16, 26, 18);
-  margin.set_anchors_preset(AnchorPreset::FullRect);
-  auto& box = margin.add<VBox>("Box");
-  box.set_separation(8);
+  VBox& box = frame.column;
   title_label_ = &shop_ui::add_label(box, "Title", room::t(config_.title_key, config_.title_fallback),
                                      FontFace::SemiBold, 30, shop_style::TEXT);
   title_label_->set_align(HAlign::Center);
   coins_label_ = &shop_ui::add_label(box, "Coins", "", FontFace::Regular, 20, shop_style::MUTED);
   coins_label_->set_align(HAlign::Center);
 
-  list_ = &box.add<Scroll>("List");
-  list_->set_v_size_flags(SIZE_FILL | SIZE_EXPAND);
-  list_->set_grabber_width(12);
-  list_->set_track_style(StyleBox::flat({0, 0, 0, 0}, 6));
-  list_->set_grabber_style(StyleBox::flat(shop_style::GRABBER, 6));
+  list_ = &add_growing_list(box, StyleBox::flat({0, 0, 0, 0}, 6), StyleBox::flat(shop_style::GRABBER, 6));
   // The bar lies beside the cards, so the list itself is under the pointer there.
   Scroll* list = list_;
   list_->mouse_entered.connect(*list_, [list] { list->set_grabber_style(StyleBox::flat(shop_style::GRABBER_HOVER, 6)); });
@@ -89,10 +77,8 @@ void ShopWindow::build_ui() {
   cards_->set_separation(config_.card_separation);
   TouchScrollNormalizer::attach_to_scroll(list_);
 
-  auto& bottom = box.add<HBox>("Bottom");
-  bottom.add<Spacer>("Gap");
-  auto& close = bottom.add<Button>("CloseButton", room::t("common.close", "Закрыть"));
-  close.set_custom_minimum_size({170, 48});
+  Button& close = add_close_row(box, {170, 48});
+  close.set_text(room::t("common.close", "Закрыть"));
   shop_style::style_button(close, shop_style::ButtonLook::Brown, 22);
   close.pressed.connect(*this, [this] { close_popup(); });
   connect_single_button_click_sound(close);

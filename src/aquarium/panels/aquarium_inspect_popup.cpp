@@ -80,8 +80,8 @@ void AquariumInspectPopup::build_widgets() {
   title.set_clip_text(true);
   auto& scroll = window.add<Scroll>("Scroll");
   scroll.set_grabber_width(12);
-  scroll.set_track_style(StyleBox::flat({0, 0, 0, 0.08}, 6));
-  scroll.set_grabber_style(StyleBox::flat(room_style::WARM_BROWN, 6));
+  scroll.set_track_style(room_style::list_track());
+  scroll.set_grabber_style(room_style::list_grabber());
   auto& blocks = scroll.add<VBox>("Blocks");
   blocks.set_separation(10);
   for (const BlockSpec& block : BLOCKS) panel_ui::add_label(blocks, block.node, FontFace::Regular, 20, room_style::MUTED, true);

@@ -3,14 +3,13 @@
 #include "aquarium/panels/panel_ui.hpp"
 #include "engine/core/scene_tree.hpp"
 #include "engine/core/tween.hpp"
+#include "engine/ui/dimmed_window.hpp"
 #include "engine/ui/box_container.hpp"
 #include "engine/ui/button.hpp"
-#include "engine/ui/dimmer.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/margin.hpp"
 #include "engine/ui/panel.hpp"
 #include "engine/ui/scroll.hpp"
-#include "engine/ui/spacer.hpp"
 #include "engine/ui/texture_rect.hpp"
 #include "platform/aquarium_audio_service.hpp"
 #include "platform/touch_scroll_normalizer.hpp"
@@ -53,28 +52,13 @@ void CarePopup::set_card_icon(const std::string& card_id, std::shared_ptr<Textur
 }
 
 void CarePopup::build_widgets() {
-  auto& dimmer = add<Dimmer>("Dimmer", room_style::DIMMER);
-  dimmer.set_anchors_preset(AnchorPreset::FullRect);
-  auto& window = add<Panel>("Window", panel_ui::window_face());
-  window.set_clip_contents(true);
-  auto& margin = window.add<Margin>("Margin");
-  margin.set_margins(24, 18, 24, 18);
-  margin.set_anchors_preset(AnchorPreset::FullRect);
-  auto& box = margin.add<VBox>("Box");
-  box.set_separation(12);
+  VBox& box = add_dimmed_window(*this, {room_style::DIMMER, panel_ui::window_face(), 24, 18, 24, 18, 12}).column;
   panel_ui::add_label(box, "Title", FontFace::SemiBold, 30, room_style::INK).set_align(HAlign::Center);
   panel_ui::add_label(box, "Status", FontFace::Regular, 18, room_style::MUTED).set_align(HAlign::Center);
-  auto& list = box.add<Scroll>("List");
-  list.set_v_size_flags(SIZE_FILL | SIZE_EXPAND);
-  list.set_grabber_width(12);
-  list.set_track_style(StyleBox::flat({0, 0, 0, 0.08}, 6));
-  list.set_grabber_style(StyleBox::flat(room_style::WARM_BROWN, 6));
+  Scroll& list = add_growing_list(box, room_style::list_track(), room_style::list_grabber());
   list.add<VBox>("Cards").set_separation(12);
   TouchScrollNormalizer::attach_to_scroll(&list);
-  auto& bottom = box.add<HBox>("Bottom");
-  bottom.add<Spacer>("Gap");
-  auto& close = bottom.add<Button>("CloseButton");
-  close.set_custom_minimum_size({180, 50});
+  Button& close = add_close_row(box, {180, 50});
   room_style::style_warm_button(close, 22);
   close.pressed.connect(*this, [this] { close_popup(); });
   panel_ui::add_click_sound(close);

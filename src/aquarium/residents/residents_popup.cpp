@@ -6,14 +6,13 @@
 #include "aquarium/residents/resident_timer_rows.hpp"
 #include "aquarium/residents/residents_style.hpp"
 #include "engine/core/scene_tree.hpp"
+#include "engine/ui/dimmed_window.hpp"
 #include "engine/ui/box_container.hpp"
 #include "engine/ui/button.hpp"
-#include "engine/ui/dimmer.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/margin.hpp"
 #include "engine/ui/panel.hpp"
 #include "engine/ui/scroll.hpp"
-#include "engine/ui/spacer.hpp"
 #include "platform/aquarium_audio_service.hpp"
 #include "platform/aquarium_localization.hpp"
 #include "platform/button_click_sound.hpp"
@@ -77,32 +76,18 @@ void ResidentsPopup::_build_ui() {
   discard_children(*this);
   if (timer_rows_) timer_rows_->clear();
 
-  auto& dimmer = add<Dimmer>("Dimmer", style::DIMMER_COLOR);
-  dimmer.set_anchors_preset(AnchorPreset::FullRect);
-  auto& window = add<Panel>(WINDOW, style::outlined(style::PANEL_BG, 20, 4));
-  window.set_clip_contents(true);
-  auto& margin = window.add<Margin>("Margin");
-  margin.set_margins(22, 18, 18, 18);
-  margin.set_anchors_preset(AnchorPreset::FullRect);
-  auto& box = margin.add<VBox>("Box");
-  box.set_separation(12);
+  VBox& box =
+      add_dimmed_window(*this, {style::DIMMER_COLOR, style::outlined(style::PANEL_BG, 20, 4), 22, 18, 18, 18, 12}, WINDOW).column;
   style::add_label(box, "Title", FontFace::SemiBold, 30, style::TEXT_COLOR).set_align(HAlign::Center);
   style::add_label(box, "Subtitle", FontFace::Regular, 18, style::MUTED_TEXT_COLOR).set_align(HAlign::Center);
 
-  auto& list = box.add<Scroll>("List");
-  list.set_v_size_flags(SIZE_FILL | SIZE_EXPAND);
-  list.set_grabber_width(12);
-  list.set_track_style(StyleBox::flat({0, 0, 0, 0}, 6));
-  list.set_grabber_style(style::outlined(style::GRABBER_TAN, 6, 2));
+  Scroll& list = add_growing_list(box, StyleBox::flat({0, 0, 0, 0}, 6), style::outlined(style::GRABBER_TAN, 6, 2));
   auto& content_margin = list.add<Margin>("ContentMargin");
   content_margin.set_margins(0, 0, 10, 0);
   content_margin.add<VBox>("Content").set_separation(14);
   if (auto* drag = TouchScrollNormalizer::attach_to_scroll(&list)) drag->set_debug_enabled(DEBUG_TOUCH_SCROLL_EVENTS);
 
-  auto& bottom = box.add<HBox>("Bottom");
-  bottom.add<Spacer>("Gap");
-  auto& close = bottom.add<Button>("CloseButton");
-  close.set_custom_minimum_size(CLOSE_BUTTON_SIZE);
+  Button& close = add_close_row(box, CLOSE_BUTTON_SIZE);
   style::style_button(close, style::PRIMARY, 21);
   close.pressed.connect(*this, [this] { _on_close_pressed(); });
 
