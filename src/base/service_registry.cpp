@@ -1,11 +1,20 @@
 #include "base/service_registry.hpp"
 
+#include <algorithm>
+#include <vector>
+
 namespace aq {
 
 namespace {
 ServiceRegistry*& current_slot() {
   static ServiceRegistry* current = nullptr;
   return current;
+}
+
+// The open scopes, oldest first; the newest one's registry is current.
+std::vector<const ScopedServiceRegistry*>& open_scopes() {
+  static std::vector<const ScopedServiceRegistry*> scopes;
+  return scopes;
 }
 }  // namespace
 
@@ -27,10 +36,15 @@ Service* ServiceRegistry::find(std::string_view name) const {
 
 ServiceRegistry* ServiceRegistry::current() { return current_slot(); }
 
-ScopedServiceRegistry::ScopedServiceRegistry(ServiceRegistry& registry) : previous_(current_slot()) {
-  current_slot() = &registry;
+ScopedServiceRegistry::ScopedServiceRegistry(ServiceRegistry& registry) : registry_(&registry) {
+  open_scopes().push_back(this);
+  current_slot() = registry_;
 }
 
-ScopedServiceRegistry::~ScopedServiceRegistry() { current_slot() = previous_; }
+ScopedServiceRegistry::~ScopedServiceRegistry() {
+  auto& scopes = open_scopes();
+  scopes.erase(std::find(scopes.begin(), scopes.end(), this));
+  current_slot() = scopes.empty() ? nullptr : scopes.back()->registry_;
+}
 
 }  // namespace aq

@@ -5,7 +5,8 @@
 // with only what they need. A query answers null when a service is missing or does not offer
 // the asked capability, and every caller degrades as the game's rules say. The registry in use
 // is reached through ServiceRegistry::current(), the one process-wide pointer the game keeps;
-// ScopedServiceRegistry installs one for a scope (main, a test) and restores the previous one.
+// ScopedServiceRegistry installs one for a scope (main, a test); when it ends, the newest scope
+// still open is current again, whichever order the scopes end in.
 
 #include <map>
 #include <memory>
@@ -47,7 +48,9 @@ private:
   std::map<std::string, std::shared_ptr<Service>, std::less<>> services_;
 };
 
-// Installs a registry as current for the lifetime of this object.
+// Installs a registry as current for the lifetime of this object. A scope that ends while a
+// newer one is open leaves the newer one current, and never brings back a registry whose scope
+// has ended.
 class ScopedServiceRegistry {
 public:
   explicit ScopedServiceRegistry(ServiceRegistry& registry);
@@ -56,7 +59,7 @@ public:
   ScopedServiceRegistry& operator=(const ScopedServiceRegistry&) = delete;
 
 private:
-  ServiceRegistry* previous_;
+  ServiceRegistry* registry_;
 };
 
 // Shorthand for ServiceRegistry::current()->get<T>(name), null when no registry is current.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "base/service_registry.hpp"
 #include "base/text_lookup.hpp"
 
@@ -41,6 +43,18 @@ TEST(ServiceRegistry, scoped_registry_is_current_only_inside_its_scope) {
     }
     EXPECT_EQ(ServiceRegistry::current(), &outer);
   }
+  EXPECT_EQ(ServiceRegistry::current(), nullptr);
+}
+
+// Two worlds whose lifetimes overlap without nesting: the older one ending must neither take
+// the registry away from the newer one nor come back once the newer one ends too.
+TEST(ServiceRegistry, scopes_ending_out_of_order_leave_the_newest_open_scope_current) {
+  ServiceRegistry first, second;
+  auto older = std::make_unique<ScopedServiceRegistry>(first);
+  auto newer = std::make_unique<ScopedServiceRegistry>(second);
+  older.reset();
+  EXPECT_EQ(ServiceRegistry::current(), &second);
+  newer.reset();
   EXPECT_EQ(ServiceRegistry::current(), nullptr);
 }
 
