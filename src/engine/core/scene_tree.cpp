@@ -1,6 +1,7 @@
 #include "engine/core/scene_tree.hpp"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/log.hpp"
 #include "engine/core/canvas_order.hpp"
@@ -13,6 +14,18 @@ namespace aq {
 namespace {
 constexpr double MAX_FRAME_GAP_SECONDS = 0.25;  // a stall does not turn into a burst of steps
 constexpr int MAX_LAYOUT_PASSES = 3;
+
+// Makes the tree's registry current while the tree runs its nodes, so that a tree finds its own
+// services even while another tree (another test world) installed its registry later.
+class ServicesInUse {
+public:
+  explicit ServicesInUse(ServiceRegistry* registry) {
+    if (registry != nullptr) scope_.emplace(*registry);
+  }
+
+private:
+  std::optional<ScopedServiceRegistry> scope_;
+};
 
 // A visible Node2D with a process() and a draw() of its own moves every step it is processed.
 bool draws_as_it_processes(const Node& node) {
@@ -34,6 +47,7 @@ void SceneTree::set_services(ServiceRegistry* registry) {
 }
 
 SceneChangeResult SceneTree::change_scene(std::string_view layout_name) {
+  const ServicesInUse in_use(services_);
   if (!layouts_.has(layout_name)) {
     log::warn("SceneTree", "no layout named " + std::string(layout_name));
     return SceneChangeResult::failed("unknown layout: " + std::string(layout_name));
@@ -44,6 +58,7 @@ SceneChangeResult SceneTree::change_scene(std::string_view layout_name) {
 }
 
 SceneChangeResult SceneTree::set_scene(std::unique_ptr<Node> screen, std::string name) {
+  const ServicesInUse in_use(services_);
   if (!screen) return SceneChangeResult::failed("no screen given");
   pending_scene_ = std::move(screen);
   pending_name_ = std::move(name);
@@ -90,6 +105,7 @@ void SceneTree::frame() {
 }
 
 void SceneTree::step() {
+  const ServicesInUse in_use(services_);
   timers_.begin_step();
   process_nodes(STEP_SECONDS);
   timers_.step(STEP_SECONDS);
@@ -149,12 +165,14 @@ void SceneTree::free_queued() {
 }
 
 void SceneTree::layout() {
+  const ServicesInUse in_use(services_);
   // A second pass settles wrapped labels that learnt their width in the first; a third is a margin.
   for (int pass = 0; pass < MAX_LAYOUT_PASSES && run_layout(*root_, viewport_size()); ++pass) {
   }
 }
 
 void SceneTree::draw() {
+  const ServicesInUse in_use(services_);
   if (renderer_ == nullptr) return;
   layout();
   redraw_queued_ = false;  // what the layout changed is drawn now; what drawing asks for, next time
@@ -173,6 +191,7 @@ bool SceneTree::draw_if_changed(Color background) {
 }
 
 void SceneTree::handle_window_event(const SDL_WindowEvent& event) {
+  const ServicesInUse in_use(services_);
   switch (event.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       queue_redraw();
@@ -194,6 +213,7 @@ void SceneTree::handle_sdl_event(const SDL_Event& event) {
 }
 
 void SceneTree::dispatch_input(InputEvent& event) {
+  const ServicesInUse in_use(services_);
   // Presses, releases, wheel and keys may change anything; a bare motion redraws only through
   // what it changes (hover, drags).
   if (!event.is_pointer_motion()) queue_redraw();
@@ -205,6 +225,7 @@ void SceneTree::dispatch_input(InputEvent& event) {
 }
 
 void SceneTree::shutdown() {
+  const ServicesInUse in_use(services_);
   pending_scene_.reset();
   tweens_.clear();
   timers_.clear();

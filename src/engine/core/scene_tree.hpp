@@ -59,7 +59,9 @@ public:
   }
   Renderer* renderer() const { return renderer_; }
   LayoutRegistry& layouts() { return layouts_; }
-  // Installs the registry as the current one for the tree's lifetime (null removes it).
+  // Installs the registry as the current one for the tree's lifetime (null removes it); it is
+  // also made current again whenever the tree runs its nodes (steps, input, layout, drawing,
+  // screen changes, shutdown), so two trees alive at once each find their own services.
   void set_services(ServiceRegistry* registry);
   ServiceRegistry* services() const { return services_; }
 
