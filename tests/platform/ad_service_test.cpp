@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fake_settings_port.hpp"
-#include "log_capture.hpp"
+#include "support/log_capture.hpp"
 #include "platform/ad_service.hpp"
 #include "platform/app_config.hpp"
 #include "platform/fake_js_host.hpp"

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "fake_settings_port.hpp"
-#include "log_capture.hpp"
+#include "support/log_capture.hpp"
 #include "platform/aquarium_audio_service.hpp"
 #include "platform/fake_js_host.hpp"
 #include "platform/page_number.hpp"
 #include "platform/sound_player.hpp"
-#include "temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 namespace aq {
 namespace {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "base/service_registry.hpp"
-#include "log_capture.hpp"
+#include "support/log_capture.hpp"
 #include "rules/l10n/aqua_l10n_bridge.hpp"
 #include "platform/aquarium_localization.hpp"
 #include "platform/language_id.hpp"
 #include "platform/settings_port.hpp"
-#include "temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 namespace aq {
 namespace {

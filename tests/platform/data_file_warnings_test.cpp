@@ -5,11 +5,11 @@
 
 #include <filesystem>
 
-#include "log_capture.hpp"
+#include "support/log_capture.hpp"
 #include "platform/aquarium_localization.hpp"
 #include "platform/site_promo_cards.hpp"
 #include "platform/site_promo_controller.hpp"
-#include "temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 namespace aq {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "base/paths.hpp"
 #include "engine/audio/audio_mixer.hpp"
-#include "log_capture.hpp"
+#include "support/log_capture.hpp"
 #include "platform/aquarium_audio_service.hpp"
 #include "platform/mixer_sound_players.hpp"
 

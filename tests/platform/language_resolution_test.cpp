@@ -3,13 +3,13 @@
 #include <cstdlib>
 
 #include "base/service_registry.hpp"
-#include "log_capture.hpp"
+#include "support/log_capture.hpp"
 #include "platform/ad_service.hpp"
 #include "platform/app_config.hpp"
 #include "platform/aquarium_localization.hpp"
 #include "platform/fake_js_host.hpp"
 #include "platform/yandex_bridge.hpp"
-#include "temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 namespace aq {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "base/service_registry.hpp"
 #include "engine/headless/headless.hpp"
-#include "log_capture.hpp"
+#include "support/log_capture.hpp"
 #include "plain_window.hpp"
 #include "platform/aquarium_audio_service.hpp"
 #include "platform/fake_js_host.hpp"

@@ -3,7 +3,7 @@
 #include "base/service_registry.hpp"
 #include "base/text_lookup.hpp"
 #include "fake_settings_port.hpp"
-#include "log_capture.hpp"
+#include "support/log_capture.hpp"
 #include "platform/ad_service.hpp"
 #include "platform/app_config.hpp"
 #include "platform/aquarium_audio_service.hpp"
@@ -14,7 +14,7 @@
 #include "platform/yandex_bridge.hpp"
 #include "rules/l10n/language_key_check.hpp"
 #include "state/language_sources.hpp"
-#include "temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 namespace aq {
 namespace {

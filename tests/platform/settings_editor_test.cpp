@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "fake_settings_port.hpp"
-#include "log_capture.hpp"
+#include "support/log_capture.hpp"
 #include "plain_window.hpp"
 #include "platform/aquarium_audio_service.hpp"
 #include "platform/aquarium_localization.hpp"
 #include "platform/fake_js_host.hpp"
 #include "platform/settings_editor.hpp"
 #include "platform/window_mode_service.hpp"
-#include "temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 namespace aq {
 namespace {

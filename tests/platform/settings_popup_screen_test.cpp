@@ -9,7 +9,7 @@
 #include "engine/ui/option_list.hpp"
 #include "engine/ui/panel.hpp"
 #include "engine/ui/slider.hpp"
-#include "log_capture.hpp"
+#include "support/log_capture.hpp"
 #include "plain_window.hpp"
 #include "platform/aquarium_audio_service.hpp"
 #include "platform/aquarium_localization.hpp"
@@ -17,7 +17,7 @@
 #include "platform/fake_js_host.hpp"
 #include "platform/window_mode_service.hpp"
 #include "state/game_state.hpp"
-#include "temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 namespace aq {
 namespace {

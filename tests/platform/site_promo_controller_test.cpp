@@ -2,13 +2,13 @@
 
 #include "base/service_registry.hpp"
 #include "fake_settings_port.hpp"
-#include "log_capture.hpp"
+#include "support/log_capture.hpp"
 #include "platform/ad_service.hpp"
 #include "platform/app_config.hpp"
 #include "platform/aquarium_localization.hpp"
 #include "platform/link_opener.hpp"
 #include "platform/site_promo_controller.hpp"
-#include "temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 namespace aq {
 namespace {

@@ -3,7 +3,7 @@
 #include "base/text_lookup.hpp"
 #include "platform/promo_countdown.hpp"
 #include "platform/site_promo_cards.hpp"
-#include "temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 namespace aq {
 namespace {

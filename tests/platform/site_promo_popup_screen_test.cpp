@@ -5,7 +5,7 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/panel.hpp"
 #include "fake_settings_port.hpp"
-#include "log_capture.hpp"
+#include "support/log_capture.hpp"
 #include "platform/ad_service.hpp"
 #include "platform/app_config.hpp"
 #include "platform/link_opener.hpp"

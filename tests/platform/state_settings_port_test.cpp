@@ -4,10 +4,10 @@
 
 #include "base/clock.hpp"
 #include "base/service_registry.hpp"
-#include "log_capture.hpp"
+#include "support/log_capture.hpp"
 #include "platform/state_settings_port.hpp"
 #include "state/game_state.hpp"
-#include "temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 namespace aq {
 namespace {

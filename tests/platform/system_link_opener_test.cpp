@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "log_capture.hpp"
+#include "support/log_capture.hpp"
 #include "platform/fake_js_host.hpp"
 #include "platform/system_link_opener.hpp"
 

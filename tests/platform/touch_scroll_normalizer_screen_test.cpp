@@ -5,7 +5,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/drag_to_scroll.hpp"
 #include "engine/ui/scroll.hpp"
-#include "log_capture.hpp"
+#include "support/log_capture.hpp"
 #include "platform/touch_scroll_normalizer.hpp"
 
 namespace aq {

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "base/paths.hpp"
-#include "log_capture.hpp"
+#include "support/log_capture.hpp"
 #include "platform/aquarium_localization.hpp"
 
 namespace aq {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "log_capture.hpp"
+#include "support/log_capture.hpp"
 #include "platform/fake_js_host.hpp"
 #include "platform/null_ads_bridge.hpp"
 #include "platform/yandex_bridge.hpp"

@@ -4,7 +4,7 @@
 
 #include "engine/ui/color_rect.hpp"
 #include "engine/ui/label.hpp"
-#include "platform/log_capture.hpp"
+#include "support/log_capture.hpp"
 #include "room/room_test_support.hpp"
 #include "room/startup_splash.hpp"
 

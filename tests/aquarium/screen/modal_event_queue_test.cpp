@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "aquarium/screen/modal_event_queue.hpp"
-#include "platform/log_capture.hpp"
+#include "support/log_capture.hpp"
 
 namespace aq {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "aquarium/screen/side_panel_machine.hpp"
-#include "platform/log_capture.hpp"
+#include "support/log_capture.hpp"
 
 namespace aq {
 namespace {
