@@ -8,6 +8,7 @@
 #include "notices/duration_text.hpp"
 #include "notices/goals_window_fixture.hpp"
 #include "rules/fish/fish_color_catalog.hpp"
+#include "state/state_test_support.hpp"
 
 namespace aq::notices_test {
 namespace {

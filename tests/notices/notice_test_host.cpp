@@ -1,10 +1,7 @@
 #include "notices/notice_test_host.hpp"
 
-#include <cmath>
-
 #include <gtest/gtest.h>
 
-#include "base/paths.hpp"
 #include "support/screen_text_check.hpp"
 
 namespace aq::notices_test {
@@ -13,27 +10,14 @@ NoticeHost::NoticeHost() {
   for (const char* name : {"tirelApplyAudioSettings", "tirelPlaySound", "tirelAudioUnlock", "tirelStartMusic"}) {
     page.define_result(name, Record());
   }
-  l10n = std::make_shared<AquariumLocalization>(resource_root());
-  services.add("Aqua_L10n", l10n);
   services.add("Aqua_Audio", std::make_shared<AquariumAudioService>(AquariumAudioService::Links{true, &page, nullptr, nullptr, ""}));
-  GameState::Setup setup;
-  setup.clock = &clock;
-  setup.data_folder = folder.path();
-  setup.rules = &rules;
-  state = std::make_shared<GameState>(setup);
-  services.add(GameState::SERVICE_NAME, state);
-  state->load_or_create();
-  h.tree().set_services(&services);
-  auto screen = std::make_unique<Node>("Screen");
-  ui = &screen->add<CanvasLayer>("UI", 10);
-  h.tree().set_scene(std::move(screen), "notices");
+  start_game(nullptr, &rules);
+  ui = show_empty_screen("Screen", "notices").ui_layer();
   h.step();
 }
 
-NoticeHost::~NoticeHost() {
-  h.tree().shutdown();
-  h.tree().set_services(nullptr);
-}
+// The rules and the page behind the sound service serve the windows until the tree is shut down.
+NoticeHost::~NoticeHost() { close(); }
 
 std::vector<std::string> NoticeHost::sounds() const {
   std::vector<std::string> names;
@@ -43,7 +27,10 @@ std::vector<std::string> NoticeHost::sounds() const {
   return names;
 }
 
-void NoticeHost::wait(double seconds) { h.step(static_cast<int>(std::ceil(seconds / SceneTree::STEP_SECONDS)) + 1); }
+void NoticeHost::wait(double seconds) {
+  wait_seconds(seconds);
+  h.step();
+}
 
 void NoticeHost::capture(const std::string& name, const std::string& language) {
   h.step();

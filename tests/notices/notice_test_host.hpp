@@ -7,30 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "base/clock.hpp"
-#include "base/service_registry.hpp"
 #include "engine/core/canvas_layer.hpp"
-#include "engine/headless/headless.hpp"
 #include "platform/aquarium_audio_service.hpp"
-#include "platform/aquarium_localization.hpp"
 #include "platform/fake_js_host.hpp"
-#include "state/game_state.hpp"
 #include "state/state_rules.hpp"
-#include "state/state_test_support.hpp"
+#include "support/game_screen_host.hpp"
 
 namespace aq::notices_test {
 
-struct NoticeHost {
-  static constexpr int64_t START_UNIX = 1798675200;  // 2027-01-01 00:00 UTC
-
-  testing_support::TempFolder folder;
-  FakeClock clock{START_UNIX};
+struct NoticeHost : test::GameScreenHost {
   KeepingStateRules rules;
-  ServiceRegistry services;
   FakeJsHost page;
-  std::shared_ptr<AquariumLocalization> l10n;
-  std::shared_ptr<GameState> state;
-  Headless h;
   CanvasLayer* ui = nullptr;
 
   NoticeHost();
@@ -45,7 +32,6 @@ struct NoticeHost {
   // The one-shot sounds asked of the page, in order, since the last clear.
   std::vector<std::string> sounds() const;
   void clear_sounds() { page.clear_calls(); }
-  void set_language(const std::string& id) { l10n->set_language(id); }
   void without_translations() { services.remove("Aqua_L10n"); }
   void without_sound() { services.remove("Aqua_Audio"); }
   void wait(double seconds);

@@ -6,29 +6,17 @@
 #include <memory>
 #include <string>
 
-#include "base/clock.hpp"
-#include "base/service_registry.hpp"
-#include "engine/headless/headless.hpp"
-#include "platform/aquarium_localization.hpp"
 #include "room/game_state_room_progress.hpp"
 #include "room/scene_transition.hpp"
 #include "state/game_state.hpp"
 #include "state/state_rules.hpp"
-#include "state/state_test_support.hpp"
+#include "support/game_screen_host.hpp"
 #include "support/screen_text_check.hpp"
 
 namespace aq::room_test {
 
-struct RoomWorld {
-  static constexpr int64_t START_UNIX = 1798675200;  // 2027-01-01 00:00 UTC
-
-  testing_support::TempFolder folder;
-  FakeClock clock{START_UNIX};
+struct RoomWorld : test::GameScreenHost {
   KeepingStateRules rules;
-  ServiceRegistry services;
-  std::shared_ptr<GameState> state;
-  std::shared_ptr<AquariumLocalization> l10n;
-  Headless h;
 
   RoomWorld();
   ~RoomWorld();
@@ -40,8 +28,6 @@ struct RoomWorld {
   // Changes to the room and runs its set-up frames.
   void enter_room(int frames = 3);
   Node* screen() { return h.tree().current_scene(); }
-  // Runs frames until the seconds have passed on the frame clock.
-  void wait_seconds(double seconds);
 };
 
 // Where a room test saves its captured frame: the folder named by AQ_ROOM_CAPTURE_DIR, else

@@ -1,7 +1,5 @@
 #include "shops/shop_test_host.hpp"
 
-#include <cmath>
-
 #include "base/paths.hpp"
 #include "engine/core/canvas_layer.hpp"
 #include "engine/ui/button.hpp"
@@ -62,31 +60,17 @@ ShopHost::ShopHost() : Screen("ShopHost") {
 }
 
 ShopWorld::ShopWorld() {
-  h.tree().set_services(&services);
-  l10n = std::make_shared<AquariumLocalization>(resource_root());
-  services.add("Aqua_L10n", l10n);
   audio = std::make_shared<AquariumAudioService>(
       AquariumAudioService::Links{false, nullptr, &players, nullptr, resource_root()});
   services.add("Aqua_Audio", audio);
-  GameState::Setup setup;
-  setup.clock = &clock;
-  setup.data_folder = folder.path();
-  state = std::make_shared<GameState>(setup);
-  services.add(GameState::SERVICE_NAME, state);
-  state->load_or_create();
+  start_game();
   put_aquarium(0, "cup");
-  auto screen = std::make_unique<ShopHost>();
-  host = screen.get();
-  h.tree().set_scene(std::move(screen), "shop_host");
+  host = &show_screen(std::make_unique<ShopHost>(), "shop_host");
   h.step();
 }
 
-ShopWorld::~ShopWorld() {
-  h.tree().shutdown();
-  h.tree().set_services(nullptr);
-}
-
-void ShopWorld::set_language(const std::string& language) { l10n->set_language(language); }
+// The sound players serve the shops until the tree is shut down.
+ShopWorld::~ShopWorld() { close(); }
 
 void ShopWorld::put_aquarium(int64_t slot_id, const std::string& type) {
   state->set_slot_aquarium(slot_id, type);
@@ -95,7 +79,8 @@ void ShopWorld::put_aquarium(int64_t slot_id, const std::string& type) {
 }
 
 void ShopWorld::wait_seconds(double seconds) {
-  h.step(static_cast<int>(std::ceil(seconds / SceneTree::STEP_SECONDS)) + 1);
+  GameScreenHost::wait_seconds(seconds);
+  h.step();
 }
 
 void ShopWorld::press(ShopWindow& shop, Control& control, double wait) {

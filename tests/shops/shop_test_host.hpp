@@ -8,12 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "base/clock.hpp"
-#include "base/service_registry.hpp"
 #include "engine/core/screen.hpp"
-#include "engine/headless/headless.hpp"
 #include "platform/aquarium_audio_service.hpp"
-#include "platform/aquarium_localization.hpp"
 #include "platform/sound_player.hpp"
 #include "shops/decor_select_popup.hpp"
 #include "shops/equipment_select_popup.hpp"
@@ -21,7 +17,7 @@
 #include "shops/ground_select_popup.hpp"
 #include "shops/plants_select_popup.hpp"
 #include "state/game_state.hpp"
-#include "state/state_test_support.hpp"
+#include "support/game_screen_host.hpp"
 #include "support/screen_text_check.hpp"
 
 namespace aq::shop_test {
@@ -57,24 +53,15 @@ public:
   Received received;
 };
 
-struct ShopWorld {
-  static constexpr int64_t START_UNIX = 1798675200;  // 2027-01-01 00:00 UTC
-
-  testing_support::TempFolder folder;
-  FakeClock clock{START_UNIX};
-  ServiceRegistry services;
-  std::shared_ptr<GameState> state;
-  std::shared_ptr<AquariumLocalization> l10n;
+struct ShopWorld : test::GameScreenHost {
   CountingPlayers players;
   std::shared_ptr<AquariumAudioService> audio;
-  Headless h;
   ShopHost* host = nullptr;
 
   // A new game with a cup on place 0, that place current, and the host screen shown.
   ShopWorld();
   ~ShopWorld();
 
-  void set_language(const std::string& language);
   // Puts an aquarium type on a place (opening it) and makes it current.
   void put_aquarium(int64_t slot_id, const std::string& type);
   Record& slot(int64_t slot_id) { return state->get_slot_data(slot_id); }

@@ -12,6 +12,7 @@
 #include "rules/fish/fish_factory.hpp"
 #include "rules/plants/aquarium_plant_runtime.hpp"
 #include "rules/plants/plant_economy.hpp"
+#include "state/state_test_support.hpp"
 
 namespace aq::residents_test {
 namespace {

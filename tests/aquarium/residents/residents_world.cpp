@@ -1,6 +1,5 @@
 #include "aquarium/residents/residents_world.hpp"
 
-#include "base/paths.hpp"
 #include "engine/core/screen.hpp"
 #include "engine/ui/box_container.hpp"
 #include "engine/ui/scroll.hpp"
@@ -9,19 +8,10 @@
 namespace aq::residents_test {
 
 ResidentsWorld::ResidentsWorld() {
-  h.tree().set_services(&services);
-  l10n = std::make_shared<AquariumLocalization>(resource_root());
-  services.add("Aqua_L10n", l10n);
   page.define_result("tirelPlaySound", Record());
   audio = std::make_shared<AquariumAudioService>(AquariumAudioService::Links{true, &page, nullptr, nullptr, ""});
   services.add("Aqua_Audio", audio);
-  GameState::Setup setup;
-  setup.clock = &clock;
-  setup.random = &random;
-  setup.data_folder = folder.path();
-  state = std::make_shared<GameState>(setup);
-  services.add(GameState::SERVICE_NAME, state);
-  state->load_or_create();
+  start_game(&random);
 
   auto screen = std::make_unique<Screen>("ResidentsHost");
   popup = &screen->ui_layer()->add<ResidentsPopup>();
@@ -36,14 +26,13 @@ ResidentsWorld::ResidentsWorld() {
   popup->speedup_requested.connect(*popup, [this](const Record& request) {
     signals.push_back("speedup_requested:" + rec::get_string(request, "timer_key"));
   });
-  h.tree().set_scene(std::move(screen), "residents_host");
+  show_screen(std::move(screen), "residents_host");
   h.step();
 }
 
-ResidentsWorld::~ResidentsWorld() {
-  h.tree().shutdown();
-  h.tree().set_services(nullptr);
-}
+// The random source, the page behind the sound service and the signal record serve the window
+// until the tree is shut down.
+ResidentsWorld::~ResidentsWorld() { close(); }
 
 void ResidentsWorld::put_slot(const Record& slot, const std::string& aquarium_id) {
   Record data = slot;

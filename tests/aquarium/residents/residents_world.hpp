@@ -8,31 +8,20 @@
 #include <vector>
 
 #include "aquarium/residents/residents_popup.hpp"
-#include "base/clock.hpp"
 #include "base/random_source.hpp"
-#include "base/service_registry.hpp"
-#include "engine/headless/headless.hpp"
 #include "platform/aquarium_audio_service.hpp"
-#include "platform/aquarium_localization.hpp"
 #include "platform/fake_js_host.hpp"
 #include "state/game_state.hpp"
-#include "state/state_test_support.hpp"
+#include "support/game_screen_host.hpp"
 
 namespace aq::residents_test {
 
-struct ResidentsWorld {
-  static constexpr int64_t START_UNIX = 1798675200;  // 2027-01-01 00:00 UTC
+struct ResidentsWorld : test::GameScreenHost {
   static constexpr int SLOT = 0;
 
-  testing_support::TempFolder folder;
-  FakeClock clock{START_UNIX};
   SeededRandom random{7};
-  ServiceRegistry services;
-  std::shared_ptr<GameState> state;
-  std::shared_ptr<AquariumLocalization> l10n;
   FakeJsHost page;
   std::shared_ptr<AquariumAudioService> audio;
-  Headless h;
   ResidentsPopup* popup = nullptr;
   // "sale_completed:<amount>", "data_changed", "speedup_requested:<timer_key>", with the coins
   // and the fish count the game state held at that moment.

@@ -1,28 +1,16 @@
 #include "aquarium/stories/story_test_host.hpp"
 
-#include <cmath>
 #include <fstream>
 #include <sstream>
 
-#include "base/paths.hpp"
 #include "engine/core/layout_registry.hpp"
 #include "engine/ui/button.hpp"
 
 namespace aq::stories_test {
 
 StoryTestHost::StoryTestHost(bool with_stand_ins) {
-  h.tree().set_services(&services);
-  l10n = std::make_shared<AquariumLocalization>(resource_root());
-  services.add("Aqua_L10n", l10n);
-  GameState::Setup setup;
-  setup.clock = &clock;
-  setup.data_folder = folder.path();
-  state = std::make_shared<GameState>(setup);
-  services.add(GameState::SERVICE_NAME, state);
-  state->load_or_create();
-  auto host = std::make_unique<Screen>("StoryHost");
-  screen = host.get();
-  h.tree().set_scene(std::move(host), "story_host");
+  start_game();
+  show_empty_screen("StoryHost", "story_host");
   queue = std::make_unique<ModalEventQueue>(ModalEventQueue::Hooks{
       [this](std::function<void()> fn) { h.tree().call_deferred(*screen, std::move(fn)); },
       [this] { return has_any_modal_popup_open(); }});
@@ -40,10 +28,8 @@ StoryTestHost::StoryTestHost(bool with_stand_ins) {
   h.step();
 }
 
-StoryTestHost::~StoryTestHost() {
-  h.tree().shutdown();
-  h.tree().set_services(nullptr);
-}
+// The windows under test reach the queue and this host while the tree shuts down.
+StoryTestHost::~StoryTestHost() { close(); }
 
 Node* StoryTestHost::ui_layer() const { return no_ui_layer ? nullptr : screen->ui_layer(); }
 
@@ -67,10 +53,6 @@ bool StoryTestHost::has_any_modal_popup_open() const {
     if (dynamic_cast<const Button*>(child.get()) == nullptr && is_story_node_open(child.get())) return true;
   }
   return false;
-}
-
-void StoryTestHost::wait_seconds(double seconds) {
-  h.step(static_cast<int>(std::ceil(seconds / SceneTree::STEP_SECONDS)));
 }
 
 SlotRecord& StoryTestHost::place() {

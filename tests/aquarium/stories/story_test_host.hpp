@@ -11,15 +11,10 @@
 #include "aquarium/screen/modal_event_queue.hpp"
 #include "aquarium/stories/story_host.hpp"
 #include "aquarium/stories/story_windows.hpp"
-#include "base/clock.hpp"
-#include "base/service_registry.hpp"
-#include "engine/core/screen.hpp"
-#include "engine/headless/headless.hpp"
 #include "engine/ui/control.hpp"
-#include "platform/aquarium_localization.hpp"
 #include "room/room_windows.hpp"
 #include "state/game_state.hpp"
-#include "state/state_test_support.hpp"
+#include "support/game_screen_host.hpp"
 
 namespace aq::stories_test {
 
@@ -154,16 +149,7 @@ public:
   std::vector<std::string> toasts;
 };
 
-struct StoryTestHost : StoryHost {
-  static constexpr int64_t START_UNIX = 1798675200;  // 2027-01-01 00:00 UTC
-
-  testing_support::TempFolder folder;
-  FakeClock clock{START_UNIX};
-  ServiceRegistry services;
-  std::shared_ptr<GameState> state;
-  std::shared_ptr<AquariumLocalization> l10n;
-  Headless h;
-  Screen* screen = nullptr;
+struct StoryTestHost : StoryHost, test::GameScreenHost {
   std::unique_ptr<ModalEventQueue> queue;
 
   // What the pieces asked of the screen.
@@ -217,8 +203,6 @@ struct StoryTestHost : StoryHost {
   T* window(const std::string& name) {
     return screen->ui_layer()->get_node_as<T>(name);
   }
-  void wait_seconds(double seconds);
-  void set_language(const std::string& language_id) { l10n->set_language(language_id); }
   // The live record of place 0, holding a cup, made current.
   SlotRecord& place();
   // The saved game as the file holds it.

@@ -1,28 +1,11 @@
 #include "aquarium/timers/timers_test_world.hpp"
 
-#include "base/paths.hpp"
-#include "engine/core/screen.hpp"
-
 namespace aq::timers_test {
 
-TimersWorld::TimersWorld(uint64_t seed) : random(seed) {
-  h.tree().set_services(&services);
-  l10n = std::make_shared<AquariumLocalization>(resource_root());
-  services.add("Aqua_L10n", l10n);
-  GameState::Setup setup;
-  setup.clock = &clock;
-  setup.random = &random;
-  setup.data_folder = folder.path();
-  setup.rules = &rules;
-  state = std::make_shared<GameState>(setup);
-  services.add(GameState::SERVICE_NAME, state);
-  state->load_or_create();
-}
+TimersWorld::TimersWorld(uint64_t seed) : random(seed) { start_game(&random, &rules); }
 
-TimersWorld::~TimersWorld() {
-  h.tree().shutdown();
-  h.tree().set_services(nullptr);
-}
+// The random source and the rules serve the game until the tree is shut down.
+TimersWorld::~TimersWorld() { close(); }
 
 void TimersWorld::set_place(const std::vector<Record>& fish_list, const std::vector<Record>& plants) {
   SlotRecord slot = state->get_slot_data(SLOT);
@@ -36,13 +19,11 @@ void TimersWorld::set_place(const std::vector<Record>& fish_list, const std::vec
 
 CanvasLayer& TimersWorld::ui() {
   if (h.tree().current_scene() == nullptr) {
-    h.tree().set_scene(std::make_unique<Screen>("TimersHost"), "timers_host");
+    show_empty_screen("TimersHost", "timers_host");
     h.step();
   }
   return *static_cast<Screen*>(h.tree().current_scene())->ui_layer();
 }
-
-void TimersWorld::set_language(const std::string& language_id) { l10n->set_language(language_id); }
 
 Record fish(const std::string& uid, const std::string& sex, int64_t age_seconds, const Record& extra) {
   Record out{{"fish_uid", uid},

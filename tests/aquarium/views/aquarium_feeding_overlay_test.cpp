@@ -4,6 +4,7 @@
 
 #include "aquarium/views/views_test_host.hpp"
 #include "base/log.hpp"
+#include "state/state_test_support.hpp"
 
 namespace aq::views_test {
 namespace {

@@ -9,15 +9,9 @@
 
 namespace aq::views_test {
 
-ViewsWorld::ViewsWorld() {
-  h.tree().set_services(&services);
-  GameState::Setup setup;
-  setup.clock = &clock;
-  setup.random = &game_random;
-  setup.data_folder = folder.path();
-  state = std::make_shared<GameState>(setup);
-  services.add(GameState::SERVICE_NAME, state);
-  state->load_or_create();
+// The views' tests run without the translation service.
+ViewsWorld::ViewsWorld() : GameScreenHost(Translations::Off) {
+  start_game(&game_random);
 
   auto screen = std::make_unique<Screen>("AquariumViewsHost");
   auto& pivot = screen->add<Node2D>("AquariumPivot");
@@ -34,7 +28,7 @@ ViewsWorld::ViewsWorld() {
   auto& tools = screen->add<CanvasLayer>("Tools", 50);
   nodes.feeding = &tools.add<AquariumFeedingOverlay>("FeedingOverlay");
   nodes.feeding->set_touch_device(false);
-  h.tree().set_scene(std::move(screen), "aquarium_views_host");
+  show_screen(std::move(screen), "aquarium_views_host");
   h.step();
   Renderer& renderer = h.renderer();
   nodes.cleaning->sponge_texture = renderer.textures().get("assets/aquarium/sponge.png");
@@ -47,10 +41,8 @@ ViewsWorld::ViewsWorld() {
                 nodes.front, nodes.swim_outline, nodes.cleaning);
 }
 
-ViewsWorld::~ViewsWorld() {
-  h.tree().shutdown();
-  h.tree().set_services(nullptr);
-}
+// The random sources and the views' wiring serve the tree until it is shut down.
+ViewsWorld::~ViewsWorld() { close(); }
 
 void ViewsWorld::open(const std::string& type, const Record& fields) {
   aquarium_type = type;

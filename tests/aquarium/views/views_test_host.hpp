@@ -12,14 +12,11 @@
 #include "aquarium/views/aquarium_scene_visuals.hpp"
 #include "aquarium/views/fish_view.hpp"
 #include "aquarium/views/plant_view.hpp"
-#include "base/clock.hpp"
-#include "base/service_registry.hpp"
 #include "engine/core/node2d.hpp"
 #include "engine/draw/line.hpp"
 #include "engine/draw/sprite.hpp"
-#include "engine/headless/headless.hpp"
 #include "state/game_state.hpp"
-#include "state/state_test_support.hpp"
+#include "support/game_screen_host.hpp"
 
 namespace aq::views_test {
 
@@ -37,17 +34,11 @@ struct HostNodes {
   AquariumFeedingOverlay* feeding = nullptr;
 };
 
-struct ViewsWorld {
-  static constexpr int64_t START_UNIX = 1798675200;  // 2027-01-01 00:00 UTC
+struct ViewsWorld : test::GameScreenHost {
   static constexpr int64_t SLOT = 0;
 
-  testing_support::TempFolder folder;
-  FakeClock clock{START_UNIX};
   SeededRandom game_random{7};
   SeededRandom visuals_random{11};
-  ServiceRegistry services;
-  std::shared_ptr<GameState> state;
-  Headless h;
   HostNodes nodes;
   AquariumSceneVisuals visuals;
   std::string aquarium_type;
