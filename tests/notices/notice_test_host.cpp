@@ -37,9 +37,7 @@ void NoticeHost::capture(const std::string& name, const std::string& language) {
   h.tree().layout();
   h.draw({0.82, 0.9, 0.93, 1});
   SCOPED_TRACE(name + " " + language);
-  test::check_texts(h.tree().root(), language);
-  test::check_controls_inside(h.tree().root(), {{0, 0}, h.tree().viewport_size()});
-  EXPECT_TRUE(h.save_png(test::capture_path("AQ_NOTICES_CAPTURE_DIR", name + "_" + language + ".png")));
+  test::check_frame(h, h.tree().root(), language, test::capture_path("AQ_NOTICES_CAPTURE_DIR", name + "_" + language + ".png"));
 }
 
 bool NoticeHost::press(const Node& window, const std::string& path) { return h.press("UI/" + window.name() + "/" + path); }

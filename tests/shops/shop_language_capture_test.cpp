@@ -43,9 +43,7 @@ TEST_P(ShopsInEveryLanguage, show_translated_texts_that_fit_their_boxes) {
     SCOPED_TRACE(name);
     world.h.step(3);
     world.h.draw(BACKGROUND);
-    test::check_texts(shop, language);
-    test::check_controls_inside(shop, {{0, 0}, world.h.tree().viewport_size()});
-    EXPECT_TRUE(world.h.save_png(capture_path("shop_" + name + "_" + language + ".png")));
+    test::check_frame(world.h, shop, language, capture_path("shop_" + name + "_" + language + ".png"));
   };
   auto look_down = [&](ShopWindow& shop, const std::string& name) {
     shop.card_list()->set_scroll_offset(shop.card_list()->max_scroll());

@@ -103,6 +103,19 @@ void check_controls_inside(Node& root, const Rect2& area) {
   });
 }
 
+void check_frame(Headless& h, Node& root, const std::string& language, const std::string& png_path) {
+  check_texts(root, language);
+  check_controls_inside(root, {{0, 0}, h.tree().viewport_size()});
+  EXPECT_TRUE(h.save_png(png_path));
+}
+
+void step_draw_and_check(Headless& h, int frames, Color background, const std::string& language,
+                         const std::string& png_path) {
+  h.step(frames);
+  h.draw(background);
+  check_frame(h, h.tree().root(), language, png_path);
+}
+
 std::string capture_path(const char* folder_variable, const std::string& file_name) {
   const char* folder = std::getenv(folder_variable);
   return (folder != nullptr && *folder != '\0' ? std::string(folder) + "/" : ::testing::TempDir()) + file_name;

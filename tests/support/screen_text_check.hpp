@@ -5,8 +5,10 @@
 
 #include <string>
 
+#include "base/color.hpp"
 #include "engine/core/rect2.hpp"
 #include "engine/core/node.hpp"
+#include "engine/headless/headless.hpp"
 
 namespace aq::test {
 
@@ -21,6 +23,13 @@ void check_texts(Node& root, const std::string& language);
 // Every shown control under `root` lies inside `area`; a control within a scroll container only
 // needs its container inside, since scrolling brings it into view.
 void check_controls_inside(Node& root, const Rect2& area);
+
+// The language capture's check of the frame drawn last: every shown text under `root` as
+// check_texts asks, every control under it inside the viewport, and the frame saved at `png_path`.
+void check_frame(Headless& h, Node& root, const std::string& language, const std::string& png_path);
+// Runs `frames` steps, draws the whole tree on `background` and checks it with check_frame.
+void step_draw_and_check(Headless& h, int frames, Color background, const std::string& language,
+                         const std::string& png_path);
 
 // Where a capture named `file_name` goes: the folder in the environment variable `folder_variable`
 // when it is set, else the test's temporary folder.

@@ -25,12 +25,8 @@ public:
 class PanelsInEveryLanguage : public ::testing::TestWithParam<const char*> {
 protected:
   void look(const std::string& view) {
-    host.h.step(2);
-    host.h.draw(BACKGROUND);
     SCOPED_TRACE(view);
-    test::check_texts(host.h.tree().root(), language);
-    test::check_controls_inside(host.h.tree().root(), {{0, 0}, host.h.tree().viewport_size()});
-    EXPECT_TRUE(host.h.save_png(capture_path("panels_" + view + "_" + language + ".png")));
+    test::step_draw_and_check(host.h, 2, BACKGROUND, language, capture_path("panels_" + view + "_" + language + ".png"));
   }
   const std::string language = GetParam();
   PanelHost host;

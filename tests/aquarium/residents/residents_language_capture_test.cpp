@@ -42,14 +42,9 @@ TEST_P(ResidentsInEveryLanguage, shows_translated_texts_that_fit_their_boxes) {
   world.open();
   Scroll* list = world.popup->list();
   ASSERT_NE(list, nullptr);
-  const Rect2 screen{{0, 0}, world.h.tree().viewport_size()};
   auto look = [&](const std::string& view) {
-    world.h.step(2);
-    world.h.draw(BACKGROUND);
     SCOPED_TRACE(view);
-    test::check_texts(world.h.tree().root(), language);
-    test::check_controls_inside(world.h.tree().root(), screen);
-    EXPECT_TRUE(world.h.save_png(capture_path("residents_" + view + "_" + language + ".png")));
+    test::step_draw_and_check(world.h, 2, BACKGROUND, language, capture_path("residents_" + view + "_" + language + ".png"));
   };
   auto scroll_to = [&](const std::string& item) {
     list->set_scroll_offset(dynamic_cast<Control*>(world.item(item))->position().y);

@@ -53,9 +53,7 @@ protected:
     world.h.draw(BACKGROUND);
     // The window alone: behind it the coin bar slides off the screen and the status panel folds.
     Node& window = *world.scene()->get_node(path);
-    test::check_texts(window, language);
-    test::check_controls_inside(window, {{0, 0}, world.h.tree().viewport_size()});
-    EXPECT_TRUE(world.h.save_png(capture_path("aquarium_window_" + view + "_" + language + ".png")));
+    test::check_frame(world.h, window, language, capture_path("aquarium_window_" + view + "_" + language + ".png"));
   }
   void press(const std::string& path, const std::string& button) {
     ASSERT_TRUE(world.press(path, button)) << path << " " << button;

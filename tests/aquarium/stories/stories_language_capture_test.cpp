@@ -13,12 +13,9 @@ const Color BACKGROUND{0.55, 0.75, 0.82, 1};
 class StoriesInEveryLanguage : public ::testing::TestWithParam<const char*> {
 protected:
   void look(const std::string& view) {
-    host.h.step(2);
-    host.h.draw(BACKGROUND);
     SCOPED_TRACE(view);
-    test::check_texts(host.h.tree().root(), language);
-    test::check_controls_inside(host.h.tree().root(), {{0, 0}, host.h.tree().viewport_size()});
-    EXPECT_TRUE(host.h.save_png(test::capture_path("AQ_STORIES_CAPTURE_DIR", "stories_" + view + "_" + language + ".png")));
+    test::step_draw_and_check(host.h, 2, BACKGROUND, language,
+                              test::capture_path("AQ_STORIES_CAPTURE_DIR", "stories_" + view + "_" + language + ".png"));
   }
   const std::string language = GetParam();
   StoryTestHost host{false};

@@ -191,9 +191,7 @@ TEST_P(EventsPanelInEveryLanguage, shows_translated_texts_that_fit_their_boxes) 
   world.panel->open_panel();
   world.h.advance_seconds(0.5);
   world.h.draw({0.55, 0.75, 0.80, 1});
-  test::check_texts(*world.panel, language);
-  test::check_controls_inside(*world.panel, {{0, 0}, {1280, 720}});
-  EXPECT_TRUE(world.h.save_png(capture_path("events_panel_" + language + ".png")));
+  test::check_frame(world.h, *world.panel, language, capture_path("events_panel_" + language + ".png"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EventsPanelInEveryLanguage, ::testing::Values("ru", "en", "es", "tr"));

@@ -12,7 +12,6 @@ namespace {
 
 constexpr int64_t NOW = TimersWorld::NOW;
 const Color BACKGROUND{0.55, 0.75, 0.80, 1};
-const Rect2 VIEWPORT{{0, 0}, {1280, 720}};
 
 class TimerWindowsInEveryLanguage : public ::testing::TestWithParam<const char*> {};
 
@@ -34,9 +33,7 @@ TEST_P(TimerWindowsInEveryLanguage, show_translated_texts_that_fit_their_boxes) 
   }
   world.h.step();
   world.h.draw(BACKGROUND);
-  test::check_texts(world.ui(), language);
-  test::check_controls_inside(world.ui(), VIEWPORT);
-  EXPECT_TRUE(world.h.save_png(capture_path("timer_rows_" + language + ".png")));
+  test::check_frame(world.h, world.ui(), language, capture_path("timer_rows_" + language + ".png"));
 
   AquariumTimerSpeedupService rules(*world.state);
   auto& popup = world.ui().add<AquariumSpeedupOfferPopup>("Offer");
@@ -45,9 +42,7 @@ TEST_P(TimerWindowsInEveryLanguage, show_translated_texts_that_fit_their_boxes) 
   popup.open_offer(request, offer, rules.get_coin_speedup_state(request, offer), true);
   world.h.step();
   world.h.draw(BACKGROUND);
-  test::check_texts(popup, language);
-  test::check_controls_inside(popup, VIEWPORT);
-  EXPECT_TRUE(world.h.save_png(capture_path("speedup_offer_" + language + ".png")));
+  test::check_frame(world.h, popup, language, capture_path("speedup_offer_" + language + ".png"));
   EXPECT_TRUE(world.h.press("UI/Offer/Window/Margin/Rows/Buttons/CancelButton"));
   EXPECT_FALSE(popup.is_open());
 }
