@@ -8,20 +8,16 @@
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
 #include <memory>
-#include <string>
 #include <vector>
 
+#include "bench_support.hpp"
 #include "aquarium/panels/aquarium_actions_panel.hpp"
 #include "aquarium/screen/aquarium_scene.hpp"
 #include "aquarium/screen/care_tools.hpp"
 #include "aquarium/screen/panel_presenter.hpp"
-#include "base/paths.hpp"
-#include "base/service_registry.hpp"
 #include "engine/core/scene_tree.hpp"
 #include "engine/draw/draw_recording.hpp"
 #include "engine/headless/headless.hpp"
@@ -29,13 +25,11 @@
 #include "notices/first_day_goal_popup.hpp"
 #include "notices/fish_unlock_popup.hpp"
 #include "notices/notice_layouts.hpp"
-#include "platform/aquarium_localization.hpp"
 #include "room/game_state_room_progress.hpp"
 #include "room/room_scene.hpp"
-#include "rules/fish/fish_factory.hpp"
-#include "rules/plants/aquarium_plant_runtime.hpp"
 #include "state/game_state.hpp"
 #include "state/life_state_rules.hpp"
+#include "support/game_screen_host.hpp"
 
 namespace {
 
@@ -44,105 +38,69 @@ using namespace aq;
 constexpr int64_t SLOT = 0;
 constexpr double LOW_HUNGER = 20.0;  // kept low so that the portion never ends
 
-class BusyScreen {
+class BusyScreen : public test::GameScreenHost {
 public:
   BusyScreen() {
-    folder_ = std::filesystem::temp_directory_path() / ("aq_screen_bench_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder_);
-    h_.tree().set_services(&services_);
-    services_.add("Aqua_L10n", std::make_shared<AquariumLocalization>(resource_root()));
-    GameState::Setup setup;
-    setup.clock = &clock_;
-    setup.random = &random_;
-    setup.data_folder = folder_.string();
-    setup.rules = &rules_;
-    state_ = std::make_shared<GameState>(setup);
-    services_.add(GameState::SERVICE_NAME, state_);
-    services_.add(RoomProgress::SERVICE_NAME, std::make_shared<GameStateRoomProgress>(*state_));
-    state_->load_or_create();
-    register_aquarium_scene_layout(h_.tree().layouts());
-    register_notice_layouts(h_.tree().layouts());
+    make_game(&random_, &rules_);
+    services.add(RoomProgress::SERVICE_NAME, std::make_shared<GameStateRoomProgress>(*state));
+    state->load_or_create();
+    register_aquarium_scene_layout(h.tree().layouts());
+    register_notice_layouts(h.tree().layouts());
     fill_place();
-    h_.tree().change_scene(AQUARIUM_LAYOUT);
-    h_.step(2);
+    h.tree().change_scene(AQUARIUM_LAYOUT);
+    h.step(2);
     start_pouring();
   }
-  ~BusyScreen() {
-    h_.tree().shutdown();
-    h_.tree().set_services(nullptr);
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
-
-  Headless& h() { return h_; }
+  // The rules and the random source serve the screen until the tree is shut down.
+  ~BusyScreen() { close(); }
 
   // One frame of the screen: the bottle shaken over the water, then the tree's step.
   void update() {
     ++frame_;
-    h_.mouse_move(bottle_at_ + Vector2{frame_ % 2 == 0 ? 9.0 : -9.0, 0.0}, true);
-    h_.step();
+    h.mouse_move(bottle_at_ + Vector2{frame_ % 2 == 0 ? 9.0 : -9.0, 0.0}, true);
+    h.step();
   }
-  void draw() {
-    h_.draw();
-    SDL_RenderFlush(h_.renderer().sdl());
-  }
+  void draw() { bench::draw_and_flush(h); }
   // Puts the fish back to hungry between frames, so that the pour goes on for ever.
   void keep_pouring() {
-    SlotRecord place = state_->get_slot_data(SLOT);
+    SlotRecord place = state->get_slot_data(SLOT);
     place["hunger_value"] = LOW_HUNGER;
     place["feeding_portion_hunger_mark"] = LOW_HUNGER;
-    state_->set_slot_data(SLOT, place, false);
+    state->set_slot_data(SLOT, place, false);
   }
   bool pouring() { return scene()->care_tools().is_feeding(); }
 
 private:
-  AquariumScene* scene() { return h_.tree().current_scene_as<AquariumScene>(); }
+  AquariumScene* scene() { return h.tree().current_scene_as<AquariumScene>(); }
 
   void fill_place() {
-    const RuleContext ctx = state_->rule_context();
-    const char* species[] = {"kotfish", "fish_02_spoon_tail", "fish_03_mosquito_tail", "fish_04_puddle_pancake",
-                             "fish_05_bubble_loach"};
-    Record fish = Record::array();
-    for (int i = 0; i < 10; ++i) {
-      Record one = FishFactory::create_fish(ctx, species[i % 5], i % 2 ? "female" : "male", "");
-      one["created_unix"] = clock_.unix_now() - (i % 3 == 0 ? 60 : 3 * 3600);
-      one["position_norm"] = rec::from_vector2({0.15 + 0.07 * i, 0.2 + 0.06 * (i % 5)});
-      fish.push_back(one);
-    }
-    Record plants = Record::array();
-    const double spots[][2] = {{0.28, 0.89}, {0.43, 0.91}, {0.58, 0.91}, {0.72, 0.89}, {0.5, 0.86}};
-    const char* plant_ids[] = {"basic_bush", "lazy_grass", "bubble_weed", "unsure_moss", "basic_bush"};
-    for (int i = 0; i < 5; ++i) {
-      Record plant = AquariumPlantRuntime::create_plant(plant_ids[i], ctx, rec::from_vector2({spots[i][0], spots[i][1]}));
-      plant["created_unix"] = clock_.unix_now() - 72 * 3600;
-      plants.push_back(plant);
-    }
-    Record pot = Record::object();
-    pot["decor_id"] = "honest_moss_pot_01";
-    pot["placement_id"] = "aquarium_side_pot";
-    pot["placement_group"] = "aquarium_side_decor";
-    state_->set_slot_aquarium(SLOT, "jar3l");
-    SlotRecord record = state_->get_slot_data(SLOT);
+    const RuleContext ctx = state->rule_context();
+    Record fish = bench::full_jar_fish(ctx, clock.unix_now());
+    for (int i = 0; i < 10; ++i) fish[i]["position_norm"] = rec::from_vector2({0.15 + 0.07 * i, 0.2 + 0.06 * (i % 5)});
+    Record plants = bench::full_jar_plants(ctx);
+    for (Record& plant : plants) plant["created_unix"] = clock.unix_now() - 72 * 3600;
+    state->set_slot_aquarium(SLOT, "jar3l");
+    SlotRecord record = state->get_slot_data(SLOT);
     record["fish"] = fish;
     record["plants"] = plants;
     record["ground_id"] = "pebbles_brown";
     record["water_state"] = 0.0;
     record["hunger_value"] = LOW_HUNGER;
-    record["equipment"] = Record::array({"filter_small_02", "lamp_basic", "aerator_basic"});
-    record["decor"] = Record::array({pot});
-    state_->set_slot_data(SLOT, record, false);
-    state_->current_slot_id = SLOT;
-    state_->current_aquarium_type = "jar3l";
-    state_->feed_stock = 1000;
-    state_->first_residents_tutorial_done = true;
-    state_->first_events_tutorial_done = true;
-    state_->save_now();
+    record["equipment"] = bench::full_jar_equipment();
+    record["decor"] = bench::full_jar_decor();
+    state->set_slot_data(SLOT, record, false);
+    state->current_slot_id = SLOT;
+    state->current_aquarium_type = "jar3l";
+    state->feed_stock = 1000;
+    state->first_residents_tutorial_done = true;
+    state->first_events_tutorial_done = true;
+    state->save_now();
   }
 
   // The rewards and goals a new game shows in its first seconds, closed as a player does.
   void close_story_windows() {
     for (int round = 0; round < 8; ++round) {
-      h_.step(60);
+      h.step(60);
       AquariumScene& screen = *scene();
       if (auto* ready = screen.get_node_as<AchievementReadyPopup>("UI/AchievementReadyPopup"); ready && ready->is_visible()) {
         ready->close_popup();
@@ -163,14 +121,14 @@ private:
     for (int attempt = 0; attempt < 4 && !pouring(); ++attempt) {
       close_story_windows();
       AquariumScene& screen = *scene();
-      h_.mouse_up(bottle_at_);
+      h.mouse_up(bottle_at_);
       screen.panels().on_status_panel_action_pressed("feed");
-      h_.step(60);
+      h.step(60);
       if (AquariumActionsPanel* actions = screen.actions_panel()) actions->set_collapsed(false);
       bottle_at_ = screen.pivot()->to_global({40, -190});
-      h_.mouse_move(bottle_at_);
-      h_.step();
-      h_.mouse_down(bottle_at_);
+      h.mouse_move(bottle_at_);
+      h.step();
+      h.mouse_down(bottle_at_);
       for (int i = 0; i < 240; ++i) {
         update();
         if (i % 60 == 0) keep_pouring();
@@ -178,13 +136,8 @@ private:
     }
   }
 
-  std::filesystem::path folder_;
-  FakeClock clock_{1798675200};
   SeededRandom random_{17};
-  LifeStateRules rules_{clock_, random_};
-  ServiceRegistry services_;
-  std::shared_ptr<GameState> state_;
-  Headless h_;
+  LifeStateRules rules_{clock, random_};
   Vector2 bottle_at_;
   int frame_ = 0;
 };
@@ -227,17 +180,17 @@ void replay(const DrawRecording& frame, SDL_Renderer* r) {
 // Draws the current frame once more, untimed, into a recording.
 void record(BusyScreen& screen, DrawRecording& out) {
   out.clear();
-  screen.h().renderer().set_recording(&out);
-  screen.h().draw();
-  screen.h().renderer().set_recording(nullptr);
-  SDL_RenderFlush(screen.h().renderer().sdl());
+  screen.h.renderer().set_recording(&out);
+  screen.h.draw();
+  screen.h.renderer().set_recording(nullptr);
+  SDL_RenderFlush(screen.h.renderer().sdl());
 }
 
 // Share of sample points where the replay's pixels differ from the screen's own drawing of the
 // same frame: near 0 when the replay draws the same content.
 double replay_difference(BusyScreen& screen, const DrawRecording& frame) {
   constexpr int STEP = 16;
-  Headless& h = screen.h();
+  Headless& h = screen.h;
   std::vector<SDL_Color> drawn;
   h.draw();
   for (int y = 0; y < 720; y += STEP) {
@@ -277,7 +230,7 @@ void BM_plain_sdl_busy_screen_frame(benchmark::State& state) {
   DrawRecording frame;
   record(screen, frame);
   state.counters["pixels_differ"] = replay_difference(screen, frame);
-  for (auto _ : state) replay(frame, screen.h().renderer().sdl());
+  for (auto _ : state) replay(frame, screen.h.renderer().sdl());
   state.counters["sdl_calls"] = static_cast<double>(frame.ops.size());
 }
 BENCHMARK(BM_plain_sdl_busy_screen_frame)->Unit(benchmark::kMillisecond);
@@ -300,15 +253,12 @@ void BM_aquarium_screen_over_plain_sdl_ratio(benchmark::State& state) {
     record(screen, frame);
     state.ResumeTiming();
     const auto t2 = clock::now();
-    replay(frame, screen.h().renderer().sdl());
+    replay(frame, screen.h.renderer().sdl());
     const auto t3 = clock::now();
     screen_s += std::chrono::duration<double>(t1 - t0).count();
     plain_s += std::chrono::duration<double>(t3 - t2).count();
   }
-  const double frames = static_cast<double>(state.iterations());
-  state.counters["screen_ms"] = screen_s * 1000.0 / frames;
-  state.counters["plain_sdl_ms"] = plain_s * 1000.0 / frames;
-  state.counters["ratio"] = plain_s > 0.0 ? screen_s / plain_s : 0.0;
+  bench::report_against_plain_sdl(state, "screen_ms", screen_s, plain_s);
   state.counters["pouring"] = screen.pouring() ? 1 : 0;
 }
 BENCHMARK(BM_aquarium_screen_over_plain_sdl_ratio)->Unit(benchmark::kMillisecond);

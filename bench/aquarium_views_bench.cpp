@@ -7,23 +7,21 @@
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
 
+#include "bench_support.hpp"
 #include "aquarium/screen/feed_points.hpp"
 #include "aquarium/views/aquarium_cleaning_overlay.hpp"
 #include "aquarium/views/aquarium_feeding_overlay.hpp"
 #include "aquarium/views/aquarium_scene_visuals.hpp"
 #include "aquarium/views/fish_view.hpp"
-#include "base/service_registry.hpp"
 #include "engine/core/canvas_layer.hpp"
 #include "engine/core/canvas_order.hpp"
 #include "engine/core/scene_tree.hpp"
@@ -32,9 +30,8 @@
 #include "engine/draw/sprite.hpp"
 #include "engine/draw/texture.hpp"
 #include "engine/headless/headless.hpp"
-#include "rules/fish/fish_factory.hpp"
-#include "rules/plants/aquarium_plant_runtime.hpp"
 #include "state/game_state.hpp"
+#include "support/game_screen_host.hpp"
 
 namespace {
 
@@ -44,38 +41,23 @@ constexpr int64_t SLOT = 0;
 constexpr int PLANT_TICK_FRAMES = 15;  // the screen's 0.25 s rules tick
 
 // The full jar in a headless tree with the game state and the views wired as the screen does.
-class FullJar {
+class FullJar : public test::GameScreenHost {
 public:
-  FullJar() {
-    folder_ = std::filesystem::temp_directory_path() / ("aq_views_bench_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder_);
-    h_.tree().set_services(&services_);
-    GameState::Setup setup;
-    setup.clock = &clock_;
-    setup.random = &random_;
-    setup.data_folder = folder_.string();
-    state_ = std::make_shared<GameState>(setup);
-    services_.add(GameState::SERVICE_NAME, state_);
-    state_->load_or_create();
+  FullJar() : GameScreenHost(Translations::Off) {
+    start_game(&random_);
     build_screen();
     fill_place();
     enter();
   }
-  ~FullJar() {
-    h_.tree().shutdown();
-    h_.tree().set_services(nullptr);
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
-
-  Headless& h() { return h_; }
+  // The random source and the views' wiring serve the tree until it is shut down.
+  ~FullJar() { close(); }
 
   // One frame of the screen's per-frame work for the views.
   void process() {
     ++frame_;
     const Vector2 shake = bottle_at_ + Vector2{frame_ % 2 == 0 ? 9.0 : -9.0, 0.0};
-    h_.mouse_move(shake, true);
-    h_.step();
+    h.mouse_move(shake, true);
+    h.step();
     visuals_.update_bubbles(SceneTree::STEP_SECONDS);
     std::vector<Vector2> local;
     for (const Vector2& p : food_) local.push_back(fish_layer_->to_local(p));
@@ -87,21 +69,18 @@ public:
         fish[i]->set_feed_targets(personal_feed_points(local, static_cast<int>(i)));
       }
     }
-    if (frame_ % PLANT_TICK_FRAMES == 0) visuals_.refresh_plant_views(state_->get_slot_data(SLOT), SLOT, "jar3l");
+    if (frame_ % PLANT_TICK_FRAMES == 0) visuals_.refresh_plant_views(state->get_slot_data(SLOT), SLOT, "jar3l");
   }
 
-  void draw() {
-    h_.draw();
-    SDL_RenderFlush(h_.renderer().sdl());
-  }
+  void draw() { bench::draw_and_flush(h); }
 
 private:
   void build_screen() {
-    auto screen = std::make_unique<Screen>("AquariumBench");
-    auto& background = screen->add<Sprite>("RoomBackground");
-    background.set_texture(h_.renderer().textures().get("assets/aquarium/background.png"));
+    auto shown = std::make_unique<Screen>("AquariumBench");
+    auto& background = shown->add<Sprite>("RoomBackground");
+    background.set_texture(h.renderer().textures().get("assets/aquarium/background.png"));
     background.set_centered(false);
-    auto& pivot = screen->add<Node2D>("AquariumPivot");
+    auto& pivot = shown->add<Node2D>("AquariumPivot");
     auto& back = pivot.add<Sprite>("Back");
     auto& ground = pivot.add<Sprite>("Ground");
     auto& plants = pivot.add<Node2D>("PlantsContainer");
@@ -111,77 +90,55 @@ private:
     auto& front = pivot.add<Sprite>("Front");
     auto& outline = pivot.add<Line>("SwimDebug");
     cleaning_ = &pivot.add<AquariumCleaningOverlay>("CleaningOverlay");
-    feeding_ = &screen->add<CanvasLayer>("Tools", 50).add<AquariumFeedingOverlay>("FeedingOverlay");
+    feeding_ = &shown->add<CanvasLayer>("Tools", 50).add<AquariumFeedingOverlay>("FeedingOverlay");
     feeding_->set_touch_device(false);
-    feeding_->feed_bottle_texture = h_.renderer().textures().get("assets/aquarium/feed_bottle.png");
+    feeding_->feed_bottle_texture = h.renderer().textures().get("assets/aquarium/feed_bottle.png");
     feeding_->food_points_changed.connect(*feeding_, [this](std::vector<Vector2> p) { food_ = std::move(p); });
-    h_.tree().set_scene(std::move(screen), "aquarium_bench");
-    h_.step();
-    visuals_.heart_texture = h_.renderer().textures().get("assets/aquarium/heart.png");
+    show_screen(std::move(shown), "aquarium_bench");
+    h.step();
+    visuals_.heart_texture = h.renderer().textures().get("assets/aquarium/heart.png");
     visuals_.setup(&pivot, &back, &ground, &plants, fish_layer_, &effects, &water, &front, &outline, cleaning_);
   }
 
   void fill_place() {
-    const RuleContext ctx = state_->rule_context();
-    const char* species[] = {"kotfish", "fish_02_spoon_tail", "fish_03_mosquito_tail", "fish_04_puddle_pancake",
-                             "fish_05_bubble_loach"};
-    Record fish = Record::array();
-    for (int i = 0; i < 10; ++i) {
-      Record one = FishFactory::create_fish(ctx, species[i % 5], i % 2 ? "female" : "male", "");
-      one["created_unix"] = clock_.unix_now() - (i % 3 == 0 ? 60 : 3 * 3600);
-      fish.push_back(one);
-    }
-    Record plants = Record::array();
-    const double spots[][2] = {{0.28, 0.89}, {0.43, 0.91}, {0.58, 0.91}, {0.72, 0.89}, {0.5, 0.86}};
-    const char* plant_ids[] = {"basic_bush", "lazy_grass", "bubble_weed", "unsure_moss", "basic_bush"};
-    for (int i = 0; i < 5; ++i) {
-      plants.push_back(AquariumPlantRuntime::create_plant(plant_ids[i], ctx,
-                                                          rec::from_vector2({spots[i][0], spots[i][1]})));
-    }
-    Record pot = Record::object();
-    pot["decor_id"] = "honest_moss_pot_01";
-    pot["placement_id"] = "aquarium_side_pot";
-    pot["placement_group"] = "aquarium_side_decor";
-    Record record = state_->get_slot_data(SLOT);
+    const RuleContext ctx = state->rule_context();
+    Record fish = bench::full_jar_fish(ctx, clock.unix_now());
+    Record plants = bench::full_jar_plants(ctx);
+    Record record = state->get_slot_data(SLOT);
     record["opened"] = true;
     record["aquarium_id"] = "jar3l";
     record["fish"] = fish;
     record["plants"] = plants;
     record["water_state"] = 0.0;
     record["hunger_value"] = 60.0;
-    record["equipment"] = Record::array({"filter_small_02", "lamp_basic", "aerator_basic"});
-    record["decor"] = Record::array({pot});
-    state_->set_slot_data(SLOT, record, false);
-    state_->current_slot_id = SLOT;
-    state_->current_aquarium_type = "jar3l";
+    record["equipment"] = bench::full_jar_equipment();
+    record["decor"] = bench::full_jar_decor();
+    state->set_slot_data(SLOT, record, false);
+    state->current_slot_id = SLOT;
+    state->current_aquarium_type = "jar3l";
   }
 
   void enter() {
-    const SlotRecord& slot = state_->get_slot_data(SLOT);
+    const SlotRecord& slot = state->get_slot_data(SLOT);
     visuals_.apply_current_aquarium("jar3l");
     visuals_.refresh_ground_view(slot, "jar3l");
-    visuals_.refresh_equipment_view(state_->get_slot_data(SLOT), "jar3l");
-    visuals_.refresh_aquarium_side_decor_view(state_->get_slot_data(SLOT), "jar3l");
-    visuals_.apply_water_visual_state(state_->get_slot_data(SLOT));
-    visuals_.sync_cleaning_overlay(state_->get_slot_data(SLOT), true);
-    visuals_.refresh_plant_views(state_->get_slot_data(SLOT), SLOT, "jar3l");
-    visuals_.refresh_fish_views(state_->get_slot_data(SLOT), SLOT, "jar3l");
-    bottle_at_ = h_.tree().current_scene()->get_node_as<Node2D>("AquariumPivot")->to_global({40, -190});
-    h_.mouse_move(bottle_at_);
+    visuals_.refresh_equipment_view(state->get_slot_data(SLOT), "jar3l");
+    visuals_.refresh_aquarium_side_decor_view(state->get_slot_data(SLOT), "jar3l");
+    visuals_.apply_water_visual_state(state->get_slot_data(SLOT));
+    visuals_.sync_cleaning_overlay(state->get_slot_data(SLOT), true);
+    visuals_.refresh_plant_views(state->get_slot_data(SLOT), SLOT, "jar3l");
+    visuals_.refresh_fish_views(state->get_slot_data(SLOT), SLOT, "jar3l");
+    bottle_at_ = h.tree().current_scene()->get_node_as<Node2D>("AquariumPivot")->to_global({40, -190});
+    h.mouse_move(bottle_at_);
     std::vector<Vector2> mapped;
     for (const Vector2& p : visuals_.get_current_swim_polygon()) mapped.push_back(fish_layer_->to_global(p));
     feeding_->start_feeding(expand_polygon_from_center(mapped, FEED_BOTTLE_POLYGON_GROWTH));
-    h_.step();
-    h_.mouse_down(bottle_at_);
+    h.step();
+    h.mouse_down(bottle_at_);
     for (int i = 0; i < 240; ++i) process();  // bubbles rising, the pour at its steady state
   }
 
-  std::filesystem::path folder_;
-  FakeClock clock_{1798675200};
   SeededRandom random_{17};
-  ServiceRegistry services_;
-  std::shared_ptr<GameState> state_;
-  Headless h_;
   AquariumSceneVisuals visuals_;
   Node2D* fish_layer_ = nullptr;
   AquariumCleaningOverlay* cleaning_ = nullptr;
@@ -324,8 +281,8 @@ BENCHMARK(BM_aquarium_views_full_jar_frame)->Unit(benchmark::kMillisecond);
 
 void BM_plain_sdl_full_jar_frame(benchmark::State& state) {
   FullJar jar;
-  const PlainFrame frame = snapshot(jar.h());
-  for (auto _ : state) draw_plain(frame, jar.h().renderer().sdl());
+  const PlainFrame frame = snapshot(jar.h);
+  for (auto _ : state) draw_plain(frame, jar.h.renderer().sdl());
 }
 BENCHMARK(BM_plain_sdl_full_jar_frame)->Unit(benchmark::kMillisecond);
 
@@ -341,18 +298,15 @@ void BM_aquarium_views_over_plain_sdl_ratio(benchmark::State& state) {
     jar.draw();
     const auto t1 = clock::now();
     state.PauseTiming();
-    const PlainFrame frame = snapshot(jar.h());
+    const PlainFrame frame = snapshot(jar.h);
     state.ResumeTiming();
     const auto t2 = clock::now();
-    draw_plain(frame, jar.h().renderer().sdl());
+    draw_plain(frame, jar.h.renderer().sdl());
     const auto t3 = clock::now();
     views_s += std::chrono::duration<double>(t1 - t0).count();
     plain_s += std::chrono::duration<double>(t3 - t2).count();
   }
-  const double frames = static_cast<double>(state.iterations());
-  state.counters["views_ms"] = views_s * 1000.0 / frames;
-  state.counters["plain_sdl_ms"] = plain_s * 1000.0 / frames;
-  state.counters["ratio"] = plain_s > 0.0 ? views_s / plain_s : 0.0;
+  bench::report_against_plain_sdl(state, "views_ms", views_s, plain_s);
 }
 BENCHMARK(BM_aquarium_views_over_plain_sdl_ratio)->Unit(benchmark::kMillisecond);
 

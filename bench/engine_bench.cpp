@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.hpp"
 #include "engine/draw/circle.hpp"
 #include "engine/draw/sprite.hpp"
 #include "engine/headless/headless.hpp"
@@ -214,10 +215,7 @@ void BM_engine_over_plain_sdl_ratio(benchmark::State& state) {
     engine_s += std::chrono::duration<double>(t1 - t0).count();
     plain_s += std::chrono::duration<double>(t2 - t1).count();
   }
-  const double frames = static_cast<double>(state.iterations());
-  state.counters["engine_ms"] = engine_s * 1000.0 / frames;
-  state.counters["plain_sdl_ms"] = plain_s * 1000.0 / frames;
-  state.counters["ratio"] = plain_s > 0.0 ? engine_s / plain_s : 0.0;
+  aq::bench::report_against_plain_sdl(state, "engine_ms", engine_s, plain_s);
 }
 BENCHMARK(BM_engine_over_plain_sdl_ratio)->Unit(benchmark::kMillisecond);
 

@@ -8,70 +8,45 @@
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "aquarium/screen/aquarium_scene.hpp"
-#include "base/clock.hpp"
-#include "base/paths.hpp"
-#include "base/service_registry.hpp"
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/draw/renderer.hpp"
 #include "engine/headless/headless.hpp"
-#include "platform/aquarium_localization.hpp"
 #include "room/game_state_room_progress.hpp"
 #include "room/room_scene.hpp"
 #include "room/scene_transition.hpp"
 #include "room/startup_splash.hpp"
 #include "state/game_state.hpp"
 #include "state/state_rules.hpp"
+#include "support/game_screen_host.hpp"
 
 namespace {
 
 constexpr int FRAMES_PER_SECOND = 60;
 constexpr int SETTLE_SECONDS = 3;
 
-std::filesystem::path bench_folder(const std::string& name) {
-  return std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "_" + name);
-}
-
 // The room of a new game in the harness, with the services it reads.
-struct RoomBench {
-  std::filesystem::path folder = bench_folder("idle_cost_bench");
-  aq::FakeClock clock{1798675200};
+struct RoomBench : aq::test::GameScreenHost {
   aq::KeepingStateRules rules;
-  aq::ServiceRegistry services;
-  std::shared_ptr<aq::GameState> state;
-  aq::Headless h;
 
   RoomBench() {
-    std::filesystem::create_directories(folder);
-    h.tree().set_services(&services);
     aq::register_startup_splash_layout(h.tree().layouts());
     aq::register_room_layout(h.tree().layouts());
     aq::register_aquarium_scene_layout(h.tree().layouts());
-    services.add("Aqua_L10n", std::make_shared<aq::AquariumLocalization>(aq::resource_root()));
     services.add(aq::SceneTransition::SERVICE_NAME, std::make_shared<aq::SceneTransition>(h.tree()));
-    aq::GameState::Setup setup;
-    setup.clock = &clock;
-    setup.data_folder = folder.string();
-    setup.rules = &rules;
-    state = std::make_shared<aq::GameState>(setup);
-    services.add(aq::GameState::SERVICE_NAME, state);
+    make_game(nullptr, &rules);
     services.add(aq::RoomProgress::SERVICE_NAME, std::make_shared<aq::GameStateRoomProgress>(*state));
     state->load_or_create();
     h.tree().change_scene(aq::ROOM_LAYOUT);
     h.run_frames(SETTLE_SECONDS * FRAMES_PER_SECOND);
   }
-  ~RoomBench() {
-    h.tree().shutdown();
-    h.tree().set_services(nullptr);
-    std::filesystem::remove_all(folder);
-  }
+  // The rules serve the game until the tree is shut down.
+  ~RoomBench() { close(); }
 };
 
 // A fish drawn by its own draw() and moved by its own process(): every frame changes.
