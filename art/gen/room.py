@@ -82,10 +82,11 @@ def slot(kind):
 
 def aquarium_background():
     b, defs = _wall("aq")
-    # a lamp-lit window edge on the left and a plant pot on the right shelf give the table depth
-    b += rect(40, 90, 220, 300, 10, WOOD_LIGHT, INK, 6) + rect(54, 104, 192, 272, 6, "#cfeaf5", INK, 4)
-    b += path("M 150 104 L 150 376 M 54 240 L 246 240", "none", WOOD_LIGHT, 10) + rect(54, 104, 192, 272, 6, "none", INK, 4)
-    b += path("M 70 130 L 110 130", "none", "#ffffff", 6, opacity=0.7)
+    # a lamp-lit window edge on the left and a plant pot on the right shelf give the table depth;
+    # the window starts below the side panel's top edge, so an unfolded panel hides all of it
+    b += rect(40, 112, 220, 300, 10, WOOD_LIGHT, INK, 6) + rect(54, 126, 192, 272, 6, "#cfeaf5", INK, 4)
+    b += path("M 150 126 L 150 398 M 54 262 L 246 262", "none", WOOD_LIGHT, 10) + rect(54, 126, 192, 272, 6, "none", INK, 4)
+    b += path("M 70 152 L 110 152", "none", "#ffffff", 6, opacity=0.7)
     b += rect(1030, 330, 220, 20, 6, WOOD, INK, 5)
     b += path("M 1080 330 L 1090 286 L 1150 286 L 1160 330 Z", "#d27b52", INK, 5)
     for a, c in ((-30, LEAF), (0, LEAF_LIGHT), (30, LEAF)):
