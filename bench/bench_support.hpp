@@ -1,16 +1,26 @@
 #pragma once
-// What the frame benchmarks share: the busiest jar's residents and fittings, one frame drawn and
-// flushed to the renderer, and the figures of two drawings timed alternately.
+// What the benchmarks share: a quiet log, the busiest jar's residents and fittings, one frame
+// drawn and flushed to the renderer, and the figures of two drawings timed alternately.
 
 #include <cstdint>
+#include <string>
 
 #include <benchmark/benchmark.h>
 
+#include "base/log.hpp"
 #include "base/record.hpp"
 #include "engine/headless/headless.hpp"
 #include "rules/rule_context.hpp"
 
 namespace aq::bench {
+
+// Keeps the console quiet while a benchmark loads and saves.
+struct QuietLog {
+  QuietLog() { log::set_sink([](LogLevel, const std::string&) {}); }
+  ~QuietLog() { log::set_sink({}); }
+  QuietLog(const QuietLog&) = delete;
+  QuietLog& operator=(const QuietLog&) = delete;
+};
 
 // The busiest jar's ten fish: every species, both sexes, every third one bought a minute before
 // `now`, the others three hours before. Made in this order from the context's random source.

@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include "bench_support.hpp"
 #include "base/log.hpp"
 #include "base/random_source.hpp"
 #include "rules/aquarium/aquarium_catalog.hpp"
@@ -15,33 +16,13 @@
 #include "rules/plants/aquarium_plant_runtime.hpp"
 #include "state/game_state.hpp"
 #include "state/offline_progress_service.hpp"
+#include "support/temp_folder.hpp"
 
 namespace {
 
 constexpr const char* JAR = "jar3l";
 constexpr int64_t NOW = 1'700'000'000;
 constexpr int64_t WEEK = 7 * 86400;
-
-class ProgressBenchFolder {
-public:
-  ProgressBenchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "aq_progress_bench_XXXXXX").string();
-    path_ = mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
-  }
-  ~ProgressBenchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::string& path() const { return path_; }
-
-private:
-  std::string path_;
-};
-
-struct QuietProgressLog {
-  QuietProgressLog() { aq::log::set_sink([](aq::LogLevel, const std::string&) {}); }
-  ~QuietProgressLog() { aq::log::set_sink({}); }
-};
 
 // A jar of adult pairs whose mothers give birth during the week, one free place left for a fry
 // per pair, and bushes planted a week earlier in all plant slots but one.
@@ -76,8 +57,8 @@ aq::SlotRecord full_jar(const aq::RuleContext& ctx) {
 }
 
 struct WeekAway {
-  QuietProgressLog quiet;
-  ProgressBenchFolder folder;
+  aq::bench::QuietLog quiet;
+  aq::test::TempFolder folder;
   aq::FakeClock clock{NOW - WEEK};
   aq::SeededRandom random{11};
   aq::GameState state{aq::GameState::Setup{&clock, &random, folder.path(), nullptr}};

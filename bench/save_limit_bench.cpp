@@ -14,24 +14,9 @@
 #include "base/random_source.hpp"
 #include "state/game_state.hpp"
 #include "state/save_codec.hpp"
+#include "support/temp_folder.hpp"
 
 namespace {
-
-class LimitBenchFolder {
-public:
-  LimitBenchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "aq_bench_XXXXXX").string();
-    path_ = mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
-  }
-  ~LimitBenchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::string& path() const { return path_; }
-
-private:
-  std::string path_;
-};
 
 constexpr int64_t NOW = 1'700'000'000;
 
@@ -78,7 +63,7 @@ aq::Record grown(aq::Record save, const Growth& growth, size_t count) {
 
 // A new game's save, grown until its text is just under the size limit.
 std::string save_at_limit(const Growth& growth) {
-  LimitBenchFolder folder;
+  aq::test::TempFolder folder;
   aq::FakeClock clock(NOW);
   aq::SeededRandom random(5);
   aq::GameState state(aq::GameState::Setup{&clock, &random, folder.path(), nullptr});
@@ -98,7 +83,7 @@ std::string save_at_limit(const Growth& growth) {
 
 void load_at_limit(benchmark::State& bench, const Growth& growth) {
   aq::log::set_sink([](aq::LogLevel, const std::string&) {});
-  LimitBenchFolder folder;
+  aq::test::TempFolder folder;
   const std::string text = save_at_limit(growth);
   if (text.size() > aq::AquariumSaveService::MAX_SAVE_BYTES) {
     bench.SkipWithError("the grown save does not fit under the size limit");

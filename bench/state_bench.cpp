@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include "bench_support.hpp"
 #include "base/log.hpp"
 #include "base/random_source.hpp"
 #include "rules/aquarium/aquarium_catalog.hpp"
@@ -14,27 +15,11 @@
 #include "rules/rule_context.hpp"
 #include "state/game_state.hpp"
 #include "state/save_codec.hpp"
+#include "support/temp_folder.hpp"
 
 namespace {
 
 constexpr const char* JAR = "jar3l";
-
-// A folder of its own for the benchmark's save file, removed afterwards.
-class BenchFolder {
-public:
-  BenchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "aq_bench_XXXXXX").string();
-    path_ = mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
-  }
-  ~BenchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::string& path() const { return path_; }
-
-private:
-  std::string path_;
-};
 
 // Fills every place with a jar holding as many fish and plants as births and spread allow.
 void fill_game(aq::GameState& state, const aq::Clock& clock, aq::RandomSource& random) {
@@ -54,15 +39,9 @@ void fill_game(aq::GameState& state, const aq::Clock& clock, aq::RandomSource& r
   }
 }
 
-// Keeps the console quiet while a benchmark loads and saves.
-struct QuietLog {
-  QuietLog() { aq::log::set_sink([](aq::LogLevel, const std::string&) {}); }
-  ~QuietLog() { aq::log::set_sink({}); }
-};
-
 struct FullGame {
-  QuietLog quiet;
-  BenchFolder folder;
+  aq::bench::QuietLog quiet;
+  aq::test::TempFolder folder;
   aq::FakeClock clock{1'700'000'000};
   aq::SeededRandom random{11};
   aq::GameState state{aq::GameState::Setup{&clock, &random, folder.path(), nullptr}};
