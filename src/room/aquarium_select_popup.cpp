@@ -15,6 +15,7 @@
 #include "engine/ui/texture_rect.hpp"
 #include "platform/aquarium_localization.hpp"
 #include "platform/touch_scroll_normalizer.hpp"
+#include "room/room_card_parts.hpp"
 #include "room/room_popup_style.hpp"
 #include "room/room_services.hpp"
 #include "rules/aquarium/aquarium_catalog.hpp"
@@ -26,7 +27,6 @@ namespace {
 
 constexpr const char* LIST_PATH = "Window/Margin/Box/List";
 constexpr const char* CARDS_PATH = "Window/Margin/Box/List/Cards";
-const Color DIMMED{0.55, 0.55, 0.55, 1};
 
 Label& add_label(Node& parent, const char* name, FontFace face, int size, Color color) {
   auto& label = parent.add<Label>(name);
@@ -126,30 +126,13 @@ void AquariumSelectPopup::add_card(const Record& type) {
   margin.set_anchors_preset(AnchorPreset::FullRect);
   auto& row = margin.add<HBox>("Row");
   row.set_separation(16);
-  auto& picture_box = row.add<Panel>("PictureBox", StyleBox::flat(affordable ? Color{1, 1, 1, 0.24} : Color{0.2, 0.2, 0.2, 0.22}, 12));
-  picture_box.set_custom_minimum_size({132, 112});
-  picture_box.set_v_size_flags(SIZE_SHRINK_CENTER);
+  Panel& picture_box = room_card::add_picture_box(row, "PictureBox", {132, 112}, affordable);
   auto& picture = picture_box.add<TextureRect>("Picture");
   picture.set_anchors_preset(AnchorPreset::FullRect, 10);
   picture.set_texture(room::texture(*this, rec::get_string(type, "mini_path")));
-  if (!affordable) picture.set_modulate(DIMMED);
-
-  auto& price_block = row.add<VBox>("PriceBlock");
-  price_block.set_custom_minimum_size({150, 0});
-  price_block.set_alignment(BoxAlign::Center);
-  auto& price_row = price_block.add<HBox>("PriceRow");
-  price_row.set_alignment(BoxAlign::Center);
-  price_row.set_separation(8);
-  auto& coin = price_row.add<TextureRect>("Coin");
-  coin.set_custom_minimum_size({28, 28});
-  coin.set_v_size_flags(SIZE_SHRINK_CENTER);
-  coin.set_texture(room::texture(*this, COIN_ICON_PATH));
-  if (!affordable) coin.set_modulate(DIMMED);
-  add_label(price_row, "Price", FontFace::SemiBold, 24, affordable ? room_style::INK : room_style::MUTED)
-      .set_text(std::to_string(price));
-  auto& hint = add_label(price_block, "PriceHint", FontFace::Regular, 16, room_style::MUTED);
-  hint.set_text(room::t("common.fishcoins", "рыбкоинов"));
-  hint.set_align(HAlign::Center);
+  if (!affordable) picture.set_modulate(room_card::GREYED);
+  room_card::add_price_block(row, room::texture(*this, COIN_ICON_PATH), price, room::t("common.fishcoins", "рыбкоинов"), 24,
+                             affordable);
 
   auto& texts = row.add<VBox>("Texts");
   texts.set_h_size_flags(SIZE_FILL | SIZE_EXPAND);

@@ -13,6 +13,7 @@
 #include "engine/ui/texture_rect.hpp"
 #include "platform/aquarium_audio_service.hpp"
 #include "platform/touch_scroll_normalizer.hpp"
+#include "room/room_card_parts.hpp"
 #include "room/room_popup_style.hpp"
 #include "room/room_services.hpp"
 #include "rules/l10n/aqua_l10n_bridge.hpp"
@@ -21,8 +22,6 @@
 namespace aq {
 
 namespace {
-
-const Color GREYED{0.55, 0.55, 0.55, 1};
 
 StyleBox card_face(bool available, bool hover) {
   const Color fill = available ? Color{1, 1, 1, hover ? 0.36 : 0.24} : Color{0.15, 0.15, 0.15, 0.35};
@@ -93,16 +92,14 @@ void CarePopup::add_card(const CareCardDefinition& def) {
   margin.set_anchors_preset(AnchorPreset::FullRect);
   auto& row = margin.add<HBox>("Row");
   row.set_separation(16);
-  auto& icon_box = row.add<Panel>("IconBox", StyleBox::flat(def.available ? Color{1, 1, 1, 0.24} : Color{0.2, 0.2, 0.2, 0.22}, 12));
-  icon_box.set_custom_minimum_size({150, 130});
-  icon_box.set_v_size_flags(SIZE_SHRINK_CENTER);
+  Panel& icon_box = room_card::add_picture_box(row, "IconBox", {150, 130}, def.available);
   auto set_icon = icons_.find(def.id);
   auto picture = set_icon != icons_.end() && set_icon->second ? set_icon->second : panel_ui::first_texture(*this, def.icon_paths);
   if (picture) {
     auto& icon = icon_box.add<TextureRect>("Icon");
     icon.set_anchors_preset(AnchorPreset::FullRect, 10);
     icon.set_texture(picture);
-    if (!def.available) icon.set_modulate(GREYED);
+    if (!def.available) icon.set_modulate(room_card::GREYED);
   } else {
     auto& placeholder = panel_ui::add_label(icon_box, "Placeholder", FontFace::Regular, 16, room_style::MUTED);
     placeholder.set_anchors_preset(AnchorPreset::FullRect);
@@ -110,22 +107,9 @@ void CarePopup::add_card(const CareCardDefinition& def) {
     placeholder.set_text(AquaL10nBridge::t("common.preview_placeholder", "preview"));
   }
 
-  auto& price_block = row.add<VBox>("PriceBlock");
-  price_block.set_custom_minimum_size({150, 0});
-  price_block.set_alignment(BoxAlign::Center);
-  auto& price_row = price_block.add<HBox>("PriceRow");
-  price_row.set_alignment(BoxAlign::Center);
-  price_row.set_separation(8);
-  auto& coin = price_row.add<TextureRect>("Coin");
-  coin.set_custom_minimum_size({28, 28});
-  coin.set_v_size_flags(SIZE_SHRINK_CENTER);
-  coin.set_texture(room::texture(*this, COIN_ICON_PATH));
-  if (!def.available) coin.set_modulate(GREYED);
-  panel_ui::add_label(price_row, "Price", FontFace::SemiBold, 26, def.available ? room_style::INK : room_style::MUTED)
-      .set_text(std::to_string(def.price));
-  auto& price_hint = panel_ui::add_label(price_block, "PriceHint", FontFace::Regular, 16, room_style::MUTED);
-  price_hint.set_text(def.price > 0 ? AquaL10nBridge::t("common.fishcoins", "рыбкоинов") : AquaL10nBridge::t("common.free", "бесплатно"));
-  price_hint.set_align(HAlign::Center);
+  const std::string price_word =
+      def.price > 0 ? AquaL10nBridge::t("common.fishcoins", "рыбкоинов") : AquaL10nBridge::t("common.free", "бесплатно");
+  room_card::add_price_block(row, room::texture(*this, COIN_ICON_PATH), def.price, price_word, 26, def.available);
 
   auto& text = panel_ui::add_label(row, "Text", FontFace::Regular, 22, def.available ? room_style::INK : room_style::MUTED, true);
   text.set_h_size_flags(SIZE_FILL | SIZE_EXPAND);
