@@ -94,11 +94,6 @@ TEST_F(DecorShop, a_refused_purchase_sends_nothing_and_two_presses_buy_once) {
   EXPECT_EQ(buy_button(CACTUS)->text(), "Не хватает");
 }
 
-}  // namespace
-}  // namespace aq::shop_test
-
-namespace aq::shop_test {
-namespace {
 
 TEST(DecorShopLockedItem, is_listed_last_greyed_with_soon_and_its_reason_even_when_affordable) {
   ShopWorld world;

@@ -317,11 +317,6 @@ TEST_F(FishShop, the_close_button_hides_with_a_click_and_the_dimmer_keeps_it_ope
   EXPECT_EQ(world.click_sounds(), 1);
 }
 
-}  // namespace
-}  // namespace aq::shop_test
-
-namespace aq::shop_test {
-namespace {
 
 // An owner that handles a bought fish the way the aquarium screen does: the shared room test,
 // the fish appended, the next species' timer started after a spoon tail, the count handed back;

@@ -247,11 +247,6 @@ TEST_F(InspectAdvisorTest, a_malformed_place_still_gives_a_whole_report) {
   EXPECT_EQ(rec::get_string(crowded, "summary").rfind("Рыб: 40 / 6", 0), 0u);
 }
 
-}  // namespace
-}  // namespace aq::panels_test
-
-namespace aq::panels_test {
-namespace {
 
 TEST(LocalClockText, shows_the_local_hour_and_minute_for_any_time) {
   const LocalClockText moscow([](int64_t) { return int64_t{3 * 3600}; });
@@ -262,12 +257,6 @@ TEST(LocalClockText, shows_the_local_hour_and_minute_for_any_time) {
   EXPECT_EQ(LocalClockText([](int64_t) { return int64_t{-3600}; }).clock_text(INT64_MIN).size(), 5u);
 }
 
-}  // namespace
-}  // namespace aq::panels_test
-
-
-namespace aq::panels_test {
-namespace {
 
 TEST(InspectAdvisorOverTimers, the_nearest_timer_of_the_timer_service_gives_the_event_forecast) {
   FakeClock clock{NOON};

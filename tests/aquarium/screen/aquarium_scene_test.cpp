@@ -225,11 +225,6 @@ TEST_F(AquariumScreen, the_coin_bar_strip_is_taller_while_the_bar_is_away) {
   EXPECT_DOUBLE_EQ(strip->size().y, TopBarHotZone::TOP_BAR_HOT_ZONE_EXPANDED_HEIGHT);
 }
 
-}  // namespace
-}  // namespace aq::screen_test
-
-namespace aq::screen_test {
-namespace {
 
 // A lived-in jar and cup, captured for a reader to see the screen.
 TEST(AquariumScreenCapture, a_played_jar_and_cup_draw_their_residents) {
@@ -244,15 +239,10 @@ TEST(AquariumScreenCapture, a_played_jar_and_cup_draw_their_residents) {
     world.dismiss_story_windows();
     world.h.draw();
     EXPECT_TRUE(world.h.save_png(capture_path(std::string("aquarium_scene_residents_") + type + ".png")));
-    EXPECT_EQ(scene.visuals().all_fish_views().size(), std::string(type) == "cup" ? 4u : 4u);
+    EXPECT_EQ(scene.visuals().all_fish_views().size(), 4u);
   }
 }
 
-}  // namespace
-}  // namespace aq::screen_test
-
-namespace aq::screen_test {
-namespace {
 
 TEST(AquariumScreenSettings, the_settings_button_closes_the_events_panel_and_stores_every_change) {
   ScreenWorld world;
@@ -289,11 +279,6 @@ TEST(AquariumScreenSettings, a_kept_offline_summary_is_shown_once) {
   EXPECT_EQ(world.scene()->settings_and_report().offline_report(), nullptr);
 }
 
-}  // namespace
-}  // namespace aq::screen_test
-
-namespace aq::screen_test {
-namespace {
 
 TEST(AquariumScreenStories, a_waiting_reward_of_a_new_game_comes_through_the_queue_and_holds_the_others) {
   ScreenWorld world;
@@ -331,11 +316,6 @@ TEST(AquariumScreenStories, the_goals_button_opens_the_goals_window) {
   EXPECT_TRUE(scene.has_any_modal_popup_open());
 }
 
-}  // namespace
-}  // namespace aq::screen_test
-
-namespace aq::screen_test {
-namespace {
 
 TEST(AquariumScreenTopBar, the_upper_half_of_a_top_button_answers_the_button_not_the_coin_bar) {
   ScreenWorld world;

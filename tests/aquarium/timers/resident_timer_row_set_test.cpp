@@ -64,11 +64,6 @@ TEST(ResidentTimerRowSet, gives_the_residents_window_rows_whose_coin_speed_up_re
   EXPECT_EQ(breed->get_node_as<Label>("Value")->text(), "Малёк появится через 29м 0с");
 }
 
-}  // namespace
-}  // namespace aq::timers_test
-
-namespace aq::timers_test {
-namespace {
 
 class ResidentsRowsInEveryLanguage : public ::testing::TestWithParam<const char*> {};
 

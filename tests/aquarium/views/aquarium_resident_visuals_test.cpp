@@ -252,11 +252,6 @@ TEST(ResidentVisuals, OddRecordsStillDrawPlayAndKeepTheirEntries) {
   EXPECT_EQ(log.warnings.size(), warnings);
 }
 
-}  // namespace
-}  // namespace aq::views_test
-
-namespace aq::views_test {
-namespace {
 
 // Without a single picture the aquarium still plays: fish swim unseen, the equipment shows its
 // placeholder shapes, bubbles rise, dirt is drawn and a frame draws.

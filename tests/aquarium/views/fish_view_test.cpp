@@ -278,11 +278,6 @@ TEST(FishViewPictures, LayersComeFromTheFolderWithTheirFallbackChain) {
   }
 }
 
-}  // namespace
-}  // namespace aq::views_test
-
-namespace aq::views_test {
-namespace {
 
 TEST(FishViewPictures, EverySpeciesSexStageAndColourHasItsTwoLayers) {
   ViewsWorld w;
