@@ -30,9 +30,7 @@ void style_flat_button(Button& button, Color fill, Color border, double border_w
 }
 
 Label& add_label(Node& parent, const std::string& name, FontFace face, int size, Color color, bool wrap) {
-  Label& label = popup_style::add_label(parent, name, face, size, color);
-  label.set_wrap(wrap);
-  return label;
+  return popup_style::add_label(parent, name, face, size, color, wrap);
 }
 
 void discard_children(Node& parent) {

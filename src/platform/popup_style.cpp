@@ -29,11 +29,11 @@ void style_button(Button& button, FontFace face, int size, Vector2 padding) {
   button.set_cursor_shape(CursorShape::Hand);
 }
 
-Label& add_label(Node& parent, const std::string& name, FontFace face, int size, Color color) {
+Label& add_label(Node& parent, const std::string& name, FontFace face, int size, Color color, bool wrap) {
   auto& label = parent.add<Label>(name);
   label.set_font(face, size);
   label.set_color(color);
-  label.set_wrap(true);
+  label.set_wrap(wrap);
   label.set_mouse_filter(MouseFilter::Ignore);
   return label;
 }

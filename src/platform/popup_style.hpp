@@ -37,8 +37,8 @@ inline const Vector2 BUTTON_PADDING{12, 6};
 // Gives a button the shared faces, a font and the pointing hand; `padding` keeps the text off
 // the outline (a small square button needs less than the default).
 void style_button(Button& button, FontFace face, int size, Vector2 padding = BUTTON_PADDING);
-// Adds a wrapped label in the game's ink.
-Label& add_label(Node& parent, const std::string& name, FontFace face, int size, Color color = INK);
+// Adds a label that ignores the pointer, wrapped unless told otherwise, in the game's ink.
+Label& add_label(Node& parent, const std::string& name, FontFace face, int size, Color color = INK, bool wrap = true);
 void style_slider(Slider& slider);
 
 }  // namespace popup_style

@@ -14,6 +14,7 @@
 #include "engine/ui/scroll.hpp"
 #include "engine/ui/texture_rect.hpp"
 #include "platform/aquarium_localization.hpp"
+#include "platform/popup_style.hpp"
 #include "platform/touch_scroll_normalizer.hpp"
 #include "room/room_card_parts.hpp"
 #include "room/room_popup_style.hpp"
@@ -27,14 +28,6 @@ namespace {
 
 constexpr const char* LIST_PATH = "Window/Margin/Box/List";
 constexpr const char* CARDS_PATH = "Window/Margin/Box/List/Cards";
-
-Label& add_label(Node& parent, const char* name, FontFace face, int size, Color color) {
-  auto& label = parent.add<Label>(name);
-  label.set_font(face, size);
-  label.set_color(color);
-  label.set_mouse_filter(MouseFilter::Ignore);
-  return label;
-}
 
 StyleBox card_face(bool affordable, bool hover) {
   const Color fill = affordable ? Color{1, 1, 1, hover ? 0.32 : 0.22} : Color{0.15, 0.15, 0.15, 0.35};
@@ -82,7 +75,7 @@ void AquariumSelectPopup::ready() {
 
 void AquariumSelectPopup::build_widgets() {
   VBox& box = add_dimmed_window(*this, {room_style::DIMMER, room_style::window_panel(), 24, 18, 18, 18, 14}).column;
-  auto& title = add_label(box, "Title", FontFace::SemiBold, 30, room_style::INK);
+  auto& title = popup_style::add_label(box, "Title", FontFace::SemiBold, 30, room_style::INK, false);
   title.set_align(HAlign::Center);
   Scroll& list = add_growing_list(box, room_style::list_track(), room_style::list_grabber());
   auto& cards = list.add<VBox>("Cards");
@@ -137,10 +130,10 @@ void AquariumSelectPopup::add_card(const Record& type) {
   auto& texts = row.add<VBox>("Texts");
   texts.set_h_size_flags(SIZE_FILL | SIZE_EXPAND);
   texts.set_alignment(BoxAlign::Center);
-  auto& title = add_label(texts, "Title", FontFace::SemiBold, 22, room_style::MUTED);
+  auto& title = popup_style::add_label(texts, "Title", FontFace::SemiBold, 22, room_style::MUTED, false);
   title.set_text(room::t(rec::get_string(type, "title_key"), rec::get_string(type, "title")));
   title.set_wrap(true);
-  auto& desc = add_label(texts, "Description", FontFace::Regular, 22, room_style::MUTED);
+  auto& desc = popup_style::add_label(texts, "Description", FontFace::Regular, 22, room_style::MUTED, false);
   desc.set_text(room::t(rec::get_string(type, "desc_key"), rec::get_string(type, "desc")));
   desc.set_wrap(true);
   ignore_pointer(card);

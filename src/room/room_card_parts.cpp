@@ -4,16 +4,14 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/panel.hpp"
 #include "engine/ui/texture_rect.hpp"
+#include "platform/popup_style.hpp"
 #include "room/room_popup_style.hpp"
 
 namespace aq::room_card {
 
 namespace {
 Label& add_text(Node& parent, const char* name, FontFace face, int size, Color color, const std::string& text) {
-  auto& label = parent.add<Label>(name);
-  label.set_font(face, size);
-  label.set_color(color);
-  label.set_mouse_filter(MouseFilter::Ignore);
+  Label& label = popup_style::add_label(parent, name, face, size, color, false);
   label.set_text(text);
   return label;
 }

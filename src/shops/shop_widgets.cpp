@@ -1,23 +1,21 @@
 #include "shops/shop_widgets.hpp"
 
 #include "engine/ui/box_container.hpp"
-#include "platform/fitted_panel.hpp"
-#include "shops/card_button.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/margin.hpp"
 #include "engine/ui/panel.hpp"
 #include "engine/ui/texture_rect.hpp"
+#include "platform/fitted_panel.hpp"
+#include "platform/popup_style.hpp"
+#include "shops/card_button.hpp"
 #include "shops/shop_style.hpp"
 
 namespace aq::shop_ui {
 
 Label& add_label(Node& parent, const std::string& name, const std::string& text, FontFace face, int size,
                  Color color, bool wrap) {
-  auto& label = parent.add<Label>(name, text);
-  label.set_font(face, size);
-  label.set_color(color);
-  label.set_wrap(wrap);
-  label.set_mouse_filter(MouseFilter::Ignore);
+  Label& label = popup_style::add_label(parent, name, face, size, color, wrap);
+  label.set_text(text);
   return label;
 }
 

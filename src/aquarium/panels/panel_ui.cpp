@@ -52,9 +52,7 @@ void style_header(Button& header) {
 }
 
 Label& add_label(Node& parent, const std::string& name, FontFace face, int size, Color color, bool wrap) {
-  Label& label = popup_style::add_label(parent, name, face, size, color);
-  label.set_wrap(wrap);
-  return label;
+  return popup_style::add_label(parent, name, face, size, color, wrap);
 }
 
 void ignore_pointer(Node& root) {

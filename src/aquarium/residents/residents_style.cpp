@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
+#include "platform/popup_style.hpp"
 
 namespace aq::residents_style {
 
@@ -44,11 +45,7 @@ void style_button(Button& button, const ButtonLook& look, int font_size) {
 }
 
 Label& add_label(Node& parent, const std::string& name, FontFace face, int size, Color color) {
-  auto& label = parent.add<Label>(name);
-  label.set_font(face, size);
-  label.set_color(color);
-  label.set_mouse_filter(MouseFilter::Ignore);
-  return label;
+  return popup_style::add_label(parent, name, face, size, color, false);
 }
 
 }  // namespace aq::residents_style
