@@ -12,13 +12,17 @@ StyleBox paper(Color fill, double radius, double outline) {
   return StyleBox::flat(fill, radius).set_border(OUTLINE, outline).set_margins(12, 6);
 }
 
-void style_button(Button& button, FontFace face, int size, Vector2 padding) {
-  const std::pair<ButtonState, Color> faces[] = {{ButtonState::Normal, BUTTON},
-                                                 {ButtonState::Hover, BUTTON_HOVER},
-                                                 {ButtonState::Pressed, BUTTON_PRESSED},
-                                                 {ButtonState::Disabled, BUTTON_DISABLED}};
-  for (const auto& [state, fill] : faces) button.set_style(state, paper(fill, 14, 3).set_margins(padding.x, padding.y));
-  button.set_font_color(ButtonState::Normal, INK);
+void style_filled_button(Button& button, const ButtonFills& fills, const StyleBox& shape, Color ink, FontFace face, int size) {
+  const std::pair<ButtonState, Color> faces[] = {{ButtonState::Normal, fills.normal},
+                                                 {ButtonState::Hover, fills.hover},
+                                                 {ButtonState::Pressed, fills.pressed},
+                                                 {ButtonState::Disabled, fills.disabled}};
+  for (const auto& [state, fill] : faces) {
+    StyleBox filled = shape;
+    filled.bg_color = fill;
+    button.set_style(state, filled);
+  }
+  button.set_font_color(ButtonState::Normal, ink);
   button.set_font_color(ButtonState::Disabled, MUTED_INK);
   TextStyle text = button.text_style();
   text.face = face;
@@ -26,7 +30,11 @@ void style_button(Button& button, FontFace face, int size, Vector2 padding) {
   text.h_align = HAlign::Center;
   text.v_align = VAlign::Center;
   button.set_text_style(text);
-  button.set_cursor_shape(CursorShape::Hand);
+}
+
+void style_button(Button& button, FontFace face, int size, Vector2 padding) {
+  style_filled_button(button, {BUTTON, BUTTON_HOVER, BUTTON_PRESSED, BUTTON_DISABLED},
+                      paper(BUTTON, 14, 3).set_margins(padding.x, padding.y), INK, face, size);
 }
 
 Label& add_label(Node& parent, const std::string& name, FontFace face, int size, Color color, bool wrap) {

@@ -34,6 +34,14 @@ inline const Color FILL = Color::from_rgba8(232, 140, 72);
 StyleBox paper(Color fill, double radius, double outline);
 inline const Vector2 BUTTON_PADDING{12, 6};
 
+// The fills of a button's four states.
+struct ButtonFills {
+  Color normal, hover, pressed, disabled;
+};
+// Gives each state of a button `shape` filled with that state's fill, `ink` for its text (muted
+// when disabled) and the font, centred.
+void style_filled_button(Button& button, const ButtonFills& fills, const StyleBox& shape, Color ink, FontFace face, int size);
+
 // Gives a button the shared faces, a font and the pointing hand; `padding` keeps the text off
 // the outline (a small square button needs less than the default).
 void style_button(Button& button, FontFace face, int size, Vector2 padding = BUTTON_PADDING);
