@@ -17,6 +17,10 @@ struct Color {
   static Color from_rgba8(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) {
     return {r / 255.0, g / 255.0, b / 255.0, a / 255.0};
   }
+
+  // Moved the share `by` (0..1) of the way towards white, or towards black; alpha is kept.
+  Color lighter(double by) const { return {r + (1 - r) * by, g + (1 - g) * by, b + (1 - b) * by, a}; }
+  Color darker(double by) const { return {r * (1 - by), g * (1 - by), b * (1 - by), a}; }
 };
 
 }  // namespace aq

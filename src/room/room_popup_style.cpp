@@ -6,13 +6,10 @@ namespace aq::room_style {
 
 namespace {
 
-Color lighter(Color c, double by) { return {c.r + (1 - c.r) * by, c.g + (1 - c.g) * by, c.b + (1 - c.b) * by, c.a}; }
-Color darker(Color c, double by) { return {c.r * (1 - by), c.g * (1 - by), c.b * (1 - by), c.a}; }
-
 void style_button(Button& button, Color fill, Color text, int font_size) {
   button.set_style(ButtonState::Normal, button_face(fill));
-  button.set_style(ButtonState::Hover, button_face(lighter(fill, 0.12)));
-  button.set_style(ButtonState::Pressed, button_face(darker(fill, 0.12)));
+  button.set_style(ButtonState::Hover, button_face(fill.lighter(0.12)));
+  button.set_style(ButtonState::Pressed, button_face(fill.darker(0.12)));
   button.set_style(ButtonState::Disabled, button_face({0.78, 0.76, 0.73, 1}));
   button.set_font_color(ButtonState::Normal, text);
   button.set_font_color(ButtonState::Disabled, {0.45, 0.43, 0.41, 1});

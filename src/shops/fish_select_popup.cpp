@@ -37,7 +37,7 @@ StyleBox species_card_face(bool locked, int index) {
 StyleBox fish_button_face(bool available, bool hover) {
   if (!available) return shop_style::card_face({0.16, 0.16, 0.16, 0.36}, shop_style::TEXT);
   const Color cream = Color::from_rgba8(252, 240, 214);
-  return shop_style::card_face(hover ? shop_style::lighter(cream, 0.45) : cream, shop_style::TEXT);
+  return shop_style::card_face(hover ? cream.lighter(0.45) : cream, shop_style::TEXT);
 }
 
 Record fish_for_picture(const std::string& species_id, const std::string& asset_dir, const FishShopVariant& v) {

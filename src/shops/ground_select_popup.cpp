@@ -41,7 +41,7 @@ StateLook look_of(GroundCardState state) {
               shop_style::MUTED};
     case GroundCardState::Owned:
       return {true, false, false, shop_style::card_face(owned_fill, shop_style::BROWN_GOLD),
-              shop_style::card_face(shop_style::lighter(owned_fill, 0.4), shop_style::BROWN_GOLD), shop_style::BROWN_GOLD};
+              shop_style::card_face(owned_fill.lighter(0.4), shop_style::BROWN_GOLD), shop_style::BROWN_GOLD};
     case GroundCardState::Buy: break;
   }
   return {true, true, false, shop_style::card_available(), shop_style::card_available(true), shop_style::MUTED};

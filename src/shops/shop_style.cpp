@@ -27,8 +27,6 @@ StyleBox face(Color fill) { return StyleBox::flat(fill, 14).set_border(BORDER, 3
 
 Color scaled(Color c, double factor) { return {c.r * factor, c.g * factor, c.b * factor, c.a}; }
 
-Color lighter(Color c, double by) { return {c.r + (1 - c.r) * by, c.g + (1 - c.g) * by, c.b + (1 - c.b) * by, c.a}; }
-
 StyleBox window_panel() {
   StyleBox box = StyleBox::flat({0.94, 0.91, 0.85, 0.97}, 20).set_border(TEXT, 3);
   box.set_shadow({0, 0, 0, 0.25}, 12, {0, 6});
@@ -50,7 +48,7 @@ StyleBox picture_box(bool dark, Color border) {
 void style_button(Button& button, ButtonLook look, int font_size) {
   const LookColors colors = colors_of(look);
   button.set_style(ButtonState::Normal, face(colors.fill));
-  button.set_style(ButtonState::Hover, face(lighter(colors.fill, 0.14)));
+  button.set_style(ButtonState::Hover, face(colors.fill.lighter(0.14)));
   button.set_style(ButtonState::Pressed, face(scaled(colors.fill, 0.88)));
   button.set_style(ButtonState::Disabled, face({0.78, 0.76, 0.73, 1}));
   button.set_font_color(ButtonState::Normal, colors.text);

@@ -27,7 +27,6 @@ inline const Color CONFIRM_DIMMER{0, 0, 0, 0.42};
 inline constexpr double GREYED = 0.55;
 
 Color scaled(Color c, double factor);
-Color lighter(Color c, double by);
 
 StyleBox window_panel();
 // The frame's card looks: available, available under the pointer, locked.

@@ -29,8 +29,8 @@ PanelActionButton::PanelActionButton(std::string action_id, const ActionButtonLo
   set_cursor_shape(CursorShape::Hand);
   const StyleBox normal = panel_ui::face(BUTTON_FILL, 12, 2);
   set_style(ButtonState::Normal, normal);
-  set_style(ButtonState::Hover, panel_ui::face(panel_ui::lighter(BUTTON_FILL, 0.5), 12, 2));
-  set_style(ButtonState::Pressed, panel_ui::face(panel_ui::lighter(BUTTON_FILL, 0.5), 12, 2));
+  set_style(ButtonState::Hover, panel_ui::face(BUTTON_FILL.lighter(0.5), 12, 2));
+  set_style(ButtonState::Pressed, panel_ui::face(BUTTON_FILL.lighter(0.5), 12, 2));
   set_style(ButtonState::Disabled, look_.greyer_when_disabled ? panel_ui::face(BUTTON_DISABLED_FILL, 12, 2) : normal);
   build(title, hint, placeholder);
   button_down.connect(*this, [this] { press_feedback(); });

@@ -31,13 +31,10 @@ StyleBox face(Color fill, double radius, double border) {
   return box;
 }
 
-Color lighter(Color c, double by) { return {c.r + (1 - c.r) * by, c.g + (1 - c.g) * by, c.b + (1 - c.b) * by, c.a}; }
-Color darker(Color c, double by) { return {c.r * (1 - by), c.g * (1 - by), c.b * (1 - by), c.a}; }
-
 void style_header(Button& header) {
   header.set_style(ButtonState::Normal, face(HEADER_TAN, 12));
-  header.set_style(ButtonState::Hover, face(lighter(HEADER_TAN, 0.15), 12));
-  header.set_style(ButtonState::Pressed, face(darker(HEADER_TAN, 0.12), 12));
+  header.set_style(ButtonState::Hover, face(HEADER_TAN.lighter(0.15), 12));
+  header.set_style(ButtonState::Pressed, face(HEADER_TAN.darker(0.12), 12));
   header.set_style(ButtonState::Disabled, face(HEADER_TAN, 12));
   for (ButtonState state : {ButtonState::Normal, ButtonState::Hover, ButtonState::Pressed, ButtonState::Disabled}) {
     header.set_font_color(state, WHITE);

@@ -40,8 +40,6 @@ StyleBox window_face();
 StyleBox icon_box_face();
 // A button face of one fill: rounded, with the dark border when `border` is above 0.
 StyleBox face(Color fill, double radius, double border = 0.0);
-Color lighter(Color c, double by);
-Color darker(Color c, double by);
 
 // The tan header of a side panel: white semibold text that lightens under the pointer.
 void style_header(Button& header);
