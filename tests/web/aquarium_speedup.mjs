@@ -58,11 +58,26 @@ async function waitPastNotices(game, face) {
   return game.waitForColour(face.x, face.y, face.colour);
 }
 
+// Presses the events button until the pregnancy card's speed-up button shows. A greeting
+// notice may come just after the press, and the Esc or the press that closes it may fold the
+// panel again: then the button is pressed anew.
+async function openEventsPanel(game) {
+  const face = AT.speedupButton.face;
+  for (let round = 0; round < 4; round++) {
+    await game.page.mouse.move(REST.x, REST.y);
+    assert.ok(await waitPastNotices(game, AT.eventsButton.face), "the aquarium screen's events button is shown");
+    if (await game.showsColour(face.x, face.y, face.colour)) return;
+    await game.clickAt(AT.eventsButton.x, AT.eventsButton.y);
+    if (await game.waitForColour(face.x, face.y, face.colour, 3000)) return;
+  }
+  assert.fail("the events panel shows the pregnancy card's speed-up button");
+}
+
 // From the room's first frame to the open offer of the pregnancy's speed-up.
 async function openSpeedupOffer(game) {
   assert.ok(await game.waitForLine("[AdService] gameplay_start", 20000), "the room becomes interactive");
   await game.clickAt(AT.jar.x, AT.jar.y);
-  await press(game, AT.eventsButton, "the aquarium screen's events button");
+  await openEventsPanel(game);
   await press(game, AT.speedupButton, "the pregnancy card's speed-up button");
   const { face } = AT.adButton;
   assert.ok(await game.waitForColour(face.x, face.y, face.colour), "the offer window shows its ad button");

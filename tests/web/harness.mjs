@@ -90,11 +90,23 @@ async function readShot({ base64, summary }) {
   return { width: image.width, height: image.height, colours: counts.size, topShare: top / (data.length / 4) };
 }
 
+// The game draws only the frames whose picture changed, and a WebGL canvas may be cleared once a
+// frame has been shown: its pixels would then read black. In the test pages every WebGL canvas
+// keeps its last drawing, so a read always finds the picture on the screen.
+function keepDrawingBuffer() {
+  const getContext = HTMLCanvasElement.prototype.getContext;
+  HTMLCanvasElement.prototype.getContext = function (type, attributes) {
+    const webgl = typeof type === "string" && type.startsWith("webgl");
+    return getContext.call(this, type, webgl ? { ...attributes, preserveDrawingBuffer: true } : attributes);
+  };
+}
+
 // One open page of the game, in its own browser context (its own storage).
 export class GamePage {
   // saves: file name -> text, put into the save folder before the game starts.
   static async open(harness, path, { saves = null } = {}) {
     const context = await harness.browser.newContext({ viewport: { width: GAME_WIDTH, height: GAME_HEIGHT } });
+    await context.addInitScript(keepDrawingBuffer);
     const game = new GamePage(context, await context.newPage(), harness.url);
     if (saves) {
       await game.page.goto(`${harness.url}test/empty.html`);
@@ -190,8 +202,8 @@ export class GamePage {
   }
 
   // The drawn pixels of a rectangle of the game's screen: { width, height, data } with four
-  // bytes (RGBA) per pixel, row by row. Read from the canvas right after the game's next frame
-  // (its drawing is still there then); a screenshot serves when that finds the canvas cleared.
+  // bytes (RGBA) per pixel, row by row. Read from the canvas, which keeps its last drawing; a
+  // screenshot serves when nothing has been drawn on it yet.
   async pixels(rect) {
     const read = await this.page.evaluate(({ x, y, width, height }) => new Promise((done) => {
       requestAnimationFrame(() => {
