@@ -23,11 +23,11 @@ const std::array<DeveloperSpeciesUnlock, 3>& developer_species_unlocks() {
   return rows;
 }
 
-const DeveloperSpeciesUnlock& developer_species_unlock(const std::string& species_id) {
+const DeveloperSpeciesUnlock* developer_species_unlock(const std::string& species_id) {
   for (const DeveloperSpeciesUnlock& row : developer_species_unlocks()) {
-    if (species_id == row.species_id) return row;
+    if (species_id == row.species_id) return &row;
   }
-  return developer_species_unlocks()[0];
+  return nullptr;
 }
 
 }  // namespace aq

@@ -21,7 +21,7 @@ struct DeveloperSpeciesUnlock {
 
 // Third, fourth and fifth species, in that order.
 const std::array<DeveloperSpeciesUnlock, 3>& developer_species_unlocks();
-// The row of `species_id`; the third species' row for an id no row holds.
-const DeveloperSpeciesUnlock& developer_species_unlock(const std::string& species_id);
+// The row of `species_id`; null for an id no row holds.
+const DeveloperSpeciesUnlock* developer_species_unlock(const std::string& species_id);
 
 }  // namespace aq

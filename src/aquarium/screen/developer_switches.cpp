@@ -163,19 +163,18 @@ void DeveloperSwitches::grow_plants(const char* plant_id) {
 void DeveloperSwitches::poll_money() {
   if (!gate.debug_build) return;
   if (!debug_money_tools_enabled) debug_set_coins_now = debug_add_coins_now = false;
-  GameState& state = *scene_.game_state();
-  if (take(debug_set_coins_now)) {
-    state.fish_coins = std::max<int64_t>(0, debug_target_coins);
-    state.save_now();
-    scene_.refresh_non_visual_ui();
-    log::info("DEBUG MONEY", "Монеты выставлены: " + std::to_string(state.fish_coins));
-  }
+  if (take(debug_set_coins_now)) set_coins(debug_target_coins, "Монеты выставлены: ");
   if (take(debug_add_coins_now)) {
-    state.fish_coins = std::max<int64_t>(0, state.fish_coins + debug_add_coins_amount);
-    state.save_now();
-    scene_.refresh_non_visual_ui();
-    log::info("DEBUG MONEY", "Монеты добавлены. Сейчас: " + std::to_string(state.fish_coins));
+    set_coins(scene_.game_state()->fish_coins + debug_add_coins_amount, "Монеты добавлены. Сейчас: ");
   }
+}
+
+void DeveloperSwitches::set_coins(int64_t coins, const char* log_prefix) {
+  GameState& state = *scene_.game_state();
+  state.fish_coins = std::max<int64_t>(0, coins);
+  state.save_now();
+  scene_.refresh_non_visual_ui();
+  log::info("DEBUG MONEY", log_prefix + std::to_string(state.fish_coins));
 }
 
 void DeveloperSwitches::poll_offline() {

@@ -85,6 +85,8 @@ private:
   // Moves every matching plant (all when `plant_id` is empty) to its next growth stage.
   void grow_plants(const char* plant_id);
   void poll_money();
+  // Sets the coins (never below 0), saves and logs the new balance after the prefix.
+  void set_coins(int64_t coins, const char* log_prefix);
   void poll_offline();
   void poll_species_unlocks();
   void poll_decor();

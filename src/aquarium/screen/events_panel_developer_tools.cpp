@@ -136,11 +136,18 @@ Record EventsPanelDeveloperTools::breeding_quality_context() const {
                                                      rules.get_crowding_breed_mult(slot, scene_.current_aquarium_type()));
 }
 
-void EventsPanelDeveloperTools::store_fish(const Record& fish_list) {
-  GameState& state = *scene_.game_state();
+Record EventsPanelDeveloperTools::current_fish() const {
+  return AquariumFishRuntime::normalize_runtime_fish_list(scene_.current_slot_data()["fish"], scene_.rule_context());
+}
+
+void EventsPanelDeveloperTools::write_fish(const Record& fish_list) {
   Record slot = scene_.current_slot_data();
   slot["fish"] = fish_list;
-  state.set_slot_data(scene_.current_slot_id(), slot, true);
+  scene_.game_state()->set_slot_data(scene_.current_slot_id(), slot, true);
+}
+
+void EventsPanelDeveloperTools::store_fish(const Record& fish_list) {
+  write_fish(fish_list);
   scene_.forget_rules_signature();
   scene_.refresh_all_ui();
 }
@@ -149,7 +156,7 @@ void EventsPanelDeveloperTools::fast_pregnancy(const std::string& forced_color_i
   if (!breeding_tools_allowed()) return;
   GameState& state = *scene_.game_state();
   const int64_t now = now_of(state);
-  Record fish_list = AquariumFishRuntime::normalize_runtime_fish_list(scene_.current_slot_data()["fish"], scene_.rule_context());
+  Record fish_list = current_fish();
   const int64_t limit = scene_.scene_rules().get_current_birth_limit(scene_.current_aquarium_type());
   if (static_cast<int64_t>(fish_list.size()) + pregnancy_count(fish_list) >= limit) {
     show_message("Нет места для debug-беременности");
@@ -215,7 +222,7 @@ void EventsPanelDeveloperTools::spawn_next_color() {
 void EventsPanelDeveloperTools::spawn_newborn(const std::string& color_id, const char* no_room_text,
                                               const char* no_pair_text, const std::string& done_text) {
   GameState& state = *scene_.game_state();
-  Record fish_list = AquariumFishRuntime::normalize_runtime_fish_list(scene_.current_slot_data()["fish"], scene_.rule_context());
+  Record fish_list = current_fish();
   if (static_cast<int64_t>(fish_list.size()) >= scene_.scene_rules().get_current_birth_limit(scene_.current_aquarium_type())) {
     show_message(no_room_text);
     return;
@@ -228,9 +235,7 @@ void EventsPanelDeveloperTools::spawn_newborn(const std::string& color_id, const
   const Record fry = AquariumFishRuntime::create_fry_from_parents(fish_list[pair->female], fish_list[pair->male],
                                                                   breeding_quality_context(), color_id, scene_.rule_context());
   fish_list.push_back(fry);
-  Record slot = scene_.current_slot_data();
-  slot["fish"] = fish_list;
-  state.set_slot_data(scene_.current_slot_id(), slot, true);
+  write_fish(fish_list);
   scene_.stories().on_live_step_changed({}, {fry}, state.evaluate_fish_species_unlocks(true));
   scene_.forget_rules_signature();
   scene_.refresh_all_ui();
@@ -265,7 +270,7 @@ Record EventsPanelDeveloperTools::make_adult(const std::string& species_id, cons
 
 void EventsPanelDeveloperTools::spawn_pair(const std::string& male_color, const std::string& female_color,
                                            const char* no_room_text, const std::string& done_text) {
-  Record fish_list = AquariumFishRuntime::normalize_runtime_fish_list(scene_.current_slot_data()["fish"], scene_.rule_context());
+  Record fish_list = current_fish();
   if (static_cast<int64_t>(fish_list.size()) + 2 >
       scene_.scene_rules().get_current_birth_limit(scene_.current_aquarium_type())) {
     show_message(no_room_text);
@@ -300,8 +305,7 @@ void EventsPanelDeveloperTools::spawn_same_rare_pair() {
 void EventsPanelDeveloperTools::roll_100_births() {
   if (!breeding_tools_allowed()) return;
   GameState& state = *scene_.game_state();
-  const Record fish_list =
-      AquariumFishRuntime::normalize_runtime_fish_list(scene_.current_slot_data()["fish"], scene_.rule_context());
+  const Record fish_list = current_fish();
   const std::optional<Pair> pair = find_pair(fish_list, now_of(state), true);
   if (!pair) {
     show_message("Нет пары для roll 100");
@@ -319,21 +323,35 @@ void EventsPanelDeveloperTools::roll_100_births() {
   }
 }
 
+const DeveloperSpeciesUnlock* EventsPanelDeveloperTools::unlock_row(const std::string& species_id) {
+  const DeveloperSpeciesUnlock* row = developer_species_unlock(species_id);
+  if (row == nullptr) show_message("⚠ Неизвестный вид: " + species_id);
+  return row;
+}
+
+const DeveloperSpeciesUnlock* EventsPanelDeveloperTools::finish_unlock(const std::string& species_id) {
+  const DeveloperSpeciesUnlock* row = unlock_row(species_id);
+  if (row == nullptr) return nullptr;
+  row->finish(*scene_.game_state());
+  scene_.queue_fish_unlock_popup(row->species_id);
+  scene_.refresh_all_ui();
+  return row;
+}
+
 void EventsPanelDeveloperTools::finish_species_unlock(const std::string& species_id) {
   if (!breeding_tools_allowed()) return;
-  const DeveloperSpeciesUnlock& row = developer_species_unlock(species_id);
-  row.finish(*scene_.game_state());
-  scene_.queue_fish_unlock_popup(row.species_id);
-  scene_.refresh_all_ui();
-  show_message(std::string(row.panel_name) + ": unlock завершён");
+  if (const DeveloperSpeciesUnlock* row = finish_unlock(species_id)) {
+    show_message(std::string(row->panel_name) + ": unlock завершён");
+  }
 }
 
 void EventsPanelDeveloperTools::reset_species_unlock(const std::string& species_id) {
   if (!breeding_tools_allowed()) return;
-  const DeveloperSpeciesUnlock& row = developer_species_unlock(species_id);
-  row.reset(*scene_.game_state());
+  const DeveloperSpeciesUnlock* row = unlock_row(species_id);
+  if (row == nullptr) return;
+  row->reset(*scene_.game_state());
   scene_.refresh_all_ui();
-  show_message(std::string(row.panel_name) + ": unlock сброшен");
+  show_message(std::string(row->panel_name) + ": unlock сброшен");
 }
 
 void EventsPanelDeveloperTools::show_first_cycle_page() {
@@ -345,11 +363,7 @@ void EventsPanelDeveloperTools::finish_event(const Record& event_data) {
   GameState& state = *scene_.game_state();
   const std::string kind = rec::get_string(event_data, "kind");
   if (kind == "fish_species_unlock") {
-    const std::string species = rec::get_string(event_data, "species_id");
-    const DeveloperSpeciesUnlock& row = developer_species_unlock(species);
-    row.finish(state);
-    scene_.queue_fish_unlock_popup(row.species_id);
-    scene_.refresh_all_ui();
+    finish_unlock(rec::get_string(event_data, "species_id"));
     return;
   }
   const std::string uid = rec::get_string(event_data, "fish_uid");
@@ -364,7 +378,7 @@ void EventsPanelDeveloperTools::finish_event(const Record& event_data) {
     show_message("⚠ Неизвестный тип события: " + kind);
     return;
   }
-  Record fish_list = AquariumFishRuntime::normalize_runtime_fish_list(scene_.current_slot_data()["fish"], scene_.rule_context());
+  Record fish_list = current_fish();
   Record* fish = AquariumFishRuntime::find_fish_by_uid(fish_list, uid);
   if (fish == nullptr) {
     log::info(TAG, "Рыба для события не найдена: " + event_data.dump());
@@ -378,9 +392,7 @@ void EventsPanelDeveloperTools::finish_event(const Record& event_data) {
     const Record& row = FishFactory::species_row(rec::get_string(*fish, "species_id"));
     (*fish)[rule->key] = now - hours_to_seconds(rec::get_real(row, rule->age_hours_key, rule->fallback_hours)) - 1;
   }
-  Record slot = scene_.current_slot_data();
-  slot["fish"] = fish_list;
-  state.set_slot_data(scene_.current_slot_id(), slot, true);
+  write_fish(fish_list);
   scene_.update_active_runtime();
   scene_.forget_rules_signature();
   scene_.refresh_all_ui();

@@ -13,6 +13,7 @@ namespace aq {
 
 class AquariumEventTimersPanel;
 class AquariumScene;
+struct DeveloperSpeciesUnlock;
 
 class EventsPanelDeveloperTools {
 public:
@@ -49,8 +50,16 @@ private:
                      const std::string& done_prefix);
   void spawn_pair(const std::string& male_color, const std::string& female_color, const char* no_room_text,
                   const std::string& done_text);
-  // Stores the changed fish list of the open place with saving and redraws everything.
+  // The open place's fish with their runtime fields.
+  Record current_fish() const;
+  // Writes the changed fish list into the open place, with saving.
+  void write_fish(const Record& fish_list);
+  // Writes the fish list and redraws everything.
   void store_fish(const Record& fish_list);
+  // The species' developer row; null, and a message in the panel, for a species no row holds.
+  const DeveloperSpeciesUnlock* unlock_row(const std::string& species_id);
+  // Finishes the species' unlock timer and queues its notice; its row, or null as above.
+  const DeveloperSpeciesUnlock* finish_unlock(const std::string& species_id);
   Record breeding_quality_context() const;
   Record make_adult(const std::string& species_id, const std::string& sex, const std::string& color_id) const;
 

@@ -22,7 +22,7 @@ struct DevSwitches : ::testing::Test {
   ScreenWorld& world() { return *world_; }
 
   DeveloperSwitches& open(DeveloperGate gate = {true, true}) {
-    world_.reset();  // one world at a time: each registers itself globally
+    world_.reset();  // a fresh world for each opening, the old one gone first
     world_ = std::make_unique<ScreenWorld>();
     AquariumScene& scene =
         world().open("jar3l", {{"fish", Record::array({fish("m", "male", 2 * HOUR), fish("f", "female", 2 * HOUR)})}});

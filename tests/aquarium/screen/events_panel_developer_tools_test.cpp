@@ -245,12 +245,14 @@ TEST_F(EventsPanelDevTools, a_finish_request_that_cannot_act_reports_why_and_cha
       {Record{{"kind", "growth"}}, "⚠ Не удалось: у события нет fish_uid."},
       {Record{{"kind", "sleep"}, {"fish_uid", "m"}}, "⚠ Неизвестный тип события: sleep"},
       {Record{{"kind", "growth"}, {"fish_uid", "sold"}}, "⚠ Рыба для события не найдена."},
+      {Record{{"kind", "fish_species_unlock"}, {"species_id", "whale"}}, "⚠ Неизвестный вид: whale"},
   };
   for (const Case& c : cases) {
     tools().finish_event(c.event);
     EXPECT_EQ(last_message(), c.message);
   }
   EXPECT_EQ(world().saved_place(), before);
+  EXPECT_FALSE(world().state->is_fish_species_unlocked(FishFactory::MOSQUITO_TAIL_SPECIES_ID));
 }
 
 TEST_F(EventsPanelDevTools, the_life_stage_timers_join_the_list_only_with_the_breeding_switch) {
