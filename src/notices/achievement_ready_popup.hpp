@@ -2,7 +2,7 @@
 // The small notice that a goal reward waits in the goals window, with Go and Later. It plays
 // the waiting-reward sound once per opening; Later, the close cross and the dimmer put it off.
 
-#include "aquarium/stories/story_windows.hpp"
+#include "notices/story_window_faces.hpp"
 #include "engine/core/signal.hpp"
 #include "notices/notice_window.hpp"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "aquarium/stories/story_windows.hpp"
+#include "notices/story_window_faces.hpp"
 #include "base/record.hpp"
 #include "engine/core/node_handle.hpp"
 #include "engine/core/signal.hpp"

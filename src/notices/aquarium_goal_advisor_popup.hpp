@@ -3,7 +3,7 @@
 // is still missing, with one line of advice. It has no dimmer, so the screen around it stays
 // usable. The aquarium screen keeps it switched off.
 
-#include "aquarium/stories/story_windows.hpp"
+#include "notices/story_window_faces.hpp"
 #include "base/record.hpp"
 #include "engine/core/signal.hpp"
 #include "notices/notice_window.hpp"

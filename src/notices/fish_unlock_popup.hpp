@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "aquarium/stories/story_windows.hpp"
+#include "notices/story_window_faces.hpp"
 #include "engine/core/signal.hpp"
 #include "notices/notice_window.hpp"
 #include "room/room_windows.hpp"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "aquarium/stories/story_windows.hpp"
+#include "notices/story_window_faces.hpp"
 #include "engine/core/layout_registry.hpp"
 #include "notices/achievement_ready_popup.hpp"
 #include "notices/aquarium_goal_advisor_popup.hpp"
