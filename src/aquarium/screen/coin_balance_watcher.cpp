@@ -14,10 +14,4 @@ CoinFeedback CoinBalanceWatcher::observe(int64_t coins) {
   return CoinFeedback::Gained;
 }
 
-bool ResumeThrottle::allow(int64_t now_unix) {
-  if (last_unix_ > 0 && now_unix - last_unix_ < RESUME_CATCHUP_MIN_INTERVAL_SECONDS) return false;
-  last_unix_ = now_unix;
-  return true;
-}
-
 }  // namespace aq

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "aquarium/screen/coin_balance_watcher.hpp"
+#include "aquarium/screen/resume_throttle.hpp"
 #include "room/scoped_listener.hpp"
 
 namespace aq {
