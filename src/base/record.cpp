@@ -175,4 +175,14 @@ std::string to_text(const Record& value) {
   return value.dump();
 }
 
+std::vector<std::string> to_text_list(const Record& value) {
+  std::vector<std::string> out;
+  if (!value.is_array()) return out;
+  for (const Record& item : value) {
+    std::string text = item.is_string() ? item.get<std::string>() : (item.is_null() ? "" : item.dump());
+    if (!text.empty()) out.push_back(std::move(text));
+  }
+  return out;
+}
+
 }  // namespace aq::rec

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -66,6 +67,9 @@ void set_color(Record& record, std::string_view key, Color c);
 
 // The text form of any value: texts as they are, whole reals without a fraction, others as JSON.
 std::string to_text(const Record& value);
+// A list as texts (non-texts in their JSON form), empty ones and nulls dropped; anything that is
+// not a list is an empty list.
+std::vector<std::string> to_text_list(const Record& value);
 
 // A deep copy; records are values, so this only names the intent at the call site.
 inline Record deep_copy(const Record& record) { return record; }

@@ -56,10 +56,9 @@ std::vector<GroundRecord> GroundCatalog::build(std::shared_ptr<Texture> sand_ico
 std::vector<std::string> owned_grounds_of(const Record& slot_data) {
   std::vector<std::string> owned;
   const Record* list = rec::find(slot_data, "owned_ground_ids");
-  if (list != nullptr && list->is_array()) {
-    for (const Record& item : *list) {
-      std::string id = item.is_string() ? item.get<std::string>() : item.is_null() ? "" : item.dump();
-      if (!id.empty() && !contains(owned, id)) owned.push_back(std::move(id));
+  if (list != nullptr) {
+    for (std::string& id : rec::to_text_list(*list)) {
+      if (!contains(owned, id)) owned.push_back(std::move(id));
     }
   }
   const std::string installed = rec::get_string(slot_data, "ground_id");

@@ -55,14 +55,8 @@ int ModalEventQueue::priority_of(std::string_view type) {
 }
 
 std::vector<std::string> ModalEventQueue::ids_of(const Record& event) {
-  std::vector<std::string> ids;
   const Record* list = event.is_object() ? rec::find(event, "ids") : nullptr;
-  if (list == nullptr || !list->is_array()) return ids;
-  for (const Record& item : *list) {
-    std::string id = item.is_string() ? item.get<std::string>() : (item.is_null() ? "" : item.dump());
-    if (!id.empty()) ids.push_back(std::move(id));
-  }
-  return ids;
+  return list != nullptr ? rec::to_text_list(*list) : std::vector<std::string>{};
 }
 
 void ModalEventQueue::enqueue(const Record& event) {

@@ -42,21 +42,11 @@ std::vector<std::string> GoalRewards::get_ready_achievement_ids() const {
   return ids;
 }
 
-std::vector<std::string> GoalRewards::read_string_array_local(const Record& value) {
-  std::vector<std::string> out;
-  if (!value.is_array()) return out;
-  for (const Record& item : value) {
-    std::string text = item.is_string() ? item.get<std::string>() : (item.is_null() ? "" : item.dump());
-    if (!text.empty()) out.push_back(std::move(text));
-  }
-  return out;
-}
-
 std::vector<std::string> GoalRewards::get_unnotified_ready_achievement_ids(
     const std::vector<std::string>& ready_ids) const {
   GameState* state = host_.game_state();
   const std::vector<std::string> notified =
-      state != nullptr ? read_string_array_local(rec::get_array(state->achievement_notice_state, "last_notified_ids"))
+      state != nullptr ? rec::to_text_list(rec::get_array(state->achievement_notice_state, "last_notified_ids"))
                        : std::vector<std::string>{};
   std::vector<std::string> out;
   for (const std::string& id : ready_ids) {
@@ -69,7 +59,7 @@ void GoalRewards::mark_achievement_ready_ids_notified(const std::vector<std::str
   GameState* state = host_.game_state();
   if (ids.empty() || state == nullptr) return;
   Record notice = state->achievement_notice_state.is_object() ? state->achievement_notice_state : Record::object();
-  std::vector<std::string> listed = read_string_array_local(rec::get_array(notice, "last_notified_ids"));
+  std::vector<std::string> listed = rec::to_text_list(rec::get_array(notice, "last_notified_ids"));
   for (const std::string& id : ids) {
     if (!id.empty() && std::find(listed.begin(), listed.end(), id) == listed.end()) listed.push_back(id);
   }

@@ -26,8 +26,6 @@ public:
   std::vector<std::string> get_unnotified_ready_achievement_ids(const std::vector<std::string>& ready_ids) const;
   // Adds the ids to the announced ones; the caller saves.
   void mark_achievement_ready_ids_notified(const std::vector<std::string>& ids);
-  // A list as texts, empty ones dropped; anything else is an empty list.
-  static std::vector<std::string> read_string_array_local(const Record& value);
 
   // The saved blink flag, shown by the button only while a reward waits.
   void sync_goals_button_attention_from_state();

@@ -24,7 +24,7 @@ void RareGuestStories::update_rare_fish_system(bool allow_offer) {
   GameState* state = host_.game_state();
   if (state == nullptr) return;
   const std::vector<std::string> left =
-      GoalRewards::read_string_array_local(state->update_rare_fish_lifecycle(state->now_unix(), true));
+      rec::to_text_list(state->update_rare_fish_lifecycle(state->now_unix(), true));
   if (!left.empty()) {
     host_.refresh(StoryRefresh::Full);
     GoalsWindow* goals = host_.goals_window();

@@ -45,7 +45,7 @@ struct GoalPromptsTest : testing::Test {
     host.wait_seconds(0.7);
   }
   std::vector<std::string> saved_notified() {
-    return GoalRewards::read_string_array_local(host.saved()["achievement_notice_state"]["last_notified_ids"]);
+    return rec::to_text_list(host.saved()["achievement_notice_state"]["last_notified_ids"]);
   }
 };
 
@@ -249,9 +249,9 @@ TEST(GoalRewardsTest, AnnouncedIdsAreKeptInOrderWithoutDuplicatesOrBlanks) {
   EXPECT_EQ(rewards.get_unnotified_ready_achievement_ids({"a", "b", "", "7", "c"}),
             (std::vector<std::string>{"b", "c"}));
   rewards.mark_achievement_ready_ids_notified({"b", "a", "", "b"});
-  EXPECT_EQ(GoalRewards::read_string_array_local(host.state->achievement_notice_state["last_notified_ids"]),
+  EXPECT_EQ(rec::to_text_list(host.state->achievement_notice_state["last_notified_ids"]),
             (std::vector<std::string>{"a", "7", "b"}));
-  EXPECT_TRUE(GoalRewards::read_string_array_local(Record("not a list")).empty());
+  EXPECT_TRUE(rec::to_text_list(Record("not a list")).empty());
 }
 
 }  // namespace
