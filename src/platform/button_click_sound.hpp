@@ -1,6 +1,7 @@
 #pragma once
-// The click of a button: on each press, unlock audio for the gesture and play the button
-// sound. Given once per button; a button marked "skip_button_click_sound" plays its own.
+// The click of a button: on each press while the button is in the tree, unlock audio for the
+// gesture and play the button sound. Given once per button; a button marked
+// "skip_button_click_sound" plays its own.
 
 #include <string>
 

@@ -10,6 +10,7 @@
 #include "engine/ui/scroll.hpp"
 #include "engine/ui/spacer.hpp"
 #include "engine/ui/texture_rect.hpp"
+#include "platform/button_click_sound.hpp"
 #include "platform/touch_scroll_normalizer.hpp"
 #include "room/room_popup_style.hpp"
 #include "room/room_progress.hpp"
@@ -105,7 +106,7 @@ Button& RoomDecorPopup::add_button(Control& parent, const std::string& name, con
   button.set_custom_minimum_size({0, 46});
   button.set_h_size_flags(SIZE_FILL | SIZE_EXPAND);
   room_style::style_paper_button(button, 16);
-  button.pressed.connect(button, [] { room::play_button_click(); });
+  connect_button_click_sound(button);
   return button;
 }
 

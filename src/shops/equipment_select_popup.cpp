@@ -7,6 +7,7 @@
 #include "engine/ui/margin.hpp"
 #include "engine/ui/panel.hpp"
 #include "engine/ui/spacer.hpp"
+#include "platform/button_click_sound.hpp"
 #include "room/room_services.hpp"
 #include "shops/shop_style.hpp"
 #include "shops/shop_widgets.hpp"
@@ -91,7 +92,7 @@ void EquipmentSelectPopup::after_build_ui() {
   cancel.set_custom_minimum_size({150, 48});
   shop_style::style_button(cancel, shop_style::ButtonLook::Brown, 20);
   cancel.pressed.connect(*this, [this] { close_sale_confirmation(); });
-  connect_single_button_click_sound(cancel);
+  connect_button_click_sound(cancel);
   auto& accept = buttons.add<Button>("Accept", room::t("shop.equipment.confirm_apply", "Да, продать"));
   accept.set_custom_minimum_size({170, 48});
   shop_style::style_button(accept, shop_style::ButtonLook::Orange, 20);

@@ -10,6 +10,7 @@
 #include "engine/ui/margin.hpp"
 #include "engine/ui/panel.hpp"
 #include "engine/ui/scroll.hpp"
+#include "platform/button_click_sound.hpp"
 #include "platform/touch_scroll_normalizer.hpp"
 #include "room/room_services.hpp"
 #include "platform/fitted_panel.hpp"
@@ -81,7 +82,7 @@ void ShopWindow::build_ui() {
   close.set_text(room::t("common.close", "Закрыть"));
   shop_style::style_button(close, shop_style::ButtonLook::Brown, 22);
   close.pressed.connect(*this, [this] { close_popup(); });
-  connect_single_button_click_sound(close);
+  connect_button_click_sound(close);
   after_build_ui();
 }
 
@@ -158,14 +159,6 @@ bool ShopWindow::begin_press(Control& control, const PressAnimation& animation, 
   // pressed card, or a close, does not cancel it.
   t->after(animation.total(), *this, std::move(action));
   return true;
-}
-
-void ShopWindow::connect_single_button_click_sound(Button& button) {
-  if (button.has_marker("skip_button_click_sound") || button.has_marker("button_click_sound_connected")) return;
-  button.set_marker("button_click_sound_connected", true);
-  button.pressed.connect(button, [this] {
-    if (is_inside_tree()) room::play_button_click();
-  });
 }
 
 }  // namespace aq

@@ -82,9 +82,6 @@ protected:
   // closed meanwhile. False when the press was ignored.
   bool begin_press(Control& control, const PressAnimation& animation, std::function<void()> action);
 
-  // The click sound on a button, attached once; nothing on a button marked to skip it.
-  void connect_single_button_click_sound(Button& button);
-
   std::shared_ptr<Texture> load_texture(const std::string& path) const;
   static GameState* game_state();
   static int64_t coins();

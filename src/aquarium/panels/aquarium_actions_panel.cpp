@@ -6,6 +6,7 @@
 #include "engine/ui/box_container.hpp"
 #include "engine/ui/button.hpp"
 #include "platform/aquarium_localization.hpp"
+#include "platform/button_click_sound.hpp"
 #include "room/room_services.hpp"
 #include "rules/l10n/aqua_l10n_bridge.hpp"
 
@@ -49,7 +50,7 @@ AquariumActionsPanel::AquariumActionsPanel(std::string name)
     header_toggle_requested.emit();
     set_collapsed(!is_collapsed());
   });
-  panel_ui::add_click_sound(header_button());
+  connect_button_click_sound(header_button());
   header_button().set_text(AquaL10nBridge::t("actions.header", "Действия"));
   rebuild_buttons();
 }
@@ -83,7 +84,7 @@ void AquariumActionsPanel::rebuild_buttons() {
                                                     icon != icons_.end() ? icon->second : nullptr);
     const std::string id = spec.id;
     button.pressed.connect(button, [this, id] { action_pressed.emit(id); });
-    panel_ui::add_click_sound(button);
+    connect_button_click_sound(button);
   }
   for (const auto& [id, state] : states_) apply_state(id, state);
   if (is_toggling()) set_buttons_pressable(false);

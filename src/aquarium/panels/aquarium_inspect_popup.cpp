@@ -12,6 +12,7 @@
 #include "engine/ui/panel.hpp"
 #include "engine/ui/scroll.hpp"
 #include "engine/ui/spacer.hpp"
+#include "platform/button_click_sound.hpp"
 #include "platform/touch_scroll_normalizer.hpp"
 #include "room/room_popup_style.hpp"
 #include "rules/l10n/aqua_l10n_bridge.hpp"
@@ -93,11 +94,11 @@ void AquariumInspectPopup::build_widgets() {
   auto& close = footer.add<Button>("CloseButton");
   style_footer_button(close, {180, 48});
   close.pressed.connect(*this, [this] { close_popup(); });
-  panel_ui::add_click_sound(close);
+  connect_button_click_sound(close);
   auto& action = footer.add<Button>("ActionButton");
   style_footer_button(action, {240, 48});
   action.pressed.connect(*this, [this] { press_action(); });
-  panel_ui::add_click_sound(action);
+  connect_button_click_sound(action);
   fit_to_screen();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/progress_bar.hpp"
 #include "platform/aquarium_localization.hpp"
+#include "platform/button_click_sound.hpp"
 #include "room/room_services.hpp"
 #include "rules/l10n/aqua_l10n_bridge.hpp"
 
@@ -60,7 +61,7 @@ AquariumStatusPanel::AquariumStatusPanel(std::string name)
     : FoldingSidePanel(std::move(name), Geometry{PANEL_WIDTH, HEADER_GAP, MIN_CONTENT_HEIGHT, 0, 12}) {
   set_rect({{PANEL_LEFT, PANEL_TOP}, {PANEL_WIDTH, START_HEIGHT}});
   header_button().pressed.connect(*this, [this] { header_toggle_requested.emit(); });
-  panel_ui::add_click_sound(header_button());
+  connect_button_click_sound(header_button());
   build_content();
 }
 
@@ -120,7 +121,7 @@ void AquariumStatusPanel::add_quick_actions() {
     button.set_h_size_flags(SIZE_FILL | SIZE_EXPAND);
     const std::string id = action.id;
     button.pressed.connect(button, [this, id] { action_pressed.emit(id); });
-    panel_ui::add_click_sound(button);
+    connect_button_click_sound(button);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/scroll.hpp"
 #include "engine/ui/texture_rect.hpp"
 #include "platform/aquarium_audio_service.hpp"
+#include "platform/button_click_sound.hpp"
 #include "platform/touch_scroll_normalizer.hpp"
 #include "room/room_card_parts.hpp"
 #include "room/room_popup_style.hpp"
@@ -60,7 +61,7 @@ void CarePopup::build_widgets() {
   Button& close = add_close_row(box, {180, 50});
   room_style::style_warm_button(close, 22);
   close.pressed.connect(*this, [this] { close_popup(); });
-  panel_ui::add_click_sound(close);
+  connect_button_click_sound(close);
 }
 
 CareSnapshot CarePopup::snapshot() const {

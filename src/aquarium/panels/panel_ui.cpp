@@ -4,7 +4,6 @@
 #include "engine/core/tween.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
-#include "platform/button_click_sound.hpp"
 #include "platform/popup_style.hpp"
 #include "room/room_popup_style.hpp"
 #include "room/room_services.hpp"
@@ -75,8 +74,6 @@ std::shared_ptr<Texture> first_texture(const Node& node, const std::vector<std::
   }
   return nullptr;
 }
-
-void add_click_sound(BaseButton& button) { connect_button_click_sound(button); }
 
 void play_click() { room::play_button_click(); }
 

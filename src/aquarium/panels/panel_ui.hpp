@@ -51,8 +51,6 @@ void ignore_pointer(Node& root);
 std::shared_ptr<Tween> bounce(Control& control, double scale, double down_seconds, double up_seconds, Ease ease);
 // The first of the pictures that loads, or null (outside a drawn tree, or when none loads).
 std::shared_ptr<Texture> first_texture(const Node& node, const std::vector<std::string>& paths);
-// The button plays the game's click on each press (unless marked to skip it), once.
-void add_click_sound(BaseButton& button);
 // The click played by hand: audio unlocked for the gesture, then the button sound.
 void play_click();
 
