@@ -150,6 +150,12 @@ public:
   Record _make_offline_time_summary(int64_t cursor_unix, int64_t now_unix) const;
   bool _should_store_last_offline_summary(const Record& summary) const;
   std::string _format_offline_progress_debug_line(const Record& summary) const;
+  // Holds the summary for the offline report when it shows something the player would notice.
+  void hold_offline_summary_if_noticeable(const Record& summary);
+  // The run's first catch-up has happened, so a catch-up soon after the cursor is skipped.
+  void mark_initial_offline_progress_checked() { _initial_offline_progress_checked = true; }
+  // Time up to now has been applied.
+  void move_progress_cursor_to_now() { last_progress_unix = now_unix(); }
   Record evaluate_fish_species_unlocks(bool save_after_eval = true);
   bool _start_species_unlock_timer(const std::string& species_id, bool save_after_start = true);
   bool _update_species_unlock_timer(const std::string& species_id, bool save_after_update = true);

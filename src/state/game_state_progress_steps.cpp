@@ -69,6 +69,10 @@ bool GameState::_should_store_last_offline_summary(const Record& summary) const 
   return false;
 }
 
+void GameState::hold_offline_summary_if_noticeable(const Record& summary) {
+  if (_should_store_last_offline_summary(summary)) last_offline_summary = summary;
+}
+
 std::string GameState::_format_offline_progress_debug_line(const Record& summary) const {
   return "last=" + rec::get_string(summary, "last_saved_debug_text", "n/a") + " (" +
          std::to_string(rec::get_int(summary, "last_saved_unix")) + ") now=" + rec::get_string(summary, "now_debug_text") +

@@ -126,7 +126,7 @@ Record OfflineProgressService::apply_to_game_state(GameState& state, const RuleC
   }
   const int64_t seconds = rec::get_int(summary, "elapsed_seconds");
   const AquariumBreedingService breeding(ctx);
-  for (auto& [slot_id, stored] : state.slot_data) {
+  for (const auto& [slot_id, stored] : state.slot_data) {
     if (!stored.is_object() || !rec::get_bool(stored, "opened") || rec::get_string(stored, "aquarium_id").empty()) {
       continue;
     }
@@ -170,7 +170,7 @@ Record OfflineProgressService::apply_offline_age_progress(const Record& fish_dat
 
 void OfflineProgressService::finish_applied_span(GameState& state, const RuleContext& ctx, const Record& summary) {
   if (rec::get_int(summary, "elapsed_seconds") <= 0 || rec::get_bool(summary, "clock_went_back")) return;
-  state.last_progress_unix = state.now_unix();
+  state.move_progress_cursor_to_now();
   SpeciesUnlockProgress species(state, ctx);
   species.evaluate_fish_species_unlocks(false);
   for (const char* id : GameState::TIMED_SPECIES_IDS) species.update_unlock_timer(id, false);
@@ -185,8 +185,8 @@ Record OfflineProgressService::catch_up_from_last_save(GameState& state, const R
   }
   Record summary = apply_to_game_state(state, ctx, cursor, now);
   log::info("OfflineProgress", state._format_offline_progress_debug_line(summary));
-  if (state._should_store_last_offline_summary(summary)) state.last_offline_summary = summary;
-  state._initial_offline_progress_checked = true;
+  state.hold_offline_summary_if_noticeable(summary);
+  state.mark_initial_offline_progress_checked();
   finish_applied_span(state, ctx, summary);
   return summary;
 }
@@ -198,7 +198,7 @@ Record OfflineProgressService::apply_debug_seconds(GameState& state, const RuleC
   Record summary = apply_to_game_state(state, ctx, now - span, now);
   summary["debug_simulated"] = true;
   log::info("OfflineProgress", state._format_offline_progress_debug_line(summary));
-  if (state._should_store_last_offline_summary(summary)) state.last_offline_summary = summary;
+  state.hold_offline_summary_if_noticeable(summary);
   finish_applied_span(state, ctx, summary);
   return summary;
 }
