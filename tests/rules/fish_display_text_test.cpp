@@ -56,7 +56,7 @@ TEST(FishTexts, an_empty_stage_is_taken_at_the_clocks_present_time) {
 TEST(FishTexts, colours_of_unknown_ids_read_as_green) {
   EXPECT_EQ(FishDisplayTextService::get_color_title_from_id("nope"), "Зелёный");
   EXPECT_EQ(FishDisplayTextService::get_color_rarity({{"color_id", "kot_cosmic"}}), "Легендарный");
-  EXPECT_EQ(FishEconomy::get_rarity_text({{"color_id", "kot_cosmic"}}), "Легендарный окрас");
+  EXPECT_EQ(FishDisplayTextService::get_rarity_text({{"color_id", "kot_cosmic"}}), "Легендарный окрас");
   testing::WithTexts texts{{"fish.color.kot_green.title", "Green"}};
   EXPECT_EQ(FishDisplayTextService::get_color_title({{"color_id", "nope"}}), "Green");
 }

@@ -124,6 +124,8 @@ std::string FishDisplayTextService::get_color_rarity(const Record& fish) {
   return get_color_rarity_from_id(fields::text(fish, "color_id", FishColorCatalog::DEFAULT_COLOR_ID));
 }
 
+std::string FishDisplayTextService::get_rarity_text(const Record& fish) { return get_color_rarity(fish) + " окрас"; }
+
 std::string FishDisplayTextService::get_color_title_from_id(std::string_view color_id) {
   const std::string id = known_color(color_id);
   return t("fish.color." + id + ".title", FishColorCatalog::get_color_title(id));

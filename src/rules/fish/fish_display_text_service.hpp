@@ -21,6 +21,8 @@ public:
   static std::string get_state_label(std::string_view state, const Record& fish, const Clock& clock);
   static std::string get_color_title(const Record& fish);
   static std::string get_color_rarity(const Record& fish);
+  // "<rarity> окрас" with the fish's localized colour rarity.
+  static std::string get_rarity_text(const Record& fish);
   static std::string get_color_title_from_id(std::string_view color_id);
   static std::string get_color_rarity_from_id(std::string_view color_id);
   static std::string get_quality_note(const Record& fish);

@@ -49,8 +49,6 @@ public:
                                    RandomSource& random);
   static std::string get_quality_title(const Record& fish);
   static std::string get_quality_source_text(const Record& fish);
-  // "<rarity> окрас" with the fish's localized colour rarity.
-  static std::string get_rarity_text(const Record& fish);
 };
 
 }  // namespace aq

@@ -2,7 +2,6 @@
 #include <iterator>
 
 #include "base/rounding.hpp"
-#include "rules/fish/fish_display_text_service.hpp"
 #include "rules/fish/fish_economy.hpp"
 #include "rules/record_fields.hpp"
 
@@ -142,10 +141,6 @@ std::string FishEconomy::get_quality_source_text(const Record& fish) {
   if (origin == "shop") return percent_line("магазинная рыба с обычным разбросом.", percent);
   if (origin == "born") return percent_line("унаследована от родителей.", percent);
   return percent_line("базовая ценность рыбы.", percent);
-}
-
-std::string FishEconomy::get_rarity_text(const Record& fish) {
-  return FishDisplayTextService::get_color_rarity(fish) + " окрас";
 }
 
 }  // namespace aq
