@@ -155,17 +155,11 @@ void AdService::focus_canvas_soon() {
 void AdService::on_bridge_pause(const std::string& reason) {
   platform_paused_ = true;
   gameplay_active_ = false;
-  resume_after_ad_.reset();
   say("platform_pause_requested reason=" + reason);
   platform_pause_requested.emit(reason);
 }
 
 void AdService::on_bridge_resume(const std::string& reason) {
-  if (is_ad_showing()) {
-    say("platform_resume_requested ignored during ad reason=" + reason);
-    resume_after_ad_ = reason;
-    return;
-  }
   platform_paused_ = false;
   say("platform_resume_requested reason=" + reason);
   platform_resume_requested.emit(reason);
@@ -175,7 +169,6 @@ void AdService::on_bridge_closed(bool success) {
   say(std::string("rewarded_closed success=") + yes_no(success));
   ad_finished.emit();
   rewarded_closed.emit(success);
-  apply_resume_after_ad();
 }
 
 void AdService::on_promo_closed(bool success) {
@@ -183,16 +176,6 @@ void AdService::on_promo_closed(bool success) {
   say(std::string("site_promo_closed success=") + yes_no(success));
   ad_finished.emit();
   rewarded_closed.emit(success);
-  apply_resume_after_ad();
-}
-
-// A resume that came while an ad or the promo was showing takes effect once it has ended, so
-// the game never stays paused waiting for a second resume.
-void AdService::apply_resume_after_ad() {
-  if (!resume_after_ad_ || is_ad_showing()) return;
-  const std::string reason = *resume_after_ad_;
-  resume_after_ad_.reset();
-  if (platform_paused_) on_bridge_resume(reason);
 }
 
 }  // namespace aq

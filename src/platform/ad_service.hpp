@@ -4,7 +4,6 @@
 // rewarded speed-up as a portal ad, the site promo window, or an immediate refusal.
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,7 +59,6 @@ private:
   void on_bridge_resume(const std::string& reason);
   void on_bridge_closed(bool success);
   void on_promo_closed(bool success);
-  void apply_resume_after_ad();
 
   Links links_;
   AdsBridge* bridge_ = nullptr;
@@ -71,7 +69,6 @@ private:
   PromoWindow* connected_promo_ = nullptr;
   Connection promo_connection_;
   std::vector<Connection> bridge_connections_;
-  std::optional<std::string> resume_after_ad_;
 };
 
 }  // namespace aq

@@ -9,7 +9,8 @@
 
 namespace aq {
 
-// The notifications a bridge that talks to a portal sends.
+// The notifications a bridge that talks to a portal sends. A resume that the portal sends while
+// the bridge's ad shows is held by the bridge and sent once the ad has ended.
 struct AdsBridgeSignals {
   Signal<const std::string&> platform_pause_requested;
   Signal<const std::string&> platform_resume_requested;
