@@ -26,7 +26,9 @@ constexpr Vector2 CONFIRM_SIZE{620, 330};
 
 }  // namespace
 
-EquipmentSelectPopup::EquipmentSelectPopup() : ShopWindow("EquipmentSelectPopup", FRAME) { after_build_ui(); }
+EquipmentSelectPopup::EquipmentSelectPopup() : ShopWindow("EquipmentSelectPopup", FRAME) {
+  attach_frame_part([this] { build_sale_confirmation(); });
+}
 
 void EquipmentSelectPopup::open_for_aquarium(int64_t slot_id) {
   current_slot_id_ = slot_id;
@@ -64,9 +66,7 @@ void EquipmentSelectPopup::build_cards(VBox& column) {
   add_equipment_section(column, slot);
 }
 
-void EquipmentSelectPopup::after_build_ui() {
-  // Called by every build of the window, whose first build runs before this class exists:
-  // the constructor adds the confirmation then.
+void EquipmentSelectPopup::build_sale_confirmation() {
   pending_sale_.reset();
   auto& overlay = add<Control>("SaleConfirm");
   overlay.set_anchors_preset(AnchorPreset::FullRect);

@@ -44,7 +44,6 @@ public:
 
 protected:
   void build_cards(VBox& column) override;
-  void after_build_ui() override;
   void after_open_texts() override;
 
 private:
@@ -61,7 +60,8 @@ private:
   void add_equipment_section(VBox& column, const Record& slot);
   void add_equipment_card(VBox& column, const Record& item, const Record& slot);
   void buy_equipment(const std::string& equipment_id);
-  // Sale confirmation.
+  // Sale confirmation: built with the window, hidden until a sale is asked for.
+  void build_sale_confirmation();
   void open_sale_confirmation(const Record& preview);
   void close_sale_confirmation();
   void accept_sale();

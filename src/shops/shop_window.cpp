@@ -83,7 +83,12 @@ void ShopWindow::build_ui() {
   shop_style::style_button(close, shop_style::ButtonLook::Brown, 22);
   close.pressed.connect(*this, [this] { close_popup(); });
   connect_button_click_sound(close);
-  after_build_ui();
+  if (frame_part_) frame_part_();
+}
+
+void ShopWindow::attach_frame_part(std::function<void()> build_part) {
+  frame_part_ = std::move(build_part);
+  frame_part_();
 }
 
 void ShopWindow::place_window() {

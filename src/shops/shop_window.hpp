@@ -62,8 +62,6 @@ protected:
   // The shop's cards, added to `column` from the current state.
   virtual void build_cards(VBox& column) = 0;
   virtual std::string coins_text() const;
-  // Called at the end of every build of the window (the management shop adds its confirmation).
-  virtual void after_build_ui() {}
   // At every opening: texts set only when the window is built, in the language of the moment.
   virtual void after_open_texts() {}
 
@@ -81,6 +79,9 @@ protected:
   // pointer input, squashes it and runs `action` when the squash has ended, also on a window
   // closed meanwhile. False when the press was ignored.
   bool begin_press(Control& control, const PressAnimation& animation, std::function<void()> action);
+  // A part of the shop's own over the frame (the management shop's sale confirmation), given by
+  // the shop's constructor: built at once, and again at the end of every rebuild of the window.
+  void attach_frame_part(std::function<void()> build_part);
 
   std::shared_ptr<Texture> load_texture(const std::string& path) const;
   static GameState* game_state();
@@ -92,6 +93,7 @@ private:
   void discard_children_of(Node& node);
 
   ShopFrameConfig config_;
+  std::function<void()> frame_part_;
   bool selection_locked_ = false;
   Label* title_label_ = nullptr;
   Label* coins_label_ = nullptr;
