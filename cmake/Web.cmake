@@ -83,6 +83,24 @@ add_custom_target(aquarium_site ALL
   DEPENDS ${aquarium_page_scripts} "${aquarium_page}"
   COMMENT "Copying the hosting page ${AQUARIUM_WEB_PAGE}")
 
+# The page's own notices (shown before the game starts or beside it) take their texts from the
+# game's translation tables, so that every language is kept in one place.
+set(aquarium_page_text_keys page.already_open_elsewhere page.storage_unavailable page.storage_write_failed)
+set(aquarium_page_texts "{}")
+foreach(language IN ITEMS ru en es tr)
+  set(table_path "${CMAKE_SOURCE_DIR}/data/localization/${language}.json")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${table_path}")
+  file(READ "${table_path}" table_text)
+  string(JSON aquarium_page_texts SET "${aquarium_page_texts}" ${language} "{}")
+  foreach(key IN LISTS aquarium_page_text_keys)
+    string(JSON text GET "${table_text}" "${key}")
+    string(REPLACE "\\" "\\\\" text "${text}")
+    string(REPLACE "\"" "\\\"" text "${text}")
+    string(JSON aquarium_page_texts SET "${aquarium_page_texts}" ${language} "${key}" "\"${text}\"")
+  endforeach()
+endforeach()
+file(WRITE "${aquarium_site_dir}/common/page-texts.json" "${aquarium_page_texts}\n")
+
 # Runs once the top-level list has made the game's executable.
 function(aquarium_web_executable target)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${aquarium_packed_files})

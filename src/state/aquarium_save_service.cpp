@@ -42,8 +42,14 @@ bool AquariumSaveService::save_game(const Record& save_data) {
     warn("the save file could not be kept aside, so it is not overwritten: " + save_path());
     return false;
   }
+  const std::string text = SaveCodec::encode(save_data);
+  if (text.size() > MAX_SAVE_BYTES) {
+    warn("the game would take " + std::to_string(text.size()) + " bytes, more than the " +
+         std::to_string(MAX_SAVE_BYTES) + " a start reads, so it is not saved and the previous save stays: " + save_path());
+    return false;
+  }
   protect_unreadable_ = false;
-  const FileWriteResult result = AtomicFileWriter::write(save_path(), SaveCodec::encode(save_data), before_replace_);
+  const FileWriteResult result = AtomicFileWriter::write(save_path(), text, before_replace_);
   if (result.ok) {
     if (after_write_) after_write_();
     return true;
@@ -102,6 +108,9 @@ void AquariumSaveService::keep_copy_of_replaced(const std::string& text, const s
 
 SaveLoadResult AquariumSaveService::load_game() {
   SaveLoadResult result;
+  if (AtomicFileWriter::remove_temporaries_of(save_path()) > 0) {
+    log::info("SaveService", "removed the temporary files an interrupted save left beside " + save_path());
+  }
   struct stat info {};
   if (::stat(save_path().c_str(), &info) != 0) return result;
   if (S_ISDIR(info.st_mode)) return set_aside("folder", "a folder stands where the save file should be: " + save_path());

@@ -6,6 +6,7 @@
 // that says why (aquarium_save_v1.json.unreadable-<unix>, .too-large-, .folder-, .not-a-file-)
 // before anything else may write there, so the player's old game is never overwritten. A save
 // whose loading replaces stored values is first copied aside as .replaced-values-<unix>.
+// Temporary files that an interrupted save left beside the save are removed when it is loaded.
 
 #include <functional>
 #include <string>
@@ -31,9 +32,12 @@ struct SaveLoadResult {
 class AquariumSaveService {
 public:
   static constexpr const char* SAVE_FILE_NAME = "aquarium_save_v1.json";
-  // A full game of four jars at their fish and plant limits is about 64 KB; a file many times
-  // that size is no game this build wrote.
-  static constexpr size_t MAX_SAVE_BYTES = 1024 * 1024;
+  // The one bound for reading and writing alike, so that no save is written that the next start
+  // would refuse. A full game of four jars at their fish and plant limits is about 64 KB, and an
+  // edited place of 680 fish writes about 1.1 MB; a file beyond this is no game, only a way to
+  // make the start slow. A save that would come out larger is not written: the previous file
+  // stays, with a warning.
+  static constexpr size_t MAX_SAVE_BYTES = 2 * 1024 * 1024;
 
   AquariumSaveService(std::string data_folder, const Clock& clock);
 

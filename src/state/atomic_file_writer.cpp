@@ -1,5 +1,6 @@
 #include "state/atomic_file_writer.hpp"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,11 +8,16 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace aq {
 
 namespace {
 std::string error_text() { return std::strerror(errno); }
+
+bool ends_with(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
 
 // The replacement takes the permissions of the file it replaces (a save made read-only stays
 // read-only); a new file keeps the default.
@@ -31,6 +37,28 @@ FileWriteResult failed(const std::string& temp, std::string error, bool could_no
 }  // namespace
 
 std::string AtomicFileWriter::temporary_path(const std::string& path) { return path + ".tmp"; }
+
+int AtomicFileWriter::remove_temporaries_of(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+  const std::string name_dot = path.substr(folder.size()) + ".";
+  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (dir == nullptr) return 0;
+  std::vector<std::string> found;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string candidate = entry->d_name;
+    if (candidate.compare(0, name_dot.size(), name_dot) == 0 && ends_with(candidate, temporary_path(""))) {
+      found.push_back(folder + candidate);
+    }
+  }
+  ::closedir(dir);
+  int removed = 0;
+  for (const std::string& file : found) {
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::unlink(file.c_str()) == 0) ++removed;
+  }
+  return removed;
+}
 
 bool AtomicFileWriter::write_all(int fd, const std::string& contents) {
   size_t done = 0;

@@ -24,6 +24,9 @@ public:
                                const BeforeReplace& before_replace = {});
   // The temporary file's name for a target path.
   static std::string temporary_path(const std::string& path);
+  // Removes the temporary files that interrupted writes of the path, or of files named after it
+  // (<path>.<anything>), left in its folder; how many were removed.
+  static int remove_temporaries_of(const std::string& path);
 
 private:
   static bool write_all(int fd, const std::string& contents);

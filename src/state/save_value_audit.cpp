@@ -6,6 +6,7 @@
 #include "rules/rare/rare_fish_catalog.hpp"
 #include "state/game_state.hpp"
 #include "state/progression_record.hpp"
+#include "state/resident_value_audit.hpp"
 #include "state/save_readers.hpp"
 
 namespace aq {
@@ -146,6 +147,8 @@ public:
         continue;
       }
       check(it.value(), place_rules(), path + ".");
+      const std::vector<std::string> members = ResidentValueAudit::replaced_keys(it.value(), path);
+      found.insert(found.end(), members.begin(), members.end());
     }
   }
 

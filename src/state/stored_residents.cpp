@@ -2,6 +2,7 @@
 
 #include "rules/fish/aquarium_fish_runtime.hpp"
 #include "state/game_state.hpp"
+#include "state/resident_value_audit.hpp"
 
 namespace aq {
 
@@ -10,33 +11,56 @@ namespace {
 // or runtime id, a plant without its id, or either without the time its age counts from (a
 // reader would date it "now" each time, so it would never age or grow).
 bool lacks_identity(const Record& entry, std::initializer_list<const char*> text_keys) {
-  if (!entry.is_object()) return false;
   for (const char* key : text_keys) {
     if (rec::get_string(entry, key).empty()) return true;
   }
   return !rec::find(entry, "created_unix") || !rec::find(entry, "created_unix")->is_number();
 }
+
+// Drops the entries that are no record and normalizes those that need it; true when any changed.
+template <typename NeedsNormalizing, typename Normalize>
+bool normalize_list(Record& slot, const char* key, NeedsNormalizing needs_normalizing, Normalize normalize) {
+  if (!slot.contains(key) || !slot[key].is_array()) return false;
+  Record* list = &slot[key];
+  bool changed = false;
+  Record kept = Record::array();
+  for (Record& entry : *list) {
+    if (!entry.is_object()) {
+      changed = true;
+      continue;
+    }
+    if (needs_normalizing(entry)) {
+      normalize(entry);
+      changed = true;
+    }
+    kept.push_back(std::move(entry));
+  }
+  *list = std::move(kept);
+  return changed;
+}
 }  // namespace
 
+// A record is normalized when it lacks its identity or when loading replaces any of its members,
+// so that the game written back holds the values it plays with.
 bool StoredResidents::normalize_all(GameState& state, const RuleContext& ctx) {
   bool changed = false;
   for (auto& [slot_id, slot] : state.slot_data) {
     if (!slot.is_object()) continue;
-    if (Record* fish = slot.contains("fish") && slot["fish"].is_array() ? &slot["fish"] : nullptr) {
-      for (Record& entry : *fish) {
-        if (!lacks_identity(entry, {"species_id", "fish_uid"})) continue;
-        entry = state.rules().normalize_fish_dict(entry);
-        AquariumFishRuntime::ensure_fish_runtime_fields(entry, false, ctx);
-        changed = true;
-      }
-    }
-    if (Record* plants = slot.contains("plants") && slot["plants"].is_array() ? &slot["plants"] : nullptr) {
-      for (Record& entry : *plants) {
-        if (!lacks_identity(entry, {"plant_uid"})) continue;
-        entry = state.rules().normalize_plant_dict(entry);
-        changed = true;
-      }
-    }
+    changed |= normalize_list(
+        slot, "fish",
+        [](const Record& fish) {
+          return lacks_identity(fish, {"species_id", "fish_uid"}) || !ResidentValueAudit::replaced_fish_members(fish).empty();
+        },
+        [&](Record& fish) {
+          fish = state.rules().normalize_fish_dict(fish);
+          AquariumFishRuntime::ensure_fish_runtime_fields(fish, false, ctx);
+        });
+    changed |= normalize_list(
+        slot, "plants",
+        [](const Record& plant) {
+          return lacks_identity(plant, {"plant_uid"}) || !ResidentValueAudit::replaced_plant_members(plant).empty();
+        },
+        [&](Record& plant) { plant = state.rules().normalize_plant_dict(plant); });
   }
   return changed;
 }

@@ -40,13 +40,16 @@ protected:
   }
   std::string save_path() const { return folder.file(SAVE); }
 
-  // A game with coins, a cup holding two fish and a plant, and a goal claimed, as the game saves it.
+  // A game with coins, a jar holding two fish, a plant, a filter, a lamp and a moss pot, and a
+  // goal claimed, as the game saves it.
   std::string game_written_save() {
     auto state = started();
     const RuleContext ctx{clock, random};
     state->fish_coins = 987;
     SlotRecord slot = state->get_slot_data(0);
-    slot["aquarium_id"] = "cup";
+    slot["aquarium_id"] = "jar3l";
+    slot["equipment"] = Record::array({"filter_small", "lamp_basic"});
+    slot["decor"] = Record::array({Record{{"decor_id", "honest_moss_pot_01"}}});
     slot["fish"].push_back(FishFactory::create_new_fish(ctx));
     slot["fish"].push_back(FishFactory::create_new_fish(ctx));
     slot["plants"].push_back(AquariumPlantRuntime::create_basic_bush(ctx));
@@ -73,6 +76,8 @@ TEST_F(EditedSave, a_save_left_as_the_game_wrote_it_replaces_nothing_and_copies_
   auto state = started();
   EXPECT_EQ(state->fish_coins, 987);
   EXPECT_EQ(state->get_slot_data(0)["fish"].size(), 2u);
+  EXPECT_EQ(state->get_slot_data(0)["equipment"].size(), 2u);
+  EXPECT_EQ(state->get_slot_data(0)["decor"].size(), 1u);
   EXPECT_TRUE(kept_aside().empty());
   EXPECT_TRUE(log.warnings.empty()) << log.warnings.front();
 }
@@ -122,6 +127,72 @@ const EditCase VALUE_EDITS[] = {
      },
      {}, "(progression_state.fish_04_puddle_pancake_unlock_started_unix, app_settings.music_volume)",
      [](const GameState& g) { EXPECT_EQ(g.get_app_settings()["music_volume"], 1.0); }},
+    {"a fish's quality in words, its sex a number and its times beyond any clock",
+     [](Record& s) {
+       Record& fish = s["slot_data"]["0"]["fish"][0];
+       fish["quality"] = "very good";
+       fish["sex"] = 12345;
+       fish["born_unix"] = 9.9e300;
+       fish["created_unix"] = 9.9e300;
+     },
+     {},
+     "(slot_data.0.fish.0.born_unix, slot_data.0.fish.0.created_unix, slot_data.0.fish.0.quality, "
+     "slot_data.0.fish.0.sex)",
+     [](const GameState& g) { EXPECT_EQ(g.slot_data.at(0)["fish"][0]["quality"], 1.0); }},
+    {"a fish of a quality above the best, of no known colour, its flag a number and its uid empty",
+     [](Record& s) {
+       Record& fish = s["slot_data"]["0"]["fish"][1];
+       fish["quality"] = 3.5;
+       fish["color_id"] = "no_such_colour";
+       fish["starter_fish"] = 1;
+       fish["stress_age_hours"] = -4;
+     },
+     {},
+     "(slot_data.0.fish.1.color_id, slot_data.0.fish.1.quality, slot_data.0.fish.1.starter_fish, "
+     "slot_data.0.fish.1.stress_age_hours)",
+     [](const GameState& g) {
+       const Record& fish = g.slot_data.at(0)["fish"][1];
+       EXPECT_EQ(fish["quality"], 1.25);
+       EXPECT_EQ(fish["stress_age_hours"], 0.0);
+     }},
+    {"a plant's time beyond any clock and its stage past the last",
+     [](Record& s) {
+       Record& plant = s["slot_data"]["0"]["plants"][0];
+       plant["created_unix"] = 9.9e300;
+       plant["stage_index"] = 40;
+     },
+     {}, "(slot_data.0.plants.0.created_unix, slot_data.0.plants.0.stage_index)",
+     [](const GameState& g) { EXPECT_LT(g.slot_data.at(0)["plants"][0]["stage_index"].get<double>(), 40); }},
+    {"residents that are no record",
+     [](Record& s) {
+       s["slot_data"]["0"]["fish"].push_back(7);
+       s["slot_data"]["0"]["plants"].push_back("bush");
+     },
+     {}, "(slot_data.0.fish.2, slot_data.0.plants.1)",
+     [](const GameState& g) {
+       EXPECT_EQ(g.slot_data.at(0)["fish"].size(), 2u);
+       EXPECT_EQ(g.slot_data.at(0)["plants"].size(), 1u);
+     }},
+    {"equipment unknown, of the wrong kind and twice",
+     [](Record& s) {
+       Record& equipment = s["slot_data"]["0"]["equipment"];
+       equipment.push_back("no_such_item");
+       equipment.push_back(5);
+       equipment.push_back("lamp_basic");
+     },
+     {}, "(slot_data.0.equipment.2, slot_data.0.equipment.3, slot_data.0.equipment.4)",
+     [](const GameState& g) {
+       EXPECT_EQ(g.slot_data.at(0)["equipment"], Record::array({"filter_small", "lamp_basic"}));
+     }},
+    {"decor unknown, twice and with a stray member",
+     [](Record& s) {
+       Record& decor = s["slot_data"]["0"]["decor"];
+       decor[0]["glow"] = true;
+       decor.push_back(Record{{"decor_id", "no_such_pot"}});
+       decor.push_back(Record{{"decor_id", "honest_moss_pot_01"}});
+     },
+     {}, "(slot_data.0.decor.0.glow, slot_data.0.decor.1, slot_data.0.decor.2)",
+     [](const GameState& g) { EXPECT_EQ(g.slot_data.at(0)["decor"].size(), 1u); }},
     {"wrong kinds everywhere",
      [](Record& s) {
        for (auto it = s.begin(); it != s.end(); ++it) {
@@ -181,7 +252,7 @@ const SetAsideCase UNUSABLE_FILES[] = {
      "something that is not a file stands where the save file should be"},
     {"a file one byte over the limit",
      [](const std::string& p) { write_file(p, "{" + std::string(AquariumSaveService::MAX_SAVE_BYTES - 1, ' ') + "}"); },
-     ".too-large-", "larger than 1048576 bytes"},
+     ".too-large-", "far more than any game holds"},
     {"text that is not JSON", [](const std::string& p) { write_file(p, "{\"fish_coins\": "); }, ".unreadable-",
      "Ошибка JSON"},
 };
@@ -216,6 +287,65 @@ TEST_F(EditedSave, a_save_at_the_limit_still_loads) {
   auto state = started();
   EXPECT_EQ(state->fish_coins, 987);
   EXPECT_TRUE(kept_aside().empty());
+}
+
+// A place edited to hold 680 named fish: a compact file well under 1 MiB that the game writes
+// back indented, beyond 1 MiB. What it writes, the next start reads.
+TEST_F(EditedSave, a_save_of_680_fish_loads_and_is_kept_through_two_starts) {
+  Record save = SaveCodec::decode(game_written_save()).value;
+  Record& fish = save["slot_data"]["0"]["fish"];
+  const Record model = fish[0];
+  fish = Record::array();
+  for (int i = 0; i < 680; ++i) {
+    Record copy = model;
+    copy["fish_uid"] = "edited_" + std::to_string(i);
+    copy["keeper_name"] = "Fish number " + std::to_string(i) + ", named by hand in the save file";
+    fish.push_back(copy);
+  }
+  write_file(save_path(), save.dump());
+  for (int start = 1; start <= 2; ++start) {
+    SCOPED_TRACE(start);
+    LogCapture log;
+    clock.advance(60);
+    auto state = started();
+    EXPECT_EQ(state->fish_coins, 987);
+    EXPECT_EQ(state->get_slot_data(0)["fish"].size(), 680u);
+    ASSERT_TRUE(state->save_now());
+    EXPECT_TRUE(kept_aside().empty());
+    EXPECT_FALSE(log.warned("larger than"));
+    const size_t written = read_file(save_path()).size();
+    EXPECT_GT(written, size_t{1024 * 1024});
+    EXPECT_LE(written, AquariumSaveService::MAX_SAVE_BYTES);
+  }
+}
+
+TEST_F(EditedSave, a_game_larger_than_a_start_reads_is_not_written_and_the_previous_save_stays) {
+  game_written_save();
+  auto state = started();
+  const std::string before = read_file(save_path());
+  state->slot_data[0]["visitor_notes"] = std::string(AquariumSaveService::MAX_SAVE_BYTES, 'x');
+  LogCapture log;
+  EXPECT_FALSE(state->save_now());
+  EXPECT_EQ(read_file(save_path()), before);
+  EXPECT_TRUE(log.warned("so it is not saved and the previous save stays"));
+  // The next save that fits is written again.
+  state->slot_data[0].erase("visitor_notes");
+  state->fish_coins = 3;
+  ASSERT_TRUE(state->save_now());
+  EXPECT_EQ(rec::get_int(SaveCodec::decode(read_file(save_path())).value, "fish_coins"), 3);
+  EXPECT_TRUE(kept_aside().empty());
+}
+
+TEST_F(EditedSave, temporary_files_left_by_an_interrupted_save_are_removed_at_start) {
+  const std::string text = game_written_save();
+  const std::string save_temp = AtomicFileWriter::temporary_path(save_path());
+  const std::string copy_temp = AtomicFileWriter::temporary_path(save_path() + ".replaced-values-5");
+  write_file(save_temp, text.substr(0, 100));
+  write_file(copy_temp, text.substr(0, 50));
+  write_file(folder.file("notes.tmp"), "not the game's");
+  auto state = started();
+  EXPECT_EQ(state->fish_coins, 987);
+  EXPECT_EQ(list_folder(folder.path()), (std::vector<std::string>{SAVE, "notes.tmp"}));
 }
 
 TEST_F(EditedSave, replacing_a_read_only_save_keeps_it_read_only) {

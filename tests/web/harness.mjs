@@ -103,17 +103,27 @@ function keepDrawingBuffer() {
 
 // One open page of the game, in its own browser context (its own storage).
 export class GamePage {
-  // saves: file name -> text, put into the save folder before the game starts.
-  static async open(harness, path, { saves = null } = {}) {
-    const context = await harness.browser.newContext({ viewport: { width: GAME_WIDTH, height: GAME_HEIGHT } });
+  // saves: file name -> text, put into the save folder before the game starts; locale: the
+  // browser's language; initScript: run in every page of the context before its own scripts;
+  // start: wait for the game to start.
+  static async open(harness, path, { saves = null, locale = undefined, initScript = null, start = true } = {}) {
+    const context = await harness.browser.newContext({ viewport: { width: GAME_WIDTH, height: GAME_HEIGHT }, locale });
     await context.addInitScript(keepDrawingBuffer);
+    if (initScript) await context.addInitScript(initScript);
     const game = new GamePage(context, await context.newPage(), harness.url);
     if (saves) {
       await game.page.goto(`${harness.url}test/empty.html`);
       await game.page.evaluate(storeSaves, saves);
     }
-    await game.goto(path);
+    await game.goto(path, start);
     return game;
+  }
+
+  // Another tab of the same browser profile.
+  async openTab(path, { start = true } = {}) {
+    const tab = new GamePage(this.context, await this.context.newPage(), this.base);
+    await tab.goto(path, start);
+    return tab;
   }
 
   constructor(context, page, base) {
@@ -126,9 +136,9 @@ export class GamePage {
     page.on("pageerror", (error) => this.errors.push(error.message));
   }
 
-  async goto(path) {
+  async goto(path, start = true) {
     await this.page.goto(this.base + path);
-    await this.waitForStart();
+    if (start) await this.waitForStart();
   }
 
   async reload() {

@@ -1,6 +1,9 @@
 // Starts the game in the page: keeps the canvas at the game's 16:9 shape inside the window,
 // shows a status line while loading, and loads the game's script once the page's own services
-// (window.aqPageReady, when a page sets it) are ready. Defines none of the game's page functions.
+// (window.aqPageReady, when a page sets it) are ready and no other tab of this browser runs the
+// same build (single-tab.js; a waiting tab says so and starts by itself later). Shows the
+// storage notices that the game's script reports (page-notice.js). Defines none of the game's
+// page functions.
 (function () {
   "use strict";
   var GAME_WIDTH = 1280;
@@ -44,6 +47,16 @@
   Module.onAbort = function (what) {
     setStatus("The game stopped: " + what);
   };
+  // "unavailable": the browser keeps nothing, the game runs without keeping its progress;
+  // "write_failed": a copy into the browser's storage failed (the next save tries again);
+  // "stored": a copy went well.
+  Module.aqStorageNotice = function (state) {
+    var notice = window.aqPageNotice;
+    if (!notice) return;
+    if (state === "unavailable") notice.show("page.storage_unavailable", "warning");
+    if (state === "write_failed") notice.show("page.storage_write_failed", "warning");
+    if (state === "stored") notice.hide("page.storage_write_failed");
+  };
 
   function start() {
     var script = document.createElement("script");
@@ -52,6 +65,22 @@
     document.body.appendChild(script);
   }
 
+  // One lock per build: the path the build's script is served from.
+  var gameName = "aquarium:" + new URL(base + "aquarium.js", location.href).pathname;
+  var waitingKey = "page.already_open_elsewhere";
+
+  function startAlone() {
+    if (!window.aqSingleTab) return start();
+    window.aqSingleTab.whenAlone(gameName, function () {
+      setStatus("");
+      if (window.aqPageNotice) window.aqPageNotice.show(waitingKey, "waiting");
+    }, function () {
+      if (window.aqPageNotice) window.aqPageNotice.hide(waitingKey);
+      setStatus("Loading…");
+      start();
+    });
+  }
+
   setStatus("Loading…");
-  Promise.resolve(window.aqPageReady).then(start, start);
+  Promise.resolve(window.aqPageReady).then(startAlone, startAlone);
 })();
