@@ -113,6 +113,7 @@ int run() {
   state->save_service().set_after_write(web_persist_saves);
   services.add(RoomProgress::SERVICE_NAME, std::make_shared<GameStateRoomProgress>(*state));
   state->load_or_create();
+  apply_loaded_settings(services);
   services.add(SceneTransition::SERVICE_NAME, std::make_shared<SceneTransition>(tree));
 
   if (IN_PAGE) {
