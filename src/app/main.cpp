@@ -2,6 +2,7 @@
 // screens' layouts and starts on the splash.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <SDL.h>
@@ -15,6 +16,7 @@
 #include "engine/audio/audio_mixer.hpp"
 #include "aquarium/screen/aquarium_scene.hpp"
 #include "notices/notice_layouts.hpp"
+#include "platform/aquarium_localization.hpp"
 #include "platform/desktop_js_host.hpp"
 #include "platform/mixer_buses.hpp"
 #include "platform/mixer_sound_players.hpp"
@@ -29,6 +31,7 @@
 #include "platform/web_js_host.hpp"
 #include "platform/web_storage.hpp"
 #include "platform/window_mode_service.hpp"
+#include "platform/window_title.hpp"
 #include "room/game_state_room_progress.hpp"
 #include "room/room_scene.hpp"
 #include "room/scene_transition.hpp"
@@ -48,7 +51,6 @@ constexpr bool IN_PAGE = false;
 #endif
 
 const Color BACKGROUND = Color::from_rgba8(250, 240, 222);
-constexpr const char* WINDOW_TITLE = "Аквариум";
 
 // Drives the services that count time every frame, and hands them the keys no control took.
 class ServicePump final : public Node {
@@ -73,7 +75,7 @@ private:
 };
 
 int run() {
-  auto window = DesktopWindow::open(WINDOW_TITLE);
+  auto window = DesktopWindow::open(WindowTitle::FALLBACK);
   if (!window) return 1;
   // The window shows the game's colour at once, not whatever it held, while the save is read
   // and the first screen is built.
@@ -103,6 +105,11 @@ int run() {
   links.current_screen = [&tree] { return dynamic_cast<PlatformPauseHooks*>(tree.current_scene()); };
   links.debug_build = log::is_debug_build();
   register_platform_services(services, links);
+  // Connected before the save is read, so the saved language renames the window too.
+  std::optional<WindowTitle> title;
+  if (auto* l10n = services.get<AquariumLocalization>("Aqua_L10n")) {
+    title.emplace(*l10n, [&window](const std::string& text) { window->controls().set_title(text); });
+  }
   auto* focus = services.get<PlatformFocusService>("PlatformFocusService");
   auto* modes = services.get<WindowModeService>("WindowModeService");
   window->focus_changed.connect([focus](bool gained) { focus->notify_application_focus(gained); });
@@ -113,6 +120,7 @@ int run() {
   state->save_service().set_after_write(web_persist_saves);
   services.add(RoomProgress::SERVICE_NAME, std::make_shared<GameStateRoomProgress>(*state));
   state->load_or_create();
+  apply_loaded_settings(services);
   services.add(SceneTransition::SERVICE_NAME, std::make_shared<SceneTransition>(tree));
 
   if (IN_PAGE) {

@@ -3,6 +3,7 @@
 // answered from the build flags; registered as "AppConfig". It also holds the developer-tools
 // switch.
 
+#include "base/developer_gate.hpp"
 #include "base/service.hpp"
 #include "platform/build_flags.hpp"
 
@@ -10,7 +11,7 @@ namespace aq {
 
 class AppConfig final : public Service {
 public:
-  static constexpr bool SHOW_DEBUG_TOOLS = false;
+  static constexpr bool SHOW_DEBUG_TOOLS = DeveloperGate::SHOW_DEBUG_TOOLS;
   static constexpr bool FALLBACK_YANDEX_BUILD = false;
 
   explicit AppConfig(BuildFlags flags = BuildFlags::of_this_build(), bool fallback_yandex_build = FALLBACK_YANDEX_BUILD)

@@ -44,4 +44,8 @@ void register_platform_services(ServiceRegistry& registry, const PlatformService
   registry.add("PlatformFocusService", std::make_shared<PlatformFocusService>(std::move(focus_links)));
 }
 
+void apply_loaded_settings(const ServiceRegistry& registry) {
+  if (auto* audio = registry.get<AquariumAudioService>("Aqua_Audio")) audio->apply_audio_settings();
+}
+
 }  // namespace aq

@@ -33,4 +33,8 @@ struct PlatformServiceLinks {
 // Registers the services; the links must outlive the registry's use of them.
 void register_platform_services(ServiceRegistry& registry, const PlatformServiceLinks& links);
 
+// Once the save is loaded: the sound service, made before the game state and so set up with the
+// default settings, takes the stored ones (the page's audio on the web, the players on the desktop).
+void apply_loaded_settings(const ServiceRegistry& registry);
+
 }  // namespace aq

@@ -8,7 +8,8 @@ namespace aq {
 
 void SystemLinkOpener::open_link(const std::string& url) {
   if (page_ != nullptr) {
-    page_->call("open", Record::array({url, "_blank"}));
+    // A new tab that cannot reach back to the game's page through window.opener.
+    page_->call("open", Record::array({url, "_blank", "noopener"}));
     return;
   }
   os::open_link(url);

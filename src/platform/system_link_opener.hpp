@@ -1,6 +1,6 @@
 #pragma once
-// Opens links through the system's browser on the desktop (web addresses only), or in a new tab
-// through the page on the web.
+// Opens links through the system's browser on the desktop (web addresses only), or on the web in
+// a new tab without a way back to the game's page (noopener).
 
 #include "platform/link_opener.hpp"
 
@@ -10,7 +10,7 @@ class JsHost;
 
 class SystemLinkOpener final : public LinkOpener {
 public:
-  // With a page, links open through window.open; without, through the system.
+  // With a page, links open through window.open(url, "_blank", "noopener"); without, through the system.
   explicit SystemLinkOpener(JsHost* page = nullptr) : page_(page) {}
   void open_link(const std::string& url) override;
 

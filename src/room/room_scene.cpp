@@ -6,7 +6,6 @@
 #include "engine/core/tween.hpp"
 #include "engine/ui/label.hpp"
 #include "platform/ad_service.hpp"
-#include "platform/app_config.hpp"
 #include "platform/aquarium_settings_popup.hpp"
 #include "platform/aquarium_audio_service.hpp"
 #include "platform/aquarium_localization.hpp"
@@ -278,9 +277,8 @@ void RoomScene::on_language_changed() {
 void RoomScene::process(double) { poll_debug_knobs(); }
 
 void RoomScene::poll_debug_knobs() {
-  if (!log::is_debug_build() || !AppConfig::SHOW_DEBUG_TOOLS) return;
   GameState* state = room::game_state();
-  if (state == nullptr) return;
+  if (state == nullptr || !state->developer_gate.debug_tools_on()) return;
   if (!debug_save_tools_enabled) debug_reset_save_now = false;
   if (debug_reset_save_now) {
     debug_reset_save_now = false;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/clock.hpp"
+#include "base/developer_gate.hpp"
 #include "base/random_source.hpp"
 #include "base/record.hpp"
 #include "base/service.hpp"
@@ -89,6 +90,8 @@ public:
   Record last_offline_summary = Record::object();
   bool _initial_offline_progress_checked = false;
   bool _loaded_save_migration_changed = false;
+  // Whether the developer tools may act; every tool of the state and the screens asks it.
+  DeveloperGate developer_gate;
 
   // ---- start-up, saving, new game ----
   // Runs a task at the end of the current frame (the engine's deferred call).
@@ -267,7 +270,7 @@ public:
   bool is_first_cycle_complete_ready();
   void mark_first_cycle_complete_seen(bool save_after_set = true);
   Record apply_offline_progress_debug_seconds(int64_t seconds);
-  // Developer tools of the unlock timers and the rare guest; they do nothing outside a debug build.
+  // Developer tools of the unlock timers and the rare guest; they do nothing unless the gate is a debug build.
   void debug_finish_fish_03_mosquito_tail_unlock_timer(bool save_after = true);
   void debug_finish_fish_03_unlock_timer(bool save_after = true) { debug_finish_fish_03_mosquito_tail_unlock_timer(save_after); }
   void debug_finish_fish_04_puddle_pancake_unlock_timer(bool save_after = true);

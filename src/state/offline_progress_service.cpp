@@ -192,7 +192,7 @@ Record OfflineProgressService::catch_up_from_last_save(GameState& state, const R
 }
 
 Record OfflineProgressService::apply_debug_seconds(GameState& state, const RuleContext& ctx, int64_t seconds) {
-  if (!log::is_debug_build()) return make_time_summary(state, state._get_offline_progress_cursor_unix(), state.now_unix());
+  if (!state.developer_gate.debug_build) return make_time_summary(state, state._get_offline_progress_cursor_unix(), state.now_unix());
   const int64_t now = state.now_unix();
   const int64_t span = std::clamp<int64_t>(seconds, 0, MAX_OFFLINE_SECONDS);
   Record summary = apply_to_game_state(state, ctx, now - span, now);

@@ -1,6 +1,5 @@
 #include "state/rare_guest_state.hpp"
 
-#include "base/log.hpp"
 #include "rules/rare/rare_fish_catalog.hpp"
 #include "state/achievement_service.hpp"
 #include "state/game_state.hpp"
@@ -282,7 +281,7 @@ std::vector<Record> RareGuestState::get_rare_fish_collection_items() {
 }
 
 void RareGuestState::debug_offer_rare_fish_now(const std::string& rare_id) {
-  if (!log::is_debug_build() || !can_offer_rare_fish(rare_id)) return;
+  if (!state_.developer_gate.debug_build || !can_offer_rare_fish(rare_id)) return;
   Record& e = entry(rare_id);
   e["offer_started_at"] = state_.now_unix() - RareFishCatalog::get_offer_delay_seconds(rare_id);
   e["offered"] = false;
@@ -290,14 +289,14 @@ void RareGuestState::debug_offer_rare_fish_now(const std::string& rare_id) {
 }
 
 void RareGuestState::debug_kill_rare_fish(const std::string& rare_id) {
-  if (!log::is_debug_build() || !entry(rare_id)["accepted"].get<bool>()) return;
+  if (!state_.developer_gate.debug_build || !entry(rare_id)["accepted"].get<bool>()) return;
   Record& e = entry(rare_id);
   e["leaves_at"] = e["dies_at"] = state_.now_unix();
   update_rare_fish_lifecycle(state_.now_unix(), true);
 }
 
 void RareGuestState::debug_reset_rare_fish(const std::string& rare_id) {
-  if (!log::is_debug_build() || rare_id.empty()) return;
+  if (!state_.developer_gate.debug_build || rare_id.empty()) return;
   state_.rare_fish_state.erase(rare_id);
   state_.discovered_rare_fish.erase(rare_id);
   state_.save_now();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/log.hpp"
 #include "state/game_state.hpp"
 #include "state/progression_record.hpp"
 #include "state/species_unlock_progress.hpp"
@@ -17,7 +16,7 @@ std::string k(const std::string& species_id, const char* suffix) { return Progre
 }  // namespace
 
 void SpeciesUnlockDebugTools::finish_timer(const std::string& species_id, bool save_after) {
-  if (!log::is_debug_build() || ProgressionRecord::unlock_seconds(species_id) == 0) return;
+  if (!state_.developer_gate.debug_build || ProgressionRecord::unlock_seconds(species_id) == 0) return;
   SpeciesUnlockProgress species(state_, ctx_);
   const int64_t now = state_.now_unix();
   Record& record = state_.progression_state;
@@ -35,7 +34,7 @@ void SpeciesUnlockDebugTools::finish_timer(const std::string& species_id, bool s
 }
 
 void SpeciesUnlockDebugTools::set_timer_short(const std::string& species_id, bool save_after) {
-  if (!log::is_debug_build() || ProgressionRecord::unlock_seconds(species_id) == 0) return;
+  if (!state_.developer_gate.debug_build || ProgressionRecord::unlock_seconds(species_id) == 0) return;
   SpeciesUnlockProgress species(state_, ctx_);
   if (species.is_fish_species_unlocked(species_id)) return;
   Record& record = state_.progression_state;
@@ -53,7 +52,7 @@ void SpeciesUnlockDebugTools::set_timer_short(const std::string& species_id, boo
 }
 
 void SpeciesUnlockDebugTools::reset_unlock(const std::string& species_id, bool save_after) {
-  if (!log::is_debug_build() || ProgressionRecord::unlock_seconds(species_id) == 0) return;
+  if (!state_.developer_gate.debug_build || ProgressionRecord::unlock_seconds(species_id) == 0) return;
   state_.unlocked_fish_species.erase(species_id);
   std::erase(state_.pending_fish_species_unlocks, species_id);
   Record& record = state_.progression_state;

@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <regex>
 #include <set>
 #include <string>
 #include <utility>
@@ -17,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "assets/named_in_sources.hpp"
 #include "base/paths.hpp"
 
 namespace aq {
@@ -57,22 +57,6 @@ std::vector<std::string> required_pictures() {
   return out;
 }
 
-// Picture paths written as string literals in the game's sources; format patterns (with %)
-// and folders are left out, they are checked through the concrete names they expand to.
-std::set<std::string> pictures_named_in_sources() {
-  std::set<std::string> out;
-  const std::regex literal(R"re("(assets/[^"%]*\.png)")re");
-  const fs::path src = fs::path(resource_root()) / "src";
-  for (const auto& entry : fs::recursive_directory_iterator(src)) {
-    const auto ext = entry.path().extension();
-    if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".hpp")) continue;
-    std::ifstream in(entry.path());
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it) out.insert((*it)[1]);
-  }
-  return out;
-}
-
 class ImageAssets : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { IMG_Init(IMG_INIT_PNG); }
@@ -96,7 +80,7 @@ TEST_F(ImageAssets, every_required_picture_exists_and_loads) {
 }
 
 TEST_F(ImageAssets, every_picture_the_sources_name_exists_and_loads) {
-  for (const auto& path : pictures_named_in_sources()) {
+  for (const auto& path : test::asset_paths_named_in_sources("png")) {
     EXPECT_TRUE(load_rgba(path)) << path << " is named in src/ but does not load";
   }
 }

@@ -17,13 +17,13 @@ TEST(SystemLinkOpener, on_the_desktop_only_web_addresses_reach_the_system) {
   }
 }
 
-TEST(SystemLinkOpener, in_a_page_the_link_opens_in_a_new_tab) {
+TEST(SystemLinkOpener, in_a_page_the_link_opens_in_a_new_tab_without_the_opener) {
   FakeJsHost page;
   page.define_result("open", Record());
   SystemLinkOpener opener(&page);
   opener.open_link("https://example.org/game");
   ASSERT_EQ(page.call_names(), (std::vector<std::string>{"open"}));
-  EXPECT_EQ(page.calls()[0].args, Record::array({"https://example.org/game", "_blank"}));
+  EXPECT_EQ(page.calls()[0].args, Record::array({"https://example.org/game", "_blank", "noopener"}));
 }
 
 }  // namespace

@@ -8,13 +8,32 @@ namespace {
 
 using testing_support::ProgressTest;
 
+// The tools under the gate of a debug build with the developer tools on, in any build type.
 class DebugTools : public ProgressTest {
 protected:
   void SetUp() override {
-    if (!log::is_debug_build()) GTEST_SKIP() << "the developer tools exist only in debug builds";
     ProgressTest::SetUp();
+    state->developer_gate = {true, true};
   }
 };
+
+TEST_F(DebugTools, outside_a_debug_build_no_tool_changes_the_game) {
+  const std::string guest = RareFishCatalog::RARE_GUEST_UNCLE_BULB_ID;
+  state->set_slot_aquarium(0, "cup");
+  ASSERT_TRUE(state->save_now());
+  state->developer_gate = {true, false};
+  const Record before = saved();
+  clock.advance(5);
+  state->debug_finish_fish_05_bubble_loach_unlock_timer();
+  state->debug_set_fish_04_unlock_timer_short();
+  state->debug_reset_fish_03_mosquito_tail_unlock();
+  state->debug_offer_rare_fish_now(guest);
+  const Record summary = state->apply_offline_progress_debug_seconds(2 * 3600);
+  EXPECT_FALSE(summary.contains("debug_simulated"));
+  EXPECT_FALSE(state->is_fish_species_unlocked("fish_05_bubble_loach"));
+  EXPECT_FALSE(state->is_rare_fish_offer_ready(guest));
+  EXPECT_EQ(saved(), before);
+}
 
 TEST_F(DebugTools, finishing_a_timer_opens_its_species_at_once_whatever_its_conditions) {
   state->debug_finish_fish_05_bubble_loach_unlock_timer();
@@ -56,7 +75,7 @@ TEST_F(DebugTools, simulated_offline_hours_apply_like_an_absence_and_move_the_cu
   const Record summary = state->apply_offline_progress_debug_seconds(2 * 3600);
   EXPECT_TRUE(summary["debug_simulated"].get<bool>());
   EXPECT_EQ(summary["elapsed_seconds"], 7200);
-  EXPECT_EQ(summary["slot_debug"].size(), 1u);
+  EXPECT_EQ(summary["slot_debug"].size(), log::is_debug_build() ? 1u : 0u);  // debug data of the build itself
   EXPECT_EQ(state->_get_offline_progress_cursor_unix(), START + 5);
   EXPECT_FALSE(state->consume_last_offline_summary().empty());
 }

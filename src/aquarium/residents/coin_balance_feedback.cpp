@@ -1,5 +1,7 @@
 #include "aquarium/residents/coin_balance_feedback.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <numbers>
 
 #include "aquarium/residents/coin_impact_arc.hpp"
@@ -131,6 +133,7 @@ void CoinBalanceFeedback::build(Control& parent) {
   coin_rest_ = {};
   label_rest_ = {};
   reward_coin_rest_ = {};
+  chip_growth_ = reward_growth_ = 0.0;
   build_chip(parent);
   build_coin_box(parent);
   build_reward(parent);
@@ -191,14 +194,27 @@ void CoinBalanceFeedback::build_reward(Control& parent) {
 }
 
 void CoinBalanceFeedback::place(const Rect2& window) {
-  const double right = window.position.x + window.size.x;
-  const double top = window.position.y;
-  auto at = [&](Control* control, Vector2 from_corner) {
-    if (control != nullptr) control->set_position({right - from_corner.x, top + from_corner.y});
+  window_ = window;
+  arrange();
+}
+
+void CoinBalanceFeedback::arrange() {
+  const double right = window_.position.x + window_.size.x;
+  const double top = window_.position.y;
+  auto at = [&](Control* control, Vector2 from_corner, double growth) {
+    if (control != nullptr) control->set_position({right - from_corner.x - growth, top + from_corner.y});
   };
-  at(chip(), CHIP_FROM_CORNER);
-  at(coin_box(), COIN_BOX_FROM_CORNER);
-  at(reward_panel(), REWARD_FROM_CORNER);
+  at(chip(), CHIP_FROM_CORNER, chip_growth_);
+  at(coin_box(), COIN_BOX_FROM_CORNER, chip_growth_);
+  at(reward_panel(), REWARD_FROM_CORNER, reward_growth_);
+}
+
+double CoinBalanceFeedback::fit_width(Control& panel, Vector2 design_size) {
+  const auto* margin = panel.get_node_as<Control>("Margin");
+  const double needed = margin != nullptr ? margin->minimum_size().x : 0.0;
+  const double width = std::max(design_size.x, std::ceil(needed));
+  panel.set_size({width, design_size.y});
+  return width - design_size.x;
 }
 
 void CoinBalanceFeedback::set_balance(int64_t coins, const std::string& currency) {
@@ -206,6 +222,8 @@ void CoinBalanceFeedback::set_balance(int64_t coins, const std::string& currency
   if (amount == nullptr) return;
   amount->set_text(format_fishcoin_amount(coins));
   if (Label* word = currency_label()) word->set_text(currency);
+  if (Control* panel = chip()) chip_growth_ = fit_width(*panel, CHIP_SIZE);
+  arrange();
 }
 
 void CoinBalanceFeedback::settle(Node2D& node, Rest& rest) {
@@ -239,6 +257,9 @@ void CoinBalanceFeedback::show_reward(int64_t amount, const std::string& currenc
   centre_pivot(*coin);
   label->set_text("+" + format_fishcoin_amount(amount));
   if (Label* word = reward_currency_label()) word->set_text(currency);
+  reward_growth_ = fit_width(*reward, REWARD_SIZE);
+  reward->set_pivot({REWARD_PIVOT.x + reward_growth_, REWARD_PIVOT.y});
+  arrange();
   reward->set_visible(true);
   reward->set_alpha(0.0);
   reward->set_scale({REWARD_HIDDEN_SCALE, REWARD_HIDDEN_SCALE});

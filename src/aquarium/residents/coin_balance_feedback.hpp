@@ -42,7 +42,8 @@ public:
   // captured resting transforms; animations of earlier widgets are stopped.
   void build(Control& parent);
   void stop_animations();
-  // Puts the three at the window's top-right corner.
+  // Puts the three at the window's top-right corner. A chip or pop-up whose words need more room
+  // than its design width grows to the left, the balance coin with the chip, so no text is cut.
   void place(const Rect2& window);
 
   // The chip's number and currency word; nothing before the chip exists.
@@ -78,6 +79,9 @@ private:
   void build_coin_box(Control& parent);
   void build_reward(Control& parent);
   void hide_reward();
+  // Widens a gold panel to what its row needs, never below the design width; answers the growth.
+  static double fit_width(Control& panel, Vector2 design_size);
+  void arrange();
   void add_arc(int side);
   std::shared_ptr<Tween> restart(std::shared_ptr<Tween>& slot, Node& owner);
 
@@ -90,6 +94,9 @@ private:
   Handle<TextureRect> reward_coin_;
   Handle<Label> reward_label_;
   Handle<Label> reward_currency_;
+  Rect2 window_;
+  double chip_growth_ = 0.0;
+  double reward_growth_ = 0.0;
   Rest coin_rest_;
   Rest label_rest_;
   Rest reward_coin_rest_;

@@ -235,6 +235,9 @@ void AquariumScene::ready() {
   connect_language();
   pause_flow_->connect_focus();
   refresh_all_ui();
+  // The status panel puts up its start values one frame after it is ready; the place's own
+  // values follow in that same frame, before it is drawn.
+  tree()->after_frames(1, *this, [this] { panels_->refresh_status_panel(); });
   if (GameState* state = game_state()) pause_flow_->throttle().mark(TimeService::get_unix_now(state->clock()));
   arrange_start_up_calls();
 }

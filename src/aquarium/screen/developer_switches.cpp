@@ -42,13 +42,19 @@ bool take(bool& flag) {
 
 }  // namespace
 
+const DeveloperGate& DeveloperSwitches::gate() const {
+  static const DeveloperGate SHIPPED;
+  const GameState* state = scene_.game_state();
+  return state != nullptr ? state->developer_gate : SHIPPED;
+}
+
 double DeveloperSwitches::breeding_time_scale() const {
-  if (!gate.show_debug_tools || !debug_breeding_tools_enabled) return 1.0;
+  if (!gate().show_debug_tools || !debug_breeding_tools_enabled) return 1.0;
   return std::max(debug_breeding_time_scale, 1.0);
 }
 
 void DeveloperSwitches::run_setup_checks() const {
-  if (!gate.debug_build) return;
+  if (!gate().debug_build) return;
   const FileAssetLookup assets;
   PlantCatalog::debug_print_unsure_moss_assets(assets);
   const std::string pot_picture = "assets/decor/room/honest_moss_pot_01.png";
@@ -56,7 +62,7 @@ void DeveloperSwitches::run_setup_checks() const {
 }
 
 void DeveloperSwitches::poll() {
-  if (!gate.show_debug_tools || scene_.game_state() == nullptr || scene_.current_slot_id() < 0) return;
+  if (!gate().show_debug_tools || scene_.game_state() == nullptr || scene_.current_slot_id() < 0) return;
   poll_breeding();
   poll_care();
   poll_plants();
@@ -94,7 +100,7 @@ void DeveloperSwitches::after_care_value_change() {
 }
 
 void DeveloperSwitches::poll_plants() {
-  if (!gate.debug_build || !debug_plants_tools_enabled) return;
+  if (!gate().debug_build || !debug_plants_tools_enabled) return;
   if (take(debug_spawn_basic_bush_now)) spawn_plant("basic_bush");
   if (take(debug_spawn_lazy_grass_now)) spawn_plant("lazy_grass");
   if (take(debug_spawn_unsure_moss_now)) spawn_plant("unsure_moss");
@@ -161,7 +167,7 @@ void DeveloperSwitches::grow_plants(const char* plant_id) {
 }
 
 void DeveloperSwitches::poll_money() {
-  if (!gate.debug_build) return;
+  if (!gate().debug_build) return;
   if (!debug_money_tools_enabled) debug_set_coins_now = debug_add_coins_now = false;
   if (take(debug_set_coins_now)) set_coins(debug_target_coins, "Монеты выставлены: ");
   if (take(debug_add_coins_now)) {
@@ -178,7 +184,7 @@ void DeveloperSwitches::set_coins(int64_t coins, const char* log_prefix) {
 }
 
 void DeveloperSwitches::poll_offline() {
-  if (!gate.debug_build) return;
+  if (!gate().debug_build) return;
   if (!debug_offline_tools_enabled) debug_simulate_offline_now = false;
   if (!take(debug_simulate_offline_now)) return;
   GameState& state = *scene_.game_state();
@@ -197,7 +203,7 @@ void DeveloperSwitches::poll_offline() {
 }
 
 void DeveloperSwitches::poll_species_unlocks() {
-  if (!gate.debug_build) return;
+  if (!gate().debug_build) return;
   SpeciesUnlockSwitches* groups[] = {&debug_fish_03, &debug_fish_04, &debug_fish_05};
   GameState& state = *scene_.game_state();
   const auto& rows = developer_species_unlocks();
@@ -224,7 +230,7 @@ void DeveloperSwitches::poll_species_unlocks() {
 }
 
 void DeveloperSwitches::poll_decor() {
-  if (!gate.debug_build || !debug_decor_tools_enabled) return;
+  if (!gate().debug_build || !debug_decor_tools_enabled) return;
   GameState& state = *scene_.game_state();
   const int64_t slot_id = scene_.current_slot_id();
   const bool unlock = take(debug_unlock_honest_moss_pot_now);
@@ -247,7 +253,7 @@ void DeveloperSwitches::poll_decor() {
 }
 
 void DeveloperSwitches::poll_rare_guest() {
-  if (!gate.debug_build) {
+  if (!gate().debug_build) {
     debug_rare_uncle_bulb_offer_now = debug_rare_uncle_bulb_accept_now = debug_rare_uncle_bulb_kill_now =
         debug_rare_uncle_bulb_finish_visit_now = debug_rare_uncle_bulb_reset_now = false;
     return;

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "aquarium/screen/developer_gate.hpp"
+#include "base/developer_gate.hpp"
 
 namespace aq {
 
@@ -23,7 +23,8 @@ class DeveloperSwitches {
 public:
   explicit DeveloperSwitches(AquariumScene& scene) : scene_(scene) {}
 
-  DeveloperGate gate;
+  // The game state's gate; without a game state, the build's own, whose switch is off.
+  const DeveloperGate& gate() const;
 
   // Breeding Debug
   bool debug_breeding_tools_enabled = false;

@@ -118,7 +118,7 @@ void EventsPanelDeveloperTools::connect(AquariumEventTimersPanel& panel) {
                                                     [this](const Record& event) { finish_event(event); });
 }
 
-bool EventsPanelDeveloperTools::panel_tools_shown() const { return scene_.developer_switches().gate.debug_tools_on(); }
+bool EventsPanelDeveloperTools::panel_tools_shown() const { return scene_.developer_switches().gate().debug_tools_on(); }
 
 bool EventsPanelDeveloperTools::breeding_tools_allowed() const {
   return panel_tools_shown() && scene_.developer_switches().debug_breeding_tools_enabled &&
@@ -318,7 +318,7 @@ void EventsPanelDeveloperTools::roll_100_births() {
                              " origins=" + stats.value("origin_counts", Record::object()).dump() +
                              " pools=" + stats.value("pool_counts", Record::object()).dump();
   show_message("Roll 100 " + a + " + " + b + ": " + counts);
-  if (scene_.developer_switches().gate.debug_build) {
+  if (scene_.developer_switches().gate().debug_build) {
     log::info("COLOR ROLL DEBUG", "parents=" + a + "+" + b + " rolls=" + std::to_string(ROLL_COUNT) + " " + counts);
   }
 }

@@ -3,7 +3,6 @@
 #include "aquarium/screen/modal_event_queue.hpp"
 #include "aquarium/stories/story_host.hpp"
 #include "aquarium/stories/story_windows.hpp"
-#include "base/log.hpp"
 #include "engine/core/canvas_layer.hpp"
 #include "engine/core/scene_tree.hpp"
 #include "room/room_windows.hpp"
@@ -66,7 +65,8 @@ bool FirstCyclePageStory::show_first_cycle_complete_popup(bool mark_seen_on_clos
 }
 
 void FirstCyclePageStory::debug_show_first_cycle_complete_popup() {
-  if (!log::is_debug_build()) return;
+  const GameState* state = host_.game_state();
+  if (state == nullptr || !state->developer_gate.debug_build) return;
   host_.prepare_modal_ui_open("first_cycle_complete_preview");
   show_first_cycle_complete_popup(false);
 }

@@ -51,4 +51,8 @@ void WindowControls::centre_on_display() {
   move_to(place.x, place.y);
 }
 
+void WindowControls::set_title(const std::string& title) {
+  if (window_ != nullptr) SDL_SetWindowTitle(window_, title.c_str());
+}
+
 }  // namespace aq

@@ -1,6 +1,8 @@
 #pragma once
-// The mode, size and place of an SDL window that another object owns: the one place that calls
-// SDL's window-mode functions. Every call on a null window does nothing and reads as empty.
+// The mode, size, place and title of an SDL window that another object owns: the one place that
+// calls SDL's window-mode functions. Every call on a null window does nothing and reads as empty.
+
+#include <string>
 
 #include "engine/platform/pixel_rect.hpp"
 
@@ -25,6 +27,8 @@ public:
   void move_to(int x, int y);
   // Moves the window to the middle of its display.
   void centre_on_display();
+  // The title bar's text (in a browser, the page's title).
+  void set_title(const std::string& title);
 
 private:
   SDL_Window* window_;

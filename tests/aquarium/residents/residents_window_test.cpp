@@ -78,6 +78,35 @@ TEST(ResidentsWindow, sits_centred_with_chip_coin_and_pop_up_at_its_top_right_co
   }
 }
 
+TEST(ResidentsWindow, a_long_coin_word_widens_the_chip_and_the_pop_up_to_the_left_with_the_coin) {
+  ResidentsWorld world;
+  ASSERT_TRUE(world.h.ok());
+  world.l10n->set_language("tr");
+  world.state->fish_coins = 12345;
+  world.open();
+  world.popup->_show_coin_reward_feedback(10, true);
+  world.h.step();
+  world.h.tree().layout();
+  const auto* chip = world.popup->get_node_as<Control>("CoinBalancePanel");
+  const auto* word = world.popup->get_node_as<Label>("CoinBalancePanel/Margin/Row/CoinBalanceCurrencyLabel");
+  const auto* coin = world.popup->get_node_as<Control>("CoinBalanceIconAnchor");
+  const auto* reward = world.popup->get_node_as<Control>("CoinRewardPanel");
+  const auto* reward_word = world.popup->get_node_as<Label>("CoinRewardPanel/Margin/Row/CoinRewardCurrencyLabel");
+  ASSERT_TRUE(chip && word && coin && reward && reward_word);
+  EXPECT_EQ(word->text(), "balıkpara");
+  EXPECT_EQ(reward_word->text(), "balıkpara");
+  const double right = world.popup->get_node_as<Control>("Window")->rect().right();
+  const double growth = chip->size().x - 230;
+  EXPECT_GT(growth, 0);
+  EXPECT_DOUBLE_EQ(chip->rect().right(), right - 22);
+  EXPECT_DOUBLE_EQ(coin->position().x, right - 236 - growth);
+  EXPECT_DOUBLE_EQ(reward->rect().right(), right - 22);
+  for (const Label* label : {word, reward_word}) {
+    const Control& box = label == word ? *chip : *reward;
+    EXPECT_LE(label->global_rect().right(), box.global_rect().right()) << label->name();
+  }
+}
+
 TEST(ResidentsWindow, opens_for_a_place_and_closes_only_by_its_button_or_the_screen) {
   ResidentsWorld world;
   ASSERT_TRUE(world.h.ok());

@@ -61,6 +61,30 @@ TEST_F(AquariumScreen, opens_the_current_cup_with_its_panels_and_hints) {
   EXPECT_TRUE(world.h.save_png(capture_path("aquarium_screen_empty_cup.png")));
 }
 
+TEST_F(AquariumScreen, every_frame_after_choosing_the_cup_shows_the_places_own_values) {
+  world.h.tree().change_scene(ROOM_LAYOUT);
+  world.wait(0.2);
+  ASSERT_TRUE(world.h.press("Slots/Slot0"));
+  world.wait(0.3);
+  ASSERT_TRUE(world.h.press("UI/AquariumSelectPopup/Window/Margin/Box/List/Cards/Card_cup"));
+  // What each drawn frame of the aquarium screen shows: the three rows and the quick actions' hints.
+  std::vector<std::string> frames;
+  for (int frame = 0; frame < 120 && frames.size() < 40; ++frame) {
+    world.h.step();
+    if (world.scene() == nullptr) continue;
+    const AquariumStatusPanel& panel = *world.scene()->status_panel();
+    std::string shown;
+    for (StatusRow row : {StatusRow::Hunger, StatusRow::Breed, StatusRow::Water}) shown += panel.percent_text(row) + " ";
+    for (const char* id : {"feed", "breed", "clean"}) shown += status_hint(id) + " ";
+    frames.push_back(shown);
+  }
+  ASSERT_EQ(frames.size(), 40u);
+  // By the last frame the screen's 0.25-s checks have run: the place's values, a new cup's clean water.
+  const std::string& settled = frames.back();
+  EXPECT_NE(settled.find("100% Нет рыб"), std::string::npos) << settled;
+  for (size_t i = 0; i < frames.size(); ++i) EXPECT_EQ(frames[i], settled) << "frame " << i;
+}
+
 TEST_F(AquariumScreen, an_unknown_aquarium_type_opens_with_nothing_drawn_and_keeps_the_record) {
   AquariumScene& scene = world.open("no_such_tank", {{"fish", adult_pair()}});
   world.wait(0.5);

@@ -27,7 +27,7 @@ struct DevSwitches : ::testing::Test {
     AquariumScene& scene =
         world().open("jar3l", {{"fish", Record::array({fish("m", "male", 2 * HOUR), fish("f", "female", 2 * HOUR)})}});
     world().dismiss_story_windows();
-    scene.developer_switches().gate = gate;
+    world().state->developer_gate = gate;
     return scene.developer_switches();
   }
 };
@@ -169,7 +169,7 @@ TEST_F(DevSwitches, the_breeding_time_scale_applies_only_with_the_breeding_group
   EXPECT_EQ(s.breeding_time_scale(), 60.0);
   s.debug_breeding_time_scale = 0.2;
   EXPECT_EQ(s.breeding_time_scale(), 1.0);
-  s.gate = {false, true};
+  world().state->developer_gate = {false, true};
   s.debug_breeding_time_scale = 60.0;
   EXPECT_EQ(s.breeding_time_scale(), 1.0);
 }

@@ -37,7 +37,7 @@ struct EventsPanelDevTools : ::testing::Test {
   AquariumScene& open(const Record& fish_list, DeveloperGate gate = {true, true}, bool breeding_switch = true) {
     AquariumScene& scene = world().open("jar3l", {{"fish", fish_list}});
     world().dismiss_story_windows();
-    scene.developer_switches().gate = gate;
+    world().state->developer_gate = gate;
     scene.developer_switches().debug_breeding_tools_enabled = breeding_switch;
     scene.refresh_event_timers_panel();
     return scene;
@@ -79,7 +79,7 @@ TEST_F(EventsPanelDevTools, the_card_shows_only_in_a_debug_build_with_the_develo
     SCOPED_TRACE(testing::Message() << "tools " << c.gate.show_debug_tools << " debug " << c.gate.debug_build);
     reset_world();
     AquariumScene& scene = world().open("jar3l", {{"fish", pair()}});
-    scene.developer_switches().gate = c.gate;
+    world().state->developer_gate = c.gate;
     scene.refresh_event_timers_panel();
     Node* list = scene.windows().events_panel()->get_node("Root/List/Cards");
     EXPECT_EQ(list->find_child("DebugCard") != nullptr, c.card);

@@ -82,6 +82,7 @@ TEST_F(FirstCyclePageTest, ThePageIsMarkedSeenOnlyWhenItHasClosedAndIsNeverDueAg
 
 TEST_F(FirstCyclePageTest, TheDeveloperPreviewLeavesThePageUnseenAndTheActiveEntryAlone) {
   complete_first_cycle(*host.state);
+  host.state->developer_gate = {true, true};
   story->debug_show_first_cycle_complete_popup();
   ASSERT_NE(page(), nullptr);
   EXPECT_FALSE(story->mark_seen_on_close());
@@ -90,6 +91,13 @@ TEST_F(FirstCyclePageTest, TheDeveloperPreviewLeavesThePageUnseenAndTheActiveEnt
   host.h.step();
   EXPECT_FALSE(host.state->first_cycle_complete_seen);
   EXPECT_TRUE(story->mark_seen_on_close());
+}
+
+TEST_F(FirstCyclePageTest, OutsideADebugBuildTheDeveloperPreviewOpensNothing) {
+  complete_first_cycle(*host.state);
+  host.state->developer_gate = {true, false};
+  story->debug_show_first_cycle_complete_popup();
+  EXPECT_TRUE(page() == nullptr || page()->opens.empty());
 }
 
 TEST(FirstCyclePageWithoutLayout, TheEntryIsDroppedAndThePageStaysDue) {
