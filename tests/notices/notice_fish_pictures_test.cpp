@@ -25,29 +25,30 @@ TEST(NoticeFishPictures, every_species_lies_inside_the_unlock_and_birth_notices_
   ASSERT_TRUE(host.h.ok());
   auto& unlock = host.add<FishUnlockPopup>();
   auto& birth = host.add<FishBirthPopup>();
+  // Once the opening has ended, the window shows one fish picture, inside its frame.
+  auto check_shown = [&host](Node& window) {
+    host.wait(0.3);
+    host.h.tree().layout();
+    EXPECT_EQ(pictures_shown(window), 1);
+    test::check_fish_pictures_fit(window);
+  };
   const std::vector<std::string> colours = FishColorCatalog::get_all_color_ids();
   size_t colour = 0;
   for (const Record& species : FishFactory::get_all_shop_species()) {
     const std::string id = rec::get_string(species, "id");
     SCOPED_TRACE(id);
     unlock.open_for_species(id, true);
-    host.wait(0.3);
-    host.h.tree().layout();
-    EXPECT_EQ(pictures_shown(unlock), 1);
-    test::check_fish_pictures_fit(unlock);
+    check_shown(unlock);
     unlock.close_popup();
-    host.wait(0.3);
     for (const char* sex : {"male", "female"}) {
       SCOPED_TRACE(sex);
+      host.wait(0.3);
       birth.open_for_fish({{"species_id", id}, {"sex", sex}, {"color_id", colours[colour++ % colours.size()]},
                            {"state", "fry"}});
-      host.wait(0.3);
-      host.h.tree().layout();
-      EXPECT_EQ(pictures_shown(birth), 1);
-      test::check_fish_pictures_fit(birth);
+      check_shown(birth);
       birth.close_popup();
-      host.wait(0.3);
     }
+    host.wait(0.3);
   }
 }
 
