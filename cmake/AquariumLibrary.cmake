@@ -38,7 +38,8 @@ function(aquarium_test_folder folder)
   endif()
   get_property(libs GLOBAL PROPERTY AQUARIUM_LIBRARIES)
   add_executable(test_${folder} ${sources} "${CMAKE_SOURCE_DIR}/tests/support/test_environment.cpp"
-    "${CMAKE_SOURCE_DIR}/tests/support/screen_text_check.cpp" "${CMAKE_SOURCE_DIR}/tests/support/game_screen_host.cpp")
+    "${CMAKE_SOURCE_DIR}/tests/support/screen_text_check.cpp" "${CMAKE_SOURCE_DIR}/tests/support/picture_fit_check.cpp"
+    "${CMAKE_SOURCE_DIR}/tests/support/game_screen_host.cpp")
   target_include_directories(test_${folder} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
   target_link_libraries(test_${folder} PRIVATE ${libs} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(test_${folder} PRIVATE AQUARIUM_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"

@@ -11,6 +11,11 @@ VIEW_W, VIEW_H = 320, 224
 OUT_W, OUT_H = 240, 168
 LINE = 7.0
 
+# A species drawn smaller on its canvas: (scale, the fish's own centre in view units). The fish
+# shop shows the spoon tail at twice the starter's zoom, and the card's box must still hold it
+# whole, fins and spoon included.
+SPECIES_FRAMING = {"fish_02_spoon_tail": (0.76, (163, 93))}
+
 STAGES = {
     "adult": dict(len=1.0, ht=1.0, fin=1.0, eye=1.0, tail=1.0, droop=0.0),
     "fry": dict(len=0.74, ht=0.84, fin=0.6, eye=1.55, tail=0.72, droop=0.0),
@@ -401,4 +406,8 @@ def build(species, sex, stage):
         ex, ey, er = f.eye
         face += path(f"M {fmt(ex + er + 10)} {fmt(ey - er - 14)} q 6 10 0 14 q -6 -4 0 -14 Z", SKY, INK, 3)
     line = group(fish + face, tilt)
+    if species in SPECIES_FRAMING:
+        k, (cx, cy) = SPECIES_FRAMING[species]
+        frame = f"translate({fmt(VIEW_W / 2)} {fmt(VIEW_H / 2)}) scale({fmt(k)}) translate({fmt(-cx)} {fmt(-cy)})"
+        line, colour = group(line, frame), group(colour, frame)
     return doc(OUT_W, OUT_H, line, (0, 0, VIEW_W, VIEW_H), defs), doc(OUT_W, OUT_H, colour, (0, 0, VIEW_W, VIEW_H), defs)

@@ -39,7 +39,7 @@ void AchievementReadyPopup::build() {
   title_->set_align(HAlign::Center, VAlign::Center);
   title_->set_h_size_flags(SIZE_FILL | SIZE_EXPAND);
   Button& cross = add_button(head, "CloseButton", 20);
-  cross.set_text("×");
+  cross.set_text(popup_style::CLOSE_GLYPH);
   cross.set_custom_minimum_size({CROSS_SIZE, CROSS_SIZE});
   cross.pressed.connect(*this, [this] { close_popup(true); });
   description_ = &notice_style::add_label(rows, "Description", FontFace::Regular, 17, notice_style::MUTED_INK);

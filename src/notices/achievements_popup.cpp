@@ -112,7 +112,7 @@ void AchievementsPopup::build_header(Node& rows) {
   title_->set_align(HAlign::Center, VAlign::Center);
   title_->set_h_size_flags(SIZE_FILL | SIZE_EXPAND);
   close_ = &add_button(header, "CloseButton", 24);
-  close_->set_text("×");
+  close_->set_text(popup_style::CLOSE_GLYPH);
   close_->set_custom_minimum_size({HEADER_SIDE, HEADER_SIDE});
   close_->pressed.connect(*this, [this] { close_popup(); });
 }

@@ -59,7 +59,7 @@ void AquariumGoalAdvisorPopup::build() {
   title_->set_align(HAlign::Center, VAlign::Center);
   title_->set_clip_text(true);
   cross_ = &add_button(panel, "CloseButton", 16);
-  cross_->set_text("×");
+  cross_->set_text(popup_style::CLOSE_GLYPH);
   cross_->pressed.connect(*this, [this] { close_popup(); });
   body_ = &notice_style::add_label(panel, "Body", FontFace::Regular, 15);
   body_->set_align(HAlign::Center, VAlign::Center);

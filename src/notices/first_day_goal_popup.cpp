@@ -75,7 +75,7 @@ void FirstDayGoalPopup::build_card() {
   heading.set_align(HAlign::Left, VAlign::Center);
   heading.set_h_size_flags(SIZE_FILL | SIZE_EXPAND);
   Button& cross = add_button(header, "CloseButton", 18);
-  cross.set_text("X");
+  cross.set_text(popup_style::CLOSE_GLYPH);
   cross.set_custom_minimum_size({HEADER_HEIGHT, HEADER_HEIGHT});
   cross.pressed.connect(*this, [this] { close_popup(true); });
 

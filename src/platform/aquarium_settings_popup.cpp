@@ -61,14 +61,24 @@ Button& add_button(Node& parent, const std::string& name, Vector2 minimum, int f
   return button;
 }
 
-// A row of the sound card: title, optional credit button, slider and percent label.
+constexpr double VOLUME_TITLE_MIN_WIDTH = 104.0;
+const Vector2 CREDIT_BUTTON_SIZE{34, 34};
+
+// A row of the sound card: title, the credit button (or an empty place of its size, so both
+// rows' sliders line up), slider and percent label.
 Slider& add_volume_row(Node& card, const std::string& name, Label*& title, Label*& percent, Button** credit) {
   auto& row = card.add<HBox>(name);
   row.set_separation(8);
   title = &add_label(row, "Title", FontFace::SemiBold, 16);
-  title->set_custom_minimum_size({104, 34});
+  title->set_custom_minimum_size({VOLUME_TITLE_MIN_WIDTH, 34});
   title->set_align(HAlign::Left, VAlign::Center);
-  if (credit != nullptr) *credit = &add_button(row, "CreditButton", {34, 34}, 16, SQUARE_BUTTON_PADDING);
+  if (credit != nullptr) {
+    *credit = &add_button(row, "CreditButton", CREDIT_BUTTON_SIZE, 16, SQUARE_BUTTON_PADDING);
+  } else {
+    auto& space = row.add<Control>("CreditSpace");
+    space.set_mouse_filter(MouseFilter::Ignore);
+    space.set_custom_minimum_size(CREDIT_BUTTON_SIZE);
+  }
   auto& slider = row.add<Slider>("Slider");
   style_slider(slider);
   slider.set_range(0.0, 1.0);
@@ -239,6 +249,7 @@ void AquariumSettingsPopup::refresh_texts() {
   music_title_->set_text(e.text("settings.sound.music", "Музыка"));
   credit_button_->set_text(e.text("settings.music.info_button", "?"));
   effects_title_->set_text(e.text("settings.sound.effects", "Эффекты"));
+  align_volume_titles();
   display_title_->set_text(e.text("settings.display.title", "Экран"));
   language_title_->set_text(e.text("settings.language.title", "Язык"));
   close_->set_text(e.text("common.close", "Закрыть"));
@@ -246,6 +257,17 @@ void AquariumSettingsPopup::refresh_texts() {
   rebuild_language_list();
   fullscreen_->set_text(e.fullscreen_text());
   auto_hint_->set_text(e.auto_hint());
+}
+
+// Both volume titles take the width of the wider one, so the sliders start at one x.
+void AquariumSettingsPopup::align_volume_titles() {
+  Label* titles[] = {music_title_, effects_title_};
+  double width = VOLUME_TITLE_MIN_WIDTH;
+  for (Label* title : titles) {
+    title->set_custom_minimum_size({0, 34});
+    width = std::max(width, title->content_minimum_size().x);
+  }
+  for (Label* title : titles) title->set_custom_minimum_size({width, 34});
 }
 
 void AquariumSettingsPopup::rebuild_language_list() {

@@ -47,6 +47,7 @@ private:
   void make_editor();
   void fit_window();
   void pop_in();
+  void align_volume_titles();
   void rebuild_language_list();
   void on_fullscreen_pressed();
   void give_buttons_click_sound();

@@ -6,7 +6,6 @@
 #include "engine/ui/texture_rect.hpp"
 #include "rules/assets/file_asset_lookup.hpp"
 #include "rules/fish/fish_color_catalog.hpp"
-#include "rules/fish/fish_factory.hpp"
 
 namespace aq {
 namespace {
@@ -55,10 +54,10 @@ void FishPicture::layout_children() {
 
 void FishPicture::load_pictures() {
   const std::string stage = stage_.empty() ? rec::get_string(fish_, "state", "adult") : stage_;
-  const FishTexturePair pair = FishFactory::get_fish_texture_pair(fish_, FileAssetLookup{}, stage);
-  has_picture_ = pair.base.has_value();
-  line_->set_texture(load(*this, pair.base));
-  colour_->set_texture(load(*this, pair.overlay));
+  files_ = FishFactory::get_fish_texture_pair(fish_, FileAssetLookup{}, stage);
+  has_picture_ = files_.base.has_value();
+  line_->set_texture(load(*this, files_.base));
+  colour_->set_texture(load(*this, files_.overlay));
   const bool dead = stage == "dead";
   Color tint = FishColorCatalog::get_tint(rec::get_string(fish_, "color_id", FishColorCatalog::DEFAULT_COLOR_ID));
   tint.a = 1.0;

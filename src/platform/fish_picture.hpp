@@ -6,6 +6,7 @@
 
 #include "base/record.hpp"
 #include "engine/ui/control.hpp"
+#include "rules/fish/fish_factory.hpp"
 
 namespace aq {
 
@@ -25,6 +26,8 @@ public:
 
   // Whether the line layer was found: false when the species has no picture at all.
   bool has_picture() const { return has_picture_; }
+  // The picture files last looked up for the two layers.
+  const FishTexturePair& picture_files() const { return files_; }
   TextureRect& colour_layer() { return *colour_; }
   TextureRect& line_layer() { return *line_; }
 
@@ -38,6 +41,7 @@ private:
   std::string stage_;
   TextureRect* colour_ = nullptr;
   TextureRect* line_ = nullptr;
+  FishTexturePair files_;
   bool has_picture_ = false;
 };
 

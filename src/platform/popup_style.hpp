@@ -30,6 +30,9 @@ inline const Color OUTLINE = Color::from_rgba8(92, 58, 38);
 inline const Color TRACK = Color::from_rgba8(226, 204, 170);
 inline const Color FILL = Color::from_rgba8(232, 140, 72);
 
+// The text of every window's close cross.
+inline constexpr const char* CLOSE_GLYPH = "×";
+
 // A rounded paper box with a dark outline.
 StyleBox paper(Color fill, double radius, double outline);
 inline const Vector2 BUTTON_PADDING{12, 6};

@@ -65,11 +65,18 @@ void PlantsSelectPopup::add_card(VBox& column, const Record& species, bool press
                          pressable ? shop_style::TEXT : shop_style::MUTED);
   shop_ui::add_label(price_block, "UnderPrice", room::t("common.fishcoins", "рыбкоинов"), FontFace::Regular, 16,
                      shop_style::MUTED);
-  std::string text = rec::get_string(species, "title") + "\n" + rec::get_string(species, "desc");
-  if (!reason.empty()) text += "\n" + reason;
-  auto& description = shop_ui::add_label(row, "Description", text, FontFace::Regular, 17, shop_style::TEXT, true);
+  // The title, the description and the reason read as one text, the title in the shops' title
+  // weight.
+  auto& description = row.add<VBox>("Description");
   description.set_h_size_flags(SIZE_FILL | SIZE_EXPAND);
   description.set_v_size_flags(SIZE_SHRINK_CENTER);
+  description.set_separation(0);
+  description.set_mouse_filter(MouseFilter::Ignore);
+  shop_ui::add_label(description, "Title", rec::get_string(species, "title"), FontFace::SemiBold, 21, shop_style::TEXT,
+                     true);
+  std::string text = rec::get_string(species, "desc");
+  if (!reason.empty()) text += "\n" + reason;
+  shop_ui::add_label(description, "Text", text, FontFace::Regular, 17, shop_style::TEXT, true);
   card.set_marker("reason", reason);
   if (!pressable) return;
   card.pressed.connect(card, [this, &card, id, price] { begin_press(card, CARD_PRESS, [this, id, price] { request(id, price); }); });

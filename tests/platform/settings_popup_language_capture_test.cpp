@@ -17,6 +17,7 @@ namespace {
 const Color BACKGROUND{0.98, 0.94, 0.87, 1};
 const Rect2 VIEWPORT{{0, 0}, {SceneTree::VIEWPORT_WIDTH, SceneTree::VIEWPORT_HEIGHT}};
 const char* const LANGUAGE_LIST = "UI/SettingsPopup/Window/Margin/Rows/Body/Cards/LanguageCard/Margin/Rows/LanguageList";
+const char* const SOUND_ROWS = "UI/SettingsPopup/Window/Margin/Rows/Body/Cards/SoundCard/Margin/Rows/";
 
 std::string capture_path(const std::string& name) { return test::capture_path("AQ_SETTINGS_CAPTURE_DIR", name); }
 
@@ -66,6 +67,20 @@ TEST_P(SettingsWindowInEveryLanguage, fits_the_screen_with_the_language_list_ope
   list->open_popup();
   h.step();
   look("languages");
+}
+
+TEST_P(SettingsWindowInEveryLanguage, the_music_and_effects_sliders_line_up) {
+  const Record settings{{"language_id", language}};
+  l10n->apply_settings(settings);
+  popup->open_settings(settings);
+  look("sliders");
+  auto* music = dynamic_cast<Control*>(h.find(std::string(SOUND_ROWS) + "MusicRow/Slider"));
+  auto* effects = dynamic_cast<Control*>(h.find(std::string(SOUND_ROWS) + "EffectsRow/Slider"));
+  ASSERT_NE(music, nullptr);
+  ASSERT_NE(effects, nullptr);
+  EXPECT_GT(music->size().x, 0.0);
+  EXPECT_DOUBLE_EQ(music->global_rect().left(), effects->global_rect().left());
+  EXPECT_DOUBLE_EQ(music->size().x, effects->size().x);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SettingsWindowInEveryLanguage, ::testing::Values("ru", "en", "es", "tr"));

@@ -8,6 +8,7 @@
 #include "rules/aquarium/aquarium_scene_rules.hpp"
 #include "platform/fish_picture.hpp"
 #include "shops/shop_test_host.hpp"
+#include "support/picture_fit_check.hpp"
 
 namespace aq::shop_test {
 namespace {
@@ -296,6 +297,17 @@ TEST_F(FishShop, the_fish_pictures_are_two_tinted_layers_zoomed_per_species) {
   EXPECT_DOUBLE_EQ(spoon->scale().x, 2.0);
   EXPECT_DOUBLE_EQ(mosquito->scale().x, 0.85);
   EXPECT_DOUBLE_EQ(spoon->modulate().r, 0.6);  // a locked species' fish are dimmed
+}
+
+TEST_F(FishShop, every_species_of_both_sexes_lies_inside_its_picture_box_at_its_zoom) {
+  open();
+  world.h.tree().layout();
+  int pictures = 0;
+  shop().for_each_descendant_of_kind<FishPicture>([&pictures](FishPicture& picture) {
+    pictures += picture.has_picture() ? 1 : 0;
+  });
+  EXPECT_EQ(pictures, 10);
+  test::check_fish_pictures_fit(shop());
 }
 
 TEST_F(FishShop, without_the_translation_service_the_russian_texts_fill_their_placeholders) {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
+#include "rules/plants/plant_catalog.hpp"
 #include "shops/shop_test_host.hpp"
 
 namespace aq::shop_test {
@@ -112,6 +113,27 @@ TEST_F(PlantShop, two_fast_presses_send_one_request) {
   world.press(shop(), *card("basic_bush"), 0);
   world.press(shop(), *card("lazy_grass"), 0.4);
   EXPECT_EQ(world.host->received.plants, std::vector<std::string>{"basic_bush"});
+}
+
+TEST_F(PlantShop, card_titles_stand_above_the_description_in_the_weight_of_the_other_shops_titles) {
+  world.host->ground->open_for_aquarium(0);
+  world.h.step(2);
+  const auto* ground_title =
+      dynamic_cast<Label*>(ShopWorld::card(*world.host->ground, "Card_cat_litter_sand/Margin/Row/Description/Title"));
+  ASSERT_NE(ground_title, nullptr);
+  world.host->ground->close_popup();
+  open();
+  for (const std::string& id : PLANTS) {
+    SCOPED_TRACE(id);
+    const auto* title = dynamic_cast<Label*>(ShopWorld::card(shop(), "Card_" + id + "/Margin/Row/Description/Title"));
+    const auto* text = dynamic_cast<Label*>(ShopWorld::card(shop(), "Card_" + id + "/Margin/Row/Description/Text"));
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(title->text(), rec::get_string(PlantCatalog::get_data(id), "title"));
+    EXPECT_EQ(title->style().face, ground_title->style().face);
+    EXPECT_EQ(title->style().size, ground_title->style().size);
+    EXPECT_EQ(text->text().rfind(rec::get_string(PlantCatalog::get_data(id), "desc"), 0), 0u);
+  }
 }
 
 }  // namespace

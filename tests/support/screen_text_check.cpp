@@ -6,10 +6,14 @@
 #include <regex>
 
 #include "engine/core/canvas_layer.hpp"
+#include "engine/core/scene_tree.hpp"
+#include "engine/draw/renderer.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/panel.hpp"
 #include "engine/ui/scroll.hpp"
+#include "platform/popup_style.hpp"
+#include "support/picture_fit_check.hpp"
 
 namespace aq::test {
 
@@ -55,6 +59,97 @@ std::string shown_text(const Control& control) {
 
 bool is_shown(const Control& control) { return control.is_visible_in_tree() && !control.is_queued_for_deletion(); }
 
+// The words of a text, split at blanks and line breaks.
+std::vector<std::string> words_of(const std::string& text) {
+  std::vector<std::string> words;
+  std::string word;
+  for (const char c : text + " ") {
+    if (c != ' ' && c != '\n') {
+      word += c;
+    } else if (!word.empty()) {
+      words.push_back(std::move(word));
+      word.clear();
+    }
+  }
+  return words;
+}
+
+// What cuts a text laid out in its style at `width`, empty when nothing does: more lines than
+// the style's limit (the last one drawn with an ellipsis), or a wrapped word wider than the
+// width (drawn broken inside the word).
+std::string cut_of(const TextStyle& style, const std::string& text, double width, FontCache& fonts) {
+  TextStyle unlimited = style;
+  unlimited.max_lines = 0;
+  TextBlock whole;
+  whole.set_style(unlimited);
+  whole.set_text(text);
+  const size_t lines = whole.lines(fonts, width).size();
+  if (style.max_lines > 0 && lines > static_cast<size_t>(style.max_lines)) {
+    return std::to_string(lines) + " lines cut to " + std::to_string(style.max_lines);
+  }
+  if (!style.wrap || width <= 0.0) return {};
+  for (const std::string& word : words_of(text)) {
+    if (whole.text_width(fonts, word) > width + 1.0) return "the word \"" + word + "\" is broken";
+  }
+  return {};
+}
+
+// The width a control lays its text out in and the style it uses, for a label or a button.
+struct LaidText {
+  const TextStyle* style = nullptr;
+  double width = 0.0;
+};
+
+LaidText laid_text(const Control& control, FontCache& fonts) {
+  if (const auto* label = dynamic_cast<const Label*>(&control)) return {&label->style(), label->size().x};
+  const auto* button = dynamic_cast<const Button*>(&control);
+  if (button == nullptr) return {};
+  // A button measures its text unwrapped; what its minimum size adds to that is its margins.
+  TextBlock text;
+  text.set_style(button->text_style());
+  text.set_text(button->text());
+  const double margins = button->content_minimum_size().x - text.measure(fonts, 0.0).x;
+  return {&button->text_style(), button->size().x - margins};
+}
+
+void expect_not_cut(const Control& control, const std::string& text) {
+  SceneTree* tree = control.tree();
+  if (tree == nullptr || tree->renderer() == nullptr) return;
+  FontCache& fonts = tree->renderer()->fonts();
+  const LaidText laid = laid_text(control, fonts);
+  if (laid.style == nullptr) return;
+  EXPECT_EQ(cut_of(*laid.style, text, laid.width, fonts), "") << "the text is cut";
+}
+
+// The nearest ancestor that cuts what it draws to its rectangle; scrolling lists and canvas
+// layers end the search (scrolling brings the rest into view, a layer draws unclipped).
+const Control* clipping_ancestor(const Node& node) {
+  for (const Node* up = node.parent(); up != nullptr; up = up->parent()) {
+    if (dynamic_cast<const Scroll*>(up) != nullptr || dynamic_cast<const CanvasLayer*>(up) != nullptr) return nullptr;
+    const auto* control = dynamic_cast<const Control*>(up);
+    if (control != nullptr && control->clips_contents()) return control;
+  }
+  return nullptr;
+}
+
+// A text that a clipping ancestor shows only in part.
+void expect_not_clipped(const Control& control) {
+  const Control* clip = clipping_ancestor(control);
+  if (clip == nullptr) return;
+  const Rect2 rect = control.global_rect();
+  const Rect2 shown = rect.intersection(clip->global_rect());
+  if (shown.size.x <= 0.0 || shown.size.y <= 0.0) return;  // wholly hidden, as in a folded panel
+  EXPECT_TRUE(inside(rect, clip->global_rect())) << "the text is clipped by " << clip->path();
+}
+
+// Every window's close cross is drawn with the one glyph.
+bool looks_like_a_cross(const std::string& text) {
+  for (const char* cross : {"X", "x", "\u00d7", "\u2715", "\u2716", "\u2717", "\u2573"}) {
+    if (text == cross) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool looks_like_a_key(const std::string& text) {
@@ -82,6 +177,11 @@ void check_texts(Node& root, const std::string& language) {
     if (dynamic_cast<const Label*>(&control) != nullptr) {
       EXPECT_GT(needed.y, 0.0);
     }
+    expect_not_cut(control, text);
+    expect_not_clipped(control);
+    if (dynamic_cast<const Button*>(&control) != nullptr && looks_like_a_cross(text)) {
+      EXPECT_EQ(text, popup_style::CLOSE_GLYPH) << "a close button drawn with another glyph";
+    }
     if (const Control* box = box_of(control)) {
       // Inside a clip (a folded panel) only the part that is drawn must fit.
       Rect2 drawn = control.global_rect();
@@ -105,6 +205,7 @@ void check_controls_inside(Node& root, const Rect2& area) {
 
 void check_frame(Headless& h, Node& root, const std::string& language, const std::string& png_path) {
   check_texts(root, language);
+  check_fish_pictures_fit(root);
   check_controls_inside(root, {{0, 0}, h.tree().viewport_size()});
   EXPECT_TRUE(h.save_png(png_path));
 }

@@ -18,14 +18,16 @@ bool looks_like_a_key(const std::string& text);
 bool inside(const Rect2& inner, const Rect2& outer);
 
 // Every shown text under `root`: measured by a font, no raw key, no text wider or taller than
-// its control, and no control outside the box (panel or button) drawn around it.
+// its control, none cut (an ellipsis at its line limit, a wrapped word broken), no control
+// outside the box (panel or button) drawn around it, and every close cross in the one glyph.
 void check_texts(Node& root, const std::string& language);
 // Every shown control under `root` lies inside `area`; a control within a scroll container only
 // needs its container inside, since scrolling brings it into view.
 void check_controls_inside(Node& root, const Rect2& area);
 
 // The language capture's check of the frame drawn last: every shown text under `root` as
-// check_texts asks, every control under it inside the viewport, and the frame saved at `png_path`.
+// check_texts asks, every fish picture inside its box, every control under it inside the
+// viewport, and the frame saved at `png_path`.
 void check_frame(Headless& h, Node& root, const std::string& language, const std::string& png_path);
 // Runs `frames` steps, draws the whole tree on `background` and checks it with check_frame.
 void step_draw_and_check(Headless& h, int frames, Color background, const std::string& language,

@@ -242,7 +242,7 @@ void AquariumEventTimersPanel::add_completed_card(const Record& entry) {
       .set_text(AquaL10nBridge::tf("events.completed", Record{{"title", title}, {"subject", rec::get_string(entry, "subject")}},
                                    "☑ Завершено: {title} — {subject}"));
   row.get_node_as<Label>("Text")->set_h_size_flags(SIZE_FILL | SIZE_EXPAND);
-  auto& close = row.add<Button>("CloseButton", "×");
+  auto& close = row.add<Button>("CloseButton", popup_style::CLOSE_GLYPH);
   timers_style::style_speedup_button(close, FontFace::SemiBold, 14);
   close.set_custom_minimum_size({30, 30});
   close.pressed.connect(*this, [this, uid] { remove_completed(uid); });
