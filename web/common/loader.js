@@ -1,6 +1,7 @@
 // Starts the game in the page: keeps the canvas at the game's 16:9 shape inside the window,
 // shows a status line while loading, and loads the game's script once the page's own services
-// (window.aqPageReady, when a page sets it) are ready. Defines none of the game's page functions.
+// (window.aqPageReady, when a page sets it) are ready, and tells the game when the page is hidden
+// or shown. Defines none of the game's page functions.
 (function () {
   "use strict";
   var GAME_WIDTH = 1280;
@@ -31,6 +32,10 @@
     setStatus("The picture was lost; reload the page.");
   });
   fitCanvas();
+  // The game catches up the time away when the page is shown again; it installs the function.
+  document.addEventListener("visibilitychange", function () {
+    if (typeof window.aqPageVisibilityChanged === "function") window.aqPageVisibilityChanged(!document.hidden);
+  });
 
   window.Module = window.Module || {};
   Module.canvas = canvas;
