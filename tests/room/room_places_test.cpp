@@ -67,6 +67,8 @@ TEST_F(RoomPlaces, a_press_on_a_locked_place_shows_its_hint_and_opens_no_choice)
   EXPECT_EQ(hint->style().outline_size, 0);
   EXPECT_EQ(hint->global_rect().position, Vector2(0, viewport.y - 96));
   EXPECT_EQ(hint->size(), Vector2(viewport.x, 36));
+  world.h.draw();
+  EXPECT_TRUE(world.h.save_png(capture_path("room_locked_place_hint.png")));
   world.wait_seconds(1.6);
   EXPECT_FALSE(hint->is_visible());
 }
