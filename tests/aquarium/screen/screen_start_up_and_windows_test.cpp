@@ -12,6 +12,8 @@
 #include "aquarium/screen/scene_windows.hpp"
 #include "aquarium/screen/screen_test_world.hpp"
 #include "aquarium/screen/settings_and_report.hpp"
+#include "aquarium/screen/speedup_flow.hpp"
+#include "aquarium/timers/aquarium_speedup_offer_popup.hpp"
 #include "aquarium/stories/aquarium_stories.hpp"
 #include "aquarium/stories/first_tutorials.hpp"
 #include "aquarium/stories/fish_accountant_reminder.hpp"
@@ -163,6 +165,20 @@ TEST_F(ScreenStartUp, a_notice_queued_while_a_shop_is_open_waits_after_the_shop_
   scene.stories().fish_news().check_pending_fish_unlocks();
   world.wait(0.5);
   EXPECT_TRUE(shown("UI/FishUnlockPopup"));
+}
+
+TEST_F(ScreenStartUp, a_residents_speed_up_in_the_last_seconds_is_asked_and_refused_with_no_window) {
+  tutorials_done();
+  AquariumScene& scene = world.open("cup", {{"fish", Record::array({fish("kid", "male", 355)})}});
+  world.dismiss_story_windows();
+  ASSERT_TRUE(world.click("UI/ResidentsButton"));
+  world.wait(0.5);
+  ASSERT_TRUE(shown("UI/ResidentsPopup"));
+  ASSERT_TRUE(world.press("UI/ResidentsPopup", "SpeedupButton")) << "the growth row keeps its button";
+  world.h.step(2);
+  EXPECT_EQ(lines_with("[SPEEDUP] Недоступно"), 1);
+  EXPECT_TRUE(scene.speedups().popup() == nullptr || !scene.speedups().popup()->is_open());
+  EXPECT_TRUE(shown("UI/ResidentsPopup"));
 }
 
 TEST_F(ScreenStartUp, closing_the_guest_offer_keeps_it_away_for_the_visit_and_records_nothing) {
