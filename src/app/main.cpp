@@ -30,7 +30,6 @@
 #include "platform/system_link_opener.hpp"
 #include "platform/web_js_host.hpp"
 #include "platform/web_storage.hpp"
-#include "platform/window_mode_service.hpp"
 #include "platform/window_title.hpp"
 #include "room/game_state_room_progress.hpp"
 #include "room/room_scene.hpp"
@@ -51,28 +50,6 @@ constexpr bool IN_PAGE = false;
 #endif
 
 const Color BACKGROUND = Color::from_rgba8(250, 240, 222);
-
-// Drives the services that count time every frame, and hands them the keys no control took.
-class ServicePump final : public Node {
-public:
-  ServicePump(PlatformFocusService& focus, WindowModeService& modes)
-      : Node("ServicePump"), focus_(focus), modes_(modes) {}
-  void process(double dt) override {
-    focus_.process(dt);
-    modes_.process(dt);
-  }
-  void ready() override {
-    tree()->add_unhandled_input(*this, [this](InputEvent& event) {
-      if (event.kind != InputKind::Key) return;
-      const ModeKey key = event.key == SDLK_F11 ? ModeKey::F11 : event.key == SDLK_ESCAPE ? ModeKey::Escape : ModeKey::Other;
-      if (modes_.handle_key(key, event.pressed, event.echo)) event.set_handled();
-    });
-  }
-
-private:
-  PlatformFocusService& focus_;
-  WindowModeService& modes_;
-};
 
 int run() {
   auto window = DesktopWindow::open(WindowTitle::FALLBACK);
@@ -111,7 +88,6 @@ int run() {
     title.emplace(*l10n, [&window](const std::string& text) { window->controls().set_title(text); });
   }
   auto* focus = services.get<PlatformFocusService>("PlatformFocusService");
-  auto* modes = services.get<WindowModeService>("WindowModeService");
   window->focus_changed.connect([focus](bool gained) { focus->notify_application_focus(gained); });
 
   auto state = std::make_shared<GameState>(GameState::Setup{});
@@ -123,12 +99,9 @@ int run() {
   apply_loaded_settings(services);
   services.add(SceneTransition::SERVICE_NAME, std::make_shared<SceneTransition>(tree));
 
-  if (IN_PAGE) {
-    // The page's audio may start only inside a gesture, so every press unlocks it.
-    tree.root().add<PlatformRuntime>();
-  } else {
-    tree.root().add<ServicePump>(*focus, *modes);
-  }
+  // Every press unlocks the sound (the page's audio may start only inside a gesture, and the
+  // desktop music starts at the first one), and the focus and window-mode services run.
+  tree.root().add<PlatformRuntime>();
   register_startup_splash_layout(tree.layouts());
   register_room_layout(tree.layouts());
   register_aquarium_scene_layout(tree.layouts());

@@ -311,7 +311,7 @@ void AchievementsPopup::show_reward_received_toast() {
 }
 
 void AchievementsPopup::show_refusal_toast(const std::string& message) {
-  show_status_toast(message.empty() ? room::t("goals.toast.need_aquarium", "Нужен аквариум") : message);
+  show_status_toast(message.empty() ? room::t("goals.rare.action.need_aquarium", "Нужен аквариум") : message);
 }
 
 void AchievementsPopup::refresh_language() {

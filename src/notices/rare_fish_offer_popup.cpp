@@ -115,12 +115,8 @@ void RareFishOfferPopup::on_later() {
   close_popup();
 }
 
-// Closing an offer puts the guest off for this visit too: left ready, it would be offered
-// again at once.
-void RareFishOfferPopup::on_close() {
-  if (mode_ == Mode::Offer && !is_closing() && !rare_id_.empty()) postponed.emit(rare_id_);
-  close_popup();
-}
+// Closing records no choice; the window's owner decides what a closed offer means.
+void RareFishOfferPopup::on_close() { close_popup(); }
 
 void RareFishOfferPopup::close_popup() {
   if (is_shown()) start_close(nullptr, [this] { closed.emit(); });

@@ -2,6 +2,7 @@
 
 #include "platform/ad_service.hpp"
 #include "platform/aquarium_audio_service.hpp"
+#include "platform/js_host.hpp"
 #include "platform/platform_pause_hooks.hpp"
 #include "platform/settings_port.hpp"
 
@@ -11,7 +12,18 @@ namespace {
 constexpr const char* REASON = "focus";
 }
 
+PlatformFocusService::PlatformFocusService(Links links) : links_(std::move(links)) {
+  if (links_.page == nullptr) return;
+  links_.page->set_callback(PAGE_VISIBILITY_CALLBACK, [this](const Record& args) {
+    notify_page_visibility(!args.empty() && args[0].is_boolean() && args[0].get<bool>());
+  });
+}
+
+void PlatformFocusService::notify_page_visibility(bool visible) { page_visibility_changed.emit(visible); }
+
 void PlatformFocusService::notify_application_focus(bool gained) {
+  window_focused_ = gained;
+  focus_noticed.emit(gained);
   if (links_.web) return;
   if (gained) {
     focus_in();

@@ -40,7 +40,8 @@ void register_platform_services(ServiceRegistry& registry, const PlatformService
   registry.add("WindowModeService",
                std::make_shared<WindowModeService>(WindowModeService::Links{links.flags.web, links.page, links.window}));
 
-  PlatformFocusService::Links focus_links{links.flags.web, links.current_screen, links.settings, audio.get(), ads.get()};
+  PlatformFocusService::Links focus_links{links.flags.web, links.current_screen, links.settings, audio.get(), ads.get(),
+                                          links.page};
   registry.add("PlatformFocusService", std::make_shared<PlatformFocusService>(std::move(focus_links)));
 }
 

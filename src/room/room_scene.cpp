@@ -205,7 +205,6 @@ void RoomScene::show_locked_slot_hint() {
     hint = &ui->add<Label>("LockedSlotToast");
     hint->set_font(FontFace::SemiBold, 20);
     hint->set_color(HINT_INK);
-    hint->set_outline(4, {1, 0.98, 0.94, 1});
     hint->set_align(HAlign::Center, VAlign::Center);
     hint->set_mouse_filter(MouseFilter::Ignore);
   }

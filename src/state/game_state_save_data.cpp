@@ -7,7 +7,6 @@
 #include "base/saturating.hpp"
 #include "state/aquarium_settings_service.hpp"
 #include "state/game_state.hpp"
-#include "state/rare_guest_state.hpp"
 #include "state/save_readers.hpp"
 #include "state/stored_residents.hpp"
 
@@ -141,7 +140,7 @@ void GameState::read_decor_fields(const Record& data) {
   migrate_hung_legacy_posters(saved_room_decor);
   applied_room_decor = _normalize_room_decor_map(saved_room_decor);
   discovered_rare_fish = SaveReaders::read_string_key_bool_dict(rec::get_object(data, "discovered_rare_fish"));
-  rare_fish_state = _normalize_rare_fish_state(RareGuestState::catalog_guests_only(rec::get_object(data, "rare_fish_state")));
+  rare_fish_state = _normalize_rare_fish_state(rec::get_object(data, "rare_fish_state"));
 }
 
 void GameState::migrate_owned_legacy_posters() {

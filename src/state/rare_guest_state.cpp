@@ -59,15 +59,6 @@ Record RareGuestState::make_default_entry() {
   return e;
 }
 
-Record RareGuestState::catalog_guests_only(const Record& value) {
-  Record out = Record::object();
-  if (!value.is_object()) return out;
-  for (const std::string& id : RareFishCatalog::get_all_ids()) {
-    if (const Record* entry = rec::find(value, id)) out[id] = *entry;
-  }
-  return out;
-}
-
 Record RareGuestState::normalize_state(const Record& value) {
   Record out = Record::object();
   if (value.is_object()) {

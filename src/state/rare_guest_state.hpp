@@ -18,9 +18,6 @@ class RareGuestState {
 public:
   RareGuestState(GameState& state, RuleContext ctx) : state_(state), ctx_(ctx) {}
 
-  // The saved entries of the catalog's guests only: a loaded save carries no others (they would
-  // be normalized again at every read of an entry).
-  static Record catalog_guests_only(const Record& value);
   // Every stored entry read with its older key names; every guest of the catalog gets one.
   static Record normalize_state(const Record& value);
   static Record make_default_entry();

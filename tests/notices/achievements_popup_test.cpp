@@ -127,6 +127,9 @@ TEST_F(GoalsWindow, a_refusal_shows_the_game_states_text_and_else_that_an_aquari
   EXPECT_EQ(goals->toast_label()->text(), "Декор ещё не открыт.");
   goals->show_refusal_toast("");
   EXPECT_EQ(goals->toast_label()->text(), "Нужен аквариум");
+  host.set_language("en");
+  goals->show_refusal_toast("");
+  EXPECT_EQ(goals->toast_label()->text(), "Needs an aquarium");
 }
 
 TEST_F(GoalsWindow, the_language_renames_tabs_and_cards_while_hidden) {

@@ -14,32 +14,21 @@ namespace {
 constexpr const char* ROWS = "Window/Margin/Rows/";
 constexpr const char* GUEST = "rare_guest_uncle_bulb";
 
-// The window with an owner that puts the guest off for the visit on `postponed`, as the
-// aquarium screen does, and offers it again on `closed` unless it was put off.
+// The window and what it reports to its owner; the aquarium screen puts a closed offer off for
+// the visit, and declines it only on "Позже".
 struct RareOffer : ::testing::Test {
   NoticeHost host;
   RareFishOfferPopup* popup = nullptr;
   std::vector<std::string> events;
-  bool put_off = false;
-  int offers = 0;
   void SetUp() override {
     ASSERT_TRUE(host.h.ok());
     host.set_language("ru");
     popup = &host.add<RareFishOfferPopup>();
     popup->accepted.connect([this](const std::string& id) { events.push_back("accepted:" + id); });
-    popup->postponed.connect([this](const std::string& id) {
-      events.push_back("postponed:" + id);
-      put_off = true;
-    });
-    popup->closed.connect([this] {
-      events.push_back("closed");
-      if (!put_off && popup->mode() == RareFishOfferPopup::Mode::Offer) offer();
-    });
+    popup->postponed.connect([this](const std::string& id) { events.push_back("postponed:" + id); });
+    popup->closed.connect([this] { events.push_back("closed"); });
   }
-  void offer(bool can_accept = true) {
-    ++offers;
-    popup->open_offer(GUEST, can_accept);
-  }
+  void offer(bool can_accept = true) { popup->open_offer(GUEST, can_accept); }
   bool press(const char* name) { return host.press(*popup, std::string(ROWS) + "Buttons/" + name); }
   Button* button(const char* name) { return popup->get_node_as<Button>(std::string(ROWS) + "Buttons/" + name); }
   std::string text(const char* name) { return popup->get_node_as<Label>(std::string(ROWS) + name)->text(); }
@@ -71,10 +60,19 @@ TEST_F(RareOffer, closing_the_offer_puts_it_off_so_it_does_not_open_again_at_onc
   offer();
   host.wait(0.3);
   ASSERT_TRUE(press("CloseButton"));
+  host.wait(0.2);
+  // "Закрыть" only closes: no choice is reported, so the screen declines nothing.
+  EXPECT_EQ(events, std::vector<std::string>{"closed"});
+  EXPECT_FALSE(popup->is_shown());
+}
+
+TEST_F(RareOffer, later_during_the_fade_of_a_close_still_puts_it_off_and_the_window_closes_once) {
+  offer();
+  host.wait(0.3);
+  ASSERT_TRUE(press("CloseButton"));
   ASSERT_TRUE(press("LaterButton"));
   host.wait(0.2);
-  EXPECT_EQ(events, (std::vector<std::string>{"postponed:rare_guest_uncle_bulb", "postponed:rare_guest_uncle_bulb", "closed"}));
-  EXPECT_EQ(offers, 1);
+  EXPECT_EQ(events, (std::vector<std::string>{"postponed:rare_guest_uncle_bulb", "closed"}));
   EXPECT_FALSE(popup->is_shown());
 }
 
@@ -99,7 +97,6 @@ TEST_F(RareOffer, the_language_refills_a_shown_offer_and_leaves_a_hidden_one) {
   host.set_language("en");
   EXPECT_EQ(button("AcceptButton")->text(), "You need an aquarium first.");
   popup->close_popup();
-  put_off = true;
   host.wait(0.2);
   host.set_language("es");
   EXPECT_EQ(button("AcceptButton")->text(), "You need an aquarium first.");

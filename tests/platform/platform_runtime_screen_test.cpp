@@ -4,6 +4,7 @@
 
 #include "base/service_registry.hpp"
 #include "engine/headless/headless.hpp"
+#include "engine/ui/button.hpp"
 #include "support/log_capture.hpp"
 #include "plain_window.hpp"
 #include "platform/aquarium_audio_service.hpp"
@@ -57,6 +58,18 @@ TEST_F(Runtime, a_press_anywhere_unlocks_audio_and_starts_the_music_once) {
   h.tap({20, 20});
   EXPECT_EQ(page.count("tirelAudioUnlock"), 2);
   EXPECT_EQ(page.count("tirelStartMusic"), 1);
+}
+
+TEST_F(Runtime, a_press_on_a_button_unlocks_ahead_of_it_and_the_button_still_takes_it) {
+  auto& button = hooked->add<Button>("Button");
+  button.set_rect({{0, 0}, {200, 100}});
+  int presses = 0;
+  button.pressed.connect(button, [&presses] { ++presses; });
+  h.step();
+  h.click({50, 50});
+  EXPECT_EQ(page.count("tirelAudioUnlock"), 1);
+  EXPECT_TRUE(log.contains("unlock_web:input"));
+  EXPECT_EQ(presses, 1);
 }
 
 TEST_F(Runtime, f11_toggles_fullscreen_and_escape_leaves_it) {

@@ -62,6 +62,13 @@ TEST_F(RoomPlaces, a_press_on_a_locked_place_shows_its_hint_and_opens_no_choice)
   EXPECT_TRUE(hint->is_visible());
   EXPECT_GT(hint->modulate().a, 0.5);
   EXPECT_FALSE(popup().is_visible());
+  // A plain label across the viewport, 36 px high, 96 px above the bottom edge.
+  const Vector2 viewport = world.h.tree().viewport_size();
+  EXPECT_EQ(hint->style().outline_size, 0);
+  EXPECT_EQ(hint->global_rect().position, Vector2(0, viewport.y - 96));
+  EXPECT_EQ(hint->size(), Vector2(viewport.x, 36));
+  world.h.draw();
+  EXPECT_TRUE(world.h.save_png(capture_path("room_locked_place_hint.png")));
   world.wait_seconds(1.6);
   EXPECT_FALSE(hint->is_visible());
 }

@@ -121,5 +121,17 @@ TEST_F(RareGuest, an_entry_with_only_the_older_names_reads_the_same) {
   EXPECT_TRUE(entry["story_unlocked"].get<bool>());
 }
 
+TEST_F(RareGuest, a_save_from_another_version_keeps_the_entries_of_guests_this_catalog_lacks) {
+  Record save = saved();
+  save["rare_fish_state"] = Record::parse(R"({"rare_guest_of_a_later_version": {"accepted": true, "leaves_at": 5}})");
+  write_save(SaveCodec::encode(save));
+  restart();
+  ASSERT_TRUE(state->rare_fish_state.contains("rare_guest_of_a_later_version"));
+  EXPECT_TRUE(state->rare_fish_state["rare_guest_of_a_later_version"]["accepted"].get<bool>());
+  EXPECT_TRUE(state->rare_fish_state.contains(GUEST));
+  state->save_now();
+  EXPECT_EQ(saved()["rare_fish_state"]["rare_guest_of_a_later_version"]["leaves_at"], 5);
+}
+
 }  // namespace
 }  // namespace aq

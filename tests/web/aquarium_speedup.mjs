@@ -183,11 +183,12 @@ export const SPEEDUP_TESTS = [
       }, "[AdService] rewarded_closed success=true");
       const halved = await expectHalvedAndSaved(game, end, at);
 
-      // The offer stays open over the shortened timer; gameplay goes on once it is closed.
+      // The offer stays open over the shortened timer: no gameplay marker at the ad's close, and
+      // none later when the window closes.
       assert.ok(!(await callsAfter(game, before)).includes("ygGameplayStart"), "no gameplay marker under the window");
       await game.clickAt(AT.cancelButton.x, AT.cancelButton.y);
-      assert.ok(await game.waitFor((n) => window.fakePortal.names().slice(n).includes("ygGameplayStart"), before),
-        "closing the offer window sends the gameplay marker again");
+      await game.page.waitForTimeout(500);
+      assert.ok(!(await callsAfter(game, before)).includes("ygGameplayStart"), "no gameplay marker after the window");
 
       assert.ok(await game.waitFor((n) => window.Module.aqPersistCount > n, stored), "the save folder is stored");
       await game.page.waitForTimeout(500);

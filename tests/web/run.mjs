@@ -7,6 +7,7 @@ import { startHarness } from "./harness.mjs";
 import { PENDING, TESTS as CONTRACT_TESTS } from "./contract.mjs";
 import { SPEEDUP_TESTS } from "./aquarium_speedup.mjs";
 import { BROWSER_STORAGE_TESTS } from "./browser_storage.mjs";
+import { RETURN_TESTS } from "./aquarium_return.mjs";
 
 const repo = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
 const args = process.argv.slice(2);
@@ -14,7 +15,7 @@ let buildsDir = join(repo, "build-web");
 const at = args.indexOf("--builds");
 if (at >= 0) buildsDir = resolve(args.splice(at, 2)[1]);
 const filter = args[0] || "";
-const TESTS = [...CONTRACT_TESTS, ...SPEEDUP_TESTS, ...BROWSER_STORAGE_TESTS];
+const TESTS = [...CONTRACT_TESTS, ...SPEEDUP_TESTS, ...BROWSER_STORAGE_TESTS, ...RETURN_TESTS];
 
 const names = new Set(TESTS.map(([name]) => name));
 const stray = Object.keys(PENDING).filter((name) => !names.has(name));

@@ -2,8 +2,8 @@
 // shows a status line while loading, and loads the game's script once the page's own services
 // (window.aqPageReady, when a page sets it) are ready and no other tab of this browser runs the
 // same build (single-tab.js; a waiting tab says so and starts by itself later). Shows the
-// storage notices that the game's script reports (page-notice.js). Defines none of the game's
-// page functions.
+// storage notices that the game's script reports (page-notice.js), and tells the game when the
+// page is hidden or shown. Defines none of the game's page functions.
 (function () {
   "use strict";
   var GAME_WIDTH = 1280;
@@ -34,6 +34,10 @@
     setStatus("The picture was lost; reload the page.");
   });
   fitCanvas();
+  // The game catches up the time away when the page is shown again; it installs the function.
+  document.addEventListener("visibilitychange", function () {
+    if (typeof window.aqPageVisibilityChanged === "function") window.aqPageVisibilityChanged(!document.hidden);
+  });
 
   window.Module = window.Module || {};
   Module.canvas = canvas;

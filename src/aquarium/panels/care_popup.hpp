@@ -20,7 +20,7 @@ class Texture;
 
 class CarePopup : public Control {
 public:
-  static constexpr int POPUP_Z_INDEX = 130;
+  static constexpr int POPUP_Z_INDEX = 24;
   static constexpr Vector2 WINDOW_HALF_SIZE{560, 315};
   static constexpr double CARD_MIN_HEIGHT = 165;
   static constexpr const char* COIN_ICON_PATH = "assets/ui/coin.png";

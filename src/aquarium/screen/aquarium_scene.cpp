@@ -25,6 +25,7 @@
 #include "aquarium/screen/top_bar_hot_zone.hpp"
 #include "aquarium/screen/top_buttons.hpp"
 #include "aquarium/stories/aquarium_stories.hpp"
+#include "aquarium/stories/first_cycle_page_story.hpp"
 #include "aquarium/stories/first_tutorials.hpp"
 #include "aquarium/stories/aquarium_side_decor_story.hpp"
 #include "aquarium/timers/aquarium_event_timers_panel.hpp"
@@ -227,8 +228,10 @@ void AquariumScene::ready() {
   install_stories();
   top_buttons_->sync_goals_button_attention_from_state();
   if (GameState* state = game_state()) AquariumSettingsService::apply_audio_settings(state->get_app_settings());
-
+  // The guest's offer is queued before the coin bar's start show, which then finds it open.
+  stories_->rare_guest().update_rare_fish_system(true);
   apply_current_aquarium();
+  tree()->call_deferred(*this, [this] { stories_->first_cycle().schedule_first_cycle_complete_check(); });
   wire_layout_signals();
   hot_zone_->build();
   connect_screen_input();

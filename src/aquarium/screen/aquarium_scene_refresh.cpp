@@ -41,7 +41,6 @@ void AquariumScene::process(double dt) {
   care_tools_->update_manual_feeding(dt);
   panels_->update_status_phrase_idle(dt);
   visuals_->update_bubbles(dt);
-  speedups_->send_owed_gameplay_marker();
   if (due.rules) refresh_rules_if_needed();
   if (due.live) update_active_runtime();
   if (due.events_panel) refresh_event_timers_panel_if_needed();

@@ -50,6 +50,8 @@ void AquariumScene::install_stories() {
   stories_ = &add<AquariumStories>(*this);
   stories_->install();
   goals_and_rare_->build();
+  // Built last, the tutorial card lies over every panel and button, so only its own button answers.
+  stories_->tutorials().install();
   for (const StoryWindowPath& window : STORY_WINDOWS) windows_->register_window_path(window.path, window.hides_events_panel, window.hide_for_tool_mode);
   visuals_->aquarium_side_decor_clicked = [this](const std::string& id) {
     stories_->side_decor().on_aquarium_side_decor_clicked(id);

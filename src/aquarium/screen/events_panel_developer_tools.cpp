@@ -363,7 +363,9 @@ void EventsPanelDeveloperTools::finish_event(const Record& event_data) {
   GameState& state = *scene_.game_state();
   const std::string kind = rec::get_string(event_data, "kind");
   if (kind == "fish_species_unlock") {
-    finish_unlock(rec::get_string(event_data, "species_id"));
+    // An entry that names no species stands for the third one, the first with an unlock timer.
+    const std::string species = rec::get_string(event_data, "species_id");
+    finish_unlock(species.empty() ? FishFactory::MOSQUITO_TAIL_SPECIES_ID : species);
     return;
   }
   const std::string uid = rec::get_string(event_data, "fish_uid");

@@ -94,10 +94,6 @@ void ModalEventQueue::on_story_closed() {
   schedule_look();
 }
 
-void ModalEventQueue::on_other_window_closed() {
-  if (active_id_.empty() && !queue_.empty()) schedule_look();
-}
-
 bool ModalEventQueue::is_queued(std::string_view type, std::string_view id) const {
   std::string key(type);
   if (!id.empty()) key.append(":").append(id);

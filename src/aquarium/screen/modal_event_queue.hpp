@@ -34,8 +34,6 @@ public:
   void try_show_next();
   // The active entry's window has closed.
   void on_story_closed();
-  // A window that is not a story window has closed: entries that waited for it may now open.
-  void on_other_window_closed();
 
   bool is_queued(std::string_view type, std::string_view id = "") const;
   bool is_key_queued(std::string_view key) const;

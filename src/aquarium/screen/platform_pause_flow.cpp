@@ -40,13 +40,20 @@ void PlatformPauseFlow::connect_ads() {
 void PlatformPauseFlow::connect_focus() {
   auto* focus = find_service<PlatformFocusService>("PlatformFocusService");
   if (focus == nullptr) return;
-  focus_link_ = ScopedListener(focus->platform_focus_changed, [this](bool gained, const std::string&) {
+  focus_link_ = ScopedListener(focus->focus_noticed, [this](bool gained) {
     if (gained) {
-      scene_.tree()->call_deferred(scene_, [this] { resume_from_real_time_gap(); });
+      resume_from_real_time_gap_deferred();
     } else if (!is_web_build()) {
       pause("focus");
     }
   });
+  visibility_link_ = ScopedListener(focus->page_visibility_changed, [this, focus](bool) {
+    if (focus->is_window_focused()) resume_from_real_time_gap_deferred();
+  });
+}
+
+void PlatformPauseFlow::resume_from_real_time_gap_deferred() {
+  scene_.tree()->call_deferred(scene_, [this] { resume_from_real_time_gap(); });
 }
 
 void PlatformPauseFlow::send_interactive_marker() {

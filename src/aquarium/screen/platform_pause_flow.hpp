@@ -20,7 +20,9 @@ public:
   // Starts the ad service, re-applies the settings, connects its pause and resume, and pauses
   // right after set-up when the portal is paused already.
   void connect_ads();
-  // Follows the application's focus outside the web build.
+  // Follows the focus notices and the page's visibility: a return of focus, or a change of the
+  // page's visibility while the window has focus, runs the catch-up (deferred) in every build;
+  // a loss of focus pauses outside the web build.
   void connect_focus();
   // Tells the portal the game is interactive, one frame after set-up.
   void send_interactive_marker();
@@ -34,12 +36,15 @@ public:
   ResumeThrottle& throttle() { return throttle_; }
 
 private:
+  void resume_from_real_time_gap_deferred();
+
   AquariumScene& scene_;
   bool visual_paused_ = false;
   ResumeThrottle throttle_;
   ScopedListener pause_link_;
   ScopedListener resume_link_;
   ScopedListener focus_link_;
+  ScopedListener visibility_link_;
 };
 
 }  // namespace aq

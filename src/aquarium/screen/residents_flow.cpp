@@ -6,6 +6,7 @@
 #include "aquarium/screen/top_bar_hot_zone.hpp"
 #include "aquarium/stories/aquarium_stories.hpp"
 #include "aquarium/stories/first_tutorials.hpp"
+#include "aquarium/stories/fish_news_notices.hpp"
 #include "engine/core/scene_tree.hpp"
 #include "engine/core/tween.hpp"
 #include "engine/ui/button.hpp"
@@ -105,7 +106,7 @@ void ResidentsFlow::process_post_state_change_events() {
       scene_.tree()->current_scene() != &scene_) {
     return;
   }
-  const Record unlocked = state->evaluate_fish_species_unlocks(true);
+  scene_.stories().fish_news().queue_new_fish_unlock_popups(state->evaluate_fish_species_unlocks(true));
   if (state->update_fish_03_mosquito_tail_unlock_timer(true)) {
     scene_.queue_fish_unlock_popup(FishFactory::MOSQUITO_TAIL_SPECIES_ID);
   }
@@ -115,8 +116,7 @@ void ResidentsFlow::process_post_state_change_events() {
   if (state->update_fish_05_bubble_loach_unlock_timer(true)) {
     scene_.queue_fish_unlock_popup(FishFactory::BUBBLE_LOACH_SPECIES_ID);
   }
-  scene_.stories().on_residents_changed(unlocked);
-  scene_.tree()->call_deferred(scene_, [this] { scene_.story_queue().try_show_next(); });
+  scene_.stories().on_residents_changed();
 }
 
 }  // namespace aq

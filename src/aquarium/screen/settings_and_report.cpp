@@ -5,9 +5,15 @@
 #include "aquarium/residents/residents_popup.hpp"
 #include "aquarium/screen/aquarium_scene.hpp"
 #include "aquarium/screen/scene_windows.hpp"
+#include "aquarium/screen/goals_and_rare_guest.hpp"
 #include "aquarium/screen/speedup_flow.hpp"
+#include "aquarium/stories/fish_accountant_reminder.hpp"
+#include "aquarium/stories/goal_advisor_hint.hpp"
 #include "aquarium/timers/aquarium_speedup_offer_popup.hpp"
 #include "engine/core/scene_tree.hpp"
+#include "notices/achievements_popup.hpp"
+#include "notices/aquarium_goal_advisor_popup.hpp"
+#include "notices/fish_accountant_popup.hpp"
 #include "notices/offline_report_popup.hpp"
 #include "platform/aquarium_settings_popup.hpp"
 #include "room/top_bar.hpp"
@@ -70,7 +76,10 @@ void SettingsAndReport::close_popups_for_settings() {
   close_if_visible(scene_.decor_shop());
   close_if_visible(scene_.care_popup());
   close_if_visible(scene_.speedups().popup());
+  close_if_visible(scene_.get_node_as<FishAccountantPopup>(std::string("UI/") + FishAccountantReminder::WINDOW_NAME));
   close_if_visible(scene_.windows().inspect_popup());
+  close_if_visible(scene_.get_node_as<AquariumGoalAdvisorPopup>(std::string("UI/") + GoalAdvisorHint::WINDOW_NAME));
+  close_if_visible(scene_.goals_and_rare_guest().goals_window());
 }
 
 void SettingsAndReport::maybe_show_offline_report() {

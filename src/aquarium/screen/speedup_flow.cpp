@@ -35,15 +35,10 @@ void SpeedupFlow::build() {
   popup_ = window.handle<AquariumSpeedupOfferPopup>();
   scene_.windows().register_window(window, false);
   AdService* ads = room::ads();
-  // Listens before the flow does, so it still sees whether the ad was this screen's.
-  if (ads != nullptr) {
-    rewarded_link_ = ScopedListener(ads->rewarded_closed, [this](bool) {
-      if (flow_ && flow_->is_rewarded_pending()) gameplay_marker_owed_ = true;
-    });
-  }
   flow_ = std::make_unique<SpeedupOfferFlow>(SpeedupOfferFlow::Links{*state, *scene_.speedup_rules(), window, ads});
   tools_link_ = ScopedListener(flow_->tools_end_requested, [this] { scene_.care_tools().cancel_active_tool_modes(); });
   applied_link_ = ScopedListener(flow_->speedup_applied, [this](const Record&, const Record& result) { on_applied(result); });
+  gameplay_link_ = ScopedListener(flow_->gameplay_may_go_on, [this] { send_gameplay_marker_if_no_window(); });
   notice_link_ = ScopedListener(flow_->notice_requested, [this](const std::string& text) {
     show_speedup_toast(text);
     scene_.refresh_non_visual_ui();
@@ -66,9 +61,8 @@ void SpeedupFlow::on_applied(const Record& result) {
   scene_.rebuild_residents_if_visible();
 }
 
-void SpeedupFlow::send_owed_gameplay_marker() {
-  if (!gameplay_marker_owed_ || scene_.has_any_modal_popup_open()) return;
-  gameplay_marker_owed_ = false;
+void SpeedupFlow::send_gameplay_marker_if_no_window() {
+  if (scene_.has_any_modal_popup_open()) return;
   if (AdService* ads = room::ads()) ads->gameplay_start();
 }
 

@@ -35,22 +35,20 @@ public:
   void build();
   void on_speedup_requested(const Record& request);
   void show_speedup_toast(const std::string& text);
-  // Sends the gameplay marker owed after a rewarded ad once no window is open.
-  void send_owed_gameplay_marker();
-  bool owes_gameplay_marker() const { return gameplay_marker_owed_; }
   AquariumSpeedupOfferPopup* popup() const;
   SpeedupOfferFlow* flow() const { return flow_.get(); }
 
 private:
   void on_applied(const Record& result);
+  // At a rewarded ad's close: the portal hears that gameplay goes on unless a window is open.
+  void send_gameplay_marker_if_no_window();
 
   AquariumScene& scene_;
   Handle<AquariumSpeedupOfferPopup> popup_;
   Handle<Label> toast_;
   std::shared_ptr<Tween> toast_fade_;
   std::unique_ptr<SpeedupOfferFlow> flow_;
-  bool gameplay_marker_owed_ = false;
-  ScopedListener rewarded_link_;
+  ScopedListener gameplay_link_;
   ScopedListener tools_link_;
   ScopedListener applied_link_;
   ScopedListener notice_link_;

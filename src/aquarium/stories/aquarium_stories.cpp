@@ -31,26 +31,18 @@ void AquariumStories::install() {
   rare_guest_.install();
   goal_prompts_->install();
   first_cycle_->install();
-  tutorials_->install();
 }
 
 void AquariumStories::after_setup() {
-  first_cycle_->schedule_first_cycle_complete_check();
-  fish_news_->check_pending_fish_unlocks();
   accountant_->maybe_show_accountant_reminder_once();
+  goal_advisor_->schedule_goal_advisor_auto_show();
   goal_prompts_->schedule_first_day_goal_popup_check();
   goal_prompts_->schedule_achievement_ready_notice_check();
   tutorials_->schedule_first_tutorial_check();
-  rare_guest_.update_rare_fish_system(true);
-  goal_advisor_->schedule_goal_advisor_auto_show();
 }
 
 void AquariumStories::on_frame() {
   rare_guest_.update_rare_fish_system(false);
-  // An entry offered while a shop or list was open would otherwise wait for the next offer.
-  const bool window_open = host_.has_any_modal_popup_open();
-  if (window_was_open_ && !window_open) host_.story_queue().on_other_window_closed();
-  window_was_open_ = window_open;
   if (goal_advisor_->pending_auto_show()) goal_advisor_->try_show_goal_advisor_auto();
 }
 
@@ -73,8 +65,7 @@ void AquariumStories::on_purchase(bool fish_ground_or_plant, const Record& new_u
   if (fish_ground_or_plant) tutorials_->schedule_first_tutorial_check();
 }
 
-void AquariumStories::on_residents_changed(const Record& new_unlocks) {
-  fish_news_->queue_new_fish_unlock_popups(new_unlocks);
+void AquariumStories::on_residents_changed() {
   goal_prompts_->schedule_first_day_goal_popup_check();
   goal_prompts_->schedule_achievement_ready_notice_check();
   if (tree() != nullptr) tree()->call_deferred(*this, [this] { host_.story_queue().try_show_next(); });

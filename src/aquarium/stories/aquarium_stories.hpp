@@ -29,11 +29,11 @@ class AquariumStories : public Node {
 public:
   explicit AquariumStories(StoryHost& host, bool goal_advisor_enabled = false);
 
-  // At set-up, once the UI layer exists: the show steps and the code-built story windows.
+  // At set-up, once the UI layer exists: the show steps and the code-built story windows (the
+  // tutorials' card comes later, after the screen's buttons).
   void install();
   // The set-up's closing steps after the offline report's attempt and the catch-up: the
-  // first-cycle and species checks, the accountant, the delayed goal checks, the tutorials, the
-  // rare guest's first poll (offer allowed) and the save-up hint's delay.
+  // accountant, the save-up hint's delay, the delayed goal checks and the tutorials.
   void after_setup();
   // Every frame that is not paused.
   void on_frame();
@@ -44,8 +44,9 @@ public:
                             const Record& new_unlocks);
   // A purchase of a fish, ground or plant (tutorials too) or of equipment, a room place or decor.
   void on_purchase(bool fish_ground_or_plant, const Record& new_unlocks = Record::array());
-  // The residents list's post-change checks.
-  void on_residents_changed(const Record& new_unlocks = Record::array());
+  // The residents list's post-change checks after its species notices: the delayed goal checks
+  // and one look at the story queue.
+  void on_residents_changed();
 
   GoalRewards& rewards() { return rewards_; }
   GoalDecorPlacement& decor_placement() { return decor_placement_; }
@@ -70,7 +71,6 @@ private:
   FishAccountantReminder* accountant_ = nullptr;
   AquariumSideDecorStory* side_decor_ = nullptr;
   GoalAdvisorHint* goal_advisor_ = nullptr;
-  bool window_was_open_ = false;
 };
 
 }  // namespace aq

@@ -1,5 +1,6 @@
 #include "aquarium/stories/first_residents_events_tutorial_overlay.hpp"
 
+#include "aquarium/screen/top_buttons.hpp"
 #include "aquarium/stories/story_look.hpp"
 #include "engine/core/scene_tree.hpp"
 #include "engine/ui/box_container.hpp"
@@ -53,7 +54,7 @@ FirstResidentsEventsTutorialOverlay::FirstResidentsEventsTutorialOverlay()
   desc_->set_align(HAlign::Center, VAlign::Center);
   desc_->set_v_size_flags(SIZE_FILL | SIZE_EXPAND);
   action_ = &content.add<Button>("ActionButton");
-  story_look::style_screen_button(*action_, 18);
+  TopButtons::style_common(*action_);
   action_->set_custom_minimum_size({0, 44});
   action_->set_h_size_flags(SIZE_FILL);
   connect_button_click_sound(*action_);

@@ -1,11 +1,7 @@
 #include "aquarium/timers/resident_timer_info.hpp"
 
-#include <algorithm>
-
-#include "aquarium/timers/aquarium_timer_speedup_service.hpp"
 #include "platform/countdown_text.hpp"
 #include "aquarium/timers/timer_kinds.hpp"
-#include "base/rounding.hpp"
 #include "base/saturating.hpp"
 #include "rules/fish/fish_economy.hpp"
 #include "rules/l10n/aqua_l10n_bridge.hpp"
@@ -71,10 +67,6 @@ std::string with_time(const char* key, const char* fallback, const std::string& 
   return AquaL10nBridge::tf(key, Record{{"time", time}}, fallback);
 }
 
-bool worth_speeding_up(int64_t seconds_left) {
-  return seconds_left > AquariumTimerSpeedupService::MIN_SECONDS_LEFT_TO_SHOW;
-}
-
 ResidentTimerInfo info(const char* kind, std::string value, bool can_accelerate) {
   return {ResidentTimerRules::row_title(kind), std::move(value), can_accelerate};
 }
@@ -100,14 +92,11 @@ ResidentTimerInfo ResidentTimerRules::growth_info(const Record& fish, const Reco
   const double adult = rec::get_real(species, "adult_age_hours", 24.0);
   const double age = FishEconomy::get_age_hours(fish, now);
   if (age >= adult) return info(GROWTH_ROW, text("residents.timer.growth_done", "Рыба уже взрослая."), false);
-  const int64_t shown_left = CountdownText::seconds_of_hours(adult - age);
-  // The speed-up rules count growth from created_unix alone; both must leave more than 10 s.
-  const int64_t finish = sat_add(rec::get_int(fish, "created_unix", now), round_to_int(adult * 3600.0));
-  const int64_t rules_left = sat_sub(finish, now);
+  // The button stays to the end; in the last seconds the speed-up rules refuse the request.
   return info(GROWTH_ROW,
               with_time("residents.timer.growth_left", "Взрослеет через {time}",
-                        CountdownText::format_seconds(shown_left)),
-              worth_speeding_up(std::min(shown_left, rules_left)));
+                        CountdownText::format_seconds(CountdownText::seconds_of_hours(adult - age))),
+              true);
 }
 
 ResidentTimerInfo ResidentTimerRules::breed_info(const Record& fish, const Record&, int64_t now) {
@@ -116,8 +105,7 @@ ResidentTimerInfo ResidentTimerRules::breed_info(const Record& fish, const Recor
   }
   if (const BreedTimer* timer = running_breed_timer(fish, now)) {
     const int64_t left = sat_sub(rec::get_int(fish, timer->field), now);
-    return info(BREED_ROW, with_time(timer->value_key, timer->value, CountdownText::format_seconds(left)),
-                worth_speeding_up(left));
+    return info(BREED_ROW, with_time(timer->value_key, timer->value, CountdownText::format_seconds(left)), true);
   }
   const std::string sex = rec::get_string(fish, "sex");
   if (sex == "female") return info(BREED_ROW, text("residents.timer.female_ready", "Самка готова к размножению."), false);

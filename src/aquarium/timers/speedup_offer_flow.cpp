@@ -68,14 +68,21 @@ void SpeedupOfferFlow::on_rewarded_closed(bool success) {
   if (!pending_rewarded_) return;
   const Record request = *pending_rewarded_;
   pending_rewarded_.reset();
-  const Record result = success ? links_.rules.apply_rewarded_speedup(slot_id(), request) : Record::object();
-  if (!rec::get_bool(result, "changed")) {
-    if (success) log::info("SPEEDUP", "Не применилось: " + rec::get_string(result, "message"));
+  if (!success) {
     notify_not_applied();
     refresh_window();
+    gameplay_may_go_on.emit();
+    return;
+  }
+  const Record result = links_.rules.apply_rewarded_speedup(slot_id(), request);
+  if (!rec::get_bool(result, "changed")) {
+    // The window keeps what it showed, and the portal hears nothing.
+    log::info("SPEEDUP", "Не применилось: " + rec::get_string(result, "message"));
+    notify_not_applied();
     return;
   }
   finish_applied(request, result);
+  gameplay_may_go_on.emit();
 }
 
 void SpeedupOfferFlow::on_coin_confirmed(const Record& request) {

@@ -1,8 +1,9 @@
 #pragma once
 // The one way to a timer speed-up, shared by the events panel and the residents timer rows:
 // a request opens the offer window for the current place, and the window's ad and coin
-// buttons run through the rewarded ad or the coin payment to the speed-up rules. After every
-// outcome the open window is refreshed, or closed once the timer can no longer be sped up.
+// buttons run through the rewarded ad or the coin payment to the speed-up rules. After an
+// outcome the open window is refreshed, or closed once the timer can no longer be sped up; a
+// halving refused after a successful ad leaves the window as it was.
 //
 // The aquarium screen connects its handlers to the signals: end a running hand tool, advance
 // the aquarium and refresh its panels and views after an applied speed-up, show a notice.
@@ -46,6 +47,9 @@ public:
   Signal<const Record&, const Record&> speedup_applied;
   // The player's notice of an outcome: "Таймер ускорен." or "Ускорение не применилось.".
   Signal<const std::string&> notice_requested;
+  // A rewarded ad closed without its reward, or its speed-up took effect: the portal may hear
+  // that gameplay goes on. Not sent when the halving was refused after the ad.
+  Signal<> gameplay_may_go_on;
 
 private:
   int64_t slot_id() const;

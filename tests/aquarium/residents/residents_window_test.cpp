@@ -189,7 +189,7 @@ TEST(ResidentsWindow, hosts_three_timer_rows_per_fish_card_and_forwards_their_re
   ASSERT_TRUE(world.h.ok());
   Record fish = Record::array();
   fish.push_back(world.fish("kotfish", "female", 60.0 / 3600.0, {{"fish_uid", "fry"}}));
-  // 5 s before it grows up: a speed-up would be refused, so no button.
+  // 5 s before it grows up: the button stays, and the speed-up rules refuse its request.
   fish.push_back(world.fish("kotfish", "male", 0.1 - 5.0 / 3600.0, {{"fish_uid", "almost"}}));
   fish.push_back(world.fish("kotfish", "male", 200.0, {{"fish_uid", "dead"}}));
   world.put_slot({{"fish", fish}});
@@ -207,7 +207,7 @@ TEST(ResidentsWindow, hosts_three_timer_rows_per_fish_card_and_forwards_their_re
                                                           "/TimerRow_growth");
   };
   EXPECT_TRUE(growth_row("FishCard_0")->is_speedup_shown());
-  EXPECT_FALSE(growth_row("FishCard_1")->is_speedup_shown()) << "10 s or less left shows no speed-up button";
+  EXPECT_TRUE(growth_row("FishCard_1")->is_speedup_shown()) << "the last 10 s keep the speed-up button";
   EXPECT_FALSE(growth_row("FishCard_2")->is_speedup_shown());
 
   ASSERT_TRUE(world.press_in_card("FishCard_0", std::string(ResidentCards::TIMER_ROWS_PATH) +

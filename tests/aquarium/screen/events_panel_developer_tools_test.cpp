@@ -197,6 +197,10 @@ TEST_F(EventsPanelDevTools, the_species_unlock_tools_finish_and_reset_each_speci
     EXPECT_FALSE(world().state->is_fish_species_unlocked(species[i]));
     EXPECT_EQ(last_message(), std::string("") + names[i] + ": unlock сброшен");
   }
+  // An unlock entry of the events list that names no species finishes the third one.
+  tools().finish_event(Record{{"kind", "fish_species_unlock"}});
+  EXPECT_TRUE(world().state->is_fish_species_unlocked(FishFactory::MOSQUITO_TAIL_SPECIES_ID));
+  EXPECT_FALSE(world().state->is_fish_species_unlocked(FishFactory::PUDDLE_PANCAKE_SPECIES_ID));
 }
 
 TEST_F(EventsPanelDevTools, finishing_one_timer_moves_that_fish_to_now) {

@@ -55,6 +55,9 @@ struct FirstDay : ::testing::Test {
     for (int round = 0; round < 20 && world.scene()->story_queue().active_id().rfind(kept, 0) != 0; ++round) {
       const std::string active = world.scene()->story_queue().active_id();
       if (active.empty() && !world.scene()->has_any_modal_popup_open()) {
+        // Closing a window that is not a story does not prompt the queue: the waiting entries
+        // open at the next look, which the player's next step would bring.
+        world.scene()->story_queue().try_show_next();
         world.wait(0.5);
         continue;
       }
@@ -142,8 +145,12 @@ void FirstDay::the_tutorials_blink_until_their_cards_are_pressed() {
   world.scene()->residents_popup()->close_popup();
   world.wait(1.0);
 
-  // The started pair is a goal of its own: its notice, offered while the list was open, comes once
-  // the list is closed and leads to the goals window.
+  // The started pair is a goal of its own: its notice, offered while the list was open, waits
+  // after the list's close (a window that is not a story does not prompt the queue) for the next
+  // look, and leads to the goals window.
+  world.wait(1.0);
+  EXPECT_FALSE(shown("UI/AchievementReadyPopup"));
+  world.scene()->story_queue().try_show_next();
   world.wait(1.0);
   ASSERT_TRUE(shown("UI/AchievementReadyPopup"));
   const int64_t feed_before = saved_int("feed_stock");

@@ -122,19 +122,18 @@ TEST(ModalEventQueue, an_entry_that_cannot_show_is_dropped_and_the_next_one_open
   EXPECT_TRUE(host.queue.active_id().empty());
 }
 
-TEST(ModalEventQueue, a_story_queued_behind_a_shop_opens_when_the_shop_closes) {
+TEST(ModalEventQueue, a_story_queued_behind_a_shop_waits_for_the_next_offer_after_the_shop_closes) {
   QueueHost host;
   host.window_open = true;
   host.queue.enqueue(of_type("fish_birth"));
   host.flush();
+  host.window_open = false;  // the shop closes: nothing looks at the queue
+  host.flush();
   EXPECT_TRUE(host.shown.empty());
-  host.window_open = false;
-  host.queue.on_other_window_closed();
+  host.queue.enqueue(of_type("first_cycle_complete"));
   host.flush();
   EXPECT_EQ(host.shown, (std::vector<std::string>{"fish_birth"}));
-  host.queue.on_other_window_closed();  // a window closing while a story is on screen changes nothing
-  host.flush();
-  EXPECT_EQ(host.shown.size(), 1u);
+  EXPECT_EQ(host.keys(), (std::vector<std::string>{"first_cycle_complete"}));
 }
 
 TEST(ModalEventQueue, a_waiting_reward_keeps_its_own_ids_and_a_second_offer_is_dropped) {

@@ -74,6 +74,7 @@ TEST_P(AquariumWindowsInEveryLanguage, show_translated_texts_that_fit_their_boxe
   // The start of a new game: the kept offline report, the waiting reward, the first-day card.
   ASSERT_NO_FATAL_FAILURE(look_at("UI/OfflineReportPopup", "offline_report"));
   scene.settings_and_report().offline_report()->close_popup();
+  scene.story_queue().try_show_next();  // the report's close does not prompt the queue
   ASSERT_NO_FATAL_FAILURE(look_at("UI/AchievementReadyPopup", "goal_ready_notice"));
   press("UI/AchievementReadyPopup", "LaterButton");
   ASSERT_NO_FATAL_FAILURE(look_at("UI/FirstDayGoalPopup", "first_day_card"));
@@ -95,6 +96,8 @@ TEST_P(AquariumWindowsInEveryLanguage, show_translated_texts_that_fit_their_boxe
   scene.close_events_panel();
   world.wait(1.0);
 
+  // The notices offered behind the tutorials come with the last tutorial's close.
+  world.dismiss_story_windows();
   ASSERT_TRUE(world.click("UI/AchievementsButton"));
   for (const char* tab : {"available", "claimed", "decor", "rare"}) {
     world.wait(0.5);

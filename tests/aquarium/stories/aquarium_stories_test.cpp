@@ -25,6 +25,7 @@ struct AquariumStoriesTest : testing::Test {
     host.place();
     stories = &host.screen->add<AquariumStories>(host);
     stories->install();
+    stories->tutorials().install();  // as the screen does, after its buttons
     host.h.step();
   }
   template <typename T>
@@ -81,6 +82,7 @@ TEST_F(AquariumStoriesTest, NoticesDueAtOnceComeOneAfterAnotherInPriorityOrder) 
   host.place()["fish"] = Record::array({young("f", "female"), young("m", "male")});
   host.state->pending_fish_species_unlocks.push_back("fish_03_mosquito_tail");
   host.other_window_open = true;
+  stories->fish_news().check_pending_fish_unlocks();  // the screen's start-up step before these
   stories->after_setup();
   stories->on_live_step_changed({young("gold", "female", "kot_gold")}, {}, Record::array());
   host.wait_seconds(0.7);

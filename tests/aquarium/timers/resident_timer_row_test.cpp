@@ -50,11 +50,13 @@ TEST(ResidentTimerRow, shows_the_value_and_button_of_each_row_by_the_fish_state)
        "Сначала рыба должна стать взрослой.", "Рыба уже погибла.", false, false},
       {"stressed fry", fish("s", "male", 60, {{"stress_age_hours", 0.05}}), "Взрослеет через 2м 0с",
        "Сначала рыба должна стать взрослой.", "До старения: 3д 23ч", true, false},
-      // With 10 s or less left the speed-up would be refused, so no button shows.
+      // In the last 10 s the button stays; the speed-up rules refuse its request.
       {"fry about to grow", fish("f", "male", 350), "Взрослеет через 10с", "Сначала рыба должна стать взрослой.",
-       "До старения: 3д 23ч", false, false},
+       "До старения: 3д 23ч", true, false},
       {"birth in 10 s", fish("f", "female", 7200, {{"pregnancy_finish_unix", NOW + 10}}), "Рыба уже взрослая.",
-       "Малёк появится через 10с", "До старения: 3д 22ч", false, false},
+       "Малёк появится через 10с", "До старения: 3д 22ч", false, true},
+      {"resting male for 5 s more", fish("m", "male", 7200, {{"male_ready_unix", NOW + 5}}), "Рыба уже взрослая.",
+       "Самец восстановится через 5с", "До старения: 3д 22ч", false, true},
   };
   for (const RowCase& c : cases) {
     SCOPED_TRACE(c.what);

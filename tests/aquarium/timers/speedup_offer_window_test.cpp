@@ -143,6 +143,40 @@ TEST(SpeedupOfferWindow, closes_when_the_timer_can_no_longer_be_sped_up_and_open
   EXPECT_FALSE(world.popup->is_open());
 }
 
+// The close of a rewarded ad: the portal may hear that gameplay goes on after an ad without its
+// reward and after an applied speed-up, never after a halving refused at the close, which
+// also leaves the offer window as it was.
+TEST(SpeedupOfferWindow, a_halving_refused_after_the_ad_keeps_the_window_and_lets_gameplay_wait) {
+  OfferWorld world(true);
+  int gameplay_calls = 0;
+  world.flow->gameplay_may_go_on.connect([&gameplay_calls] { ++gameplay_calls; });
+  world.set_place({pregnant(600)});
+  ASSERT_TRUE(world.flow->request_speedup(PREGNANCY));
+  world.button("AdButton").pressed.emit();
+  world.promo.promo_closed.emit(false);
+  EXPECT_EQ(gameplay_calls, 1) << "an ad without its reward";
+  EXPECT_TRUE(world.popup->is_open());
+
+  world.set_place({pregnant(15)});
+  world.flow->refresh_window();
+  const std::string shown = world.body();
+  world.button("AdButton").pressed.emit();
+  world.clock.advance(6);  // 9 s left when the ad ends: the halving is refused
+  world.promo.promo_closed.emit(true);
+  EXPECT_EQ(world.pregnancy_finish(), NOW + 15);
+  EXPECT_EQ(world.notices.back(), "Ускорение не применилось.");
+  EXPECT_EQ(gameplay_calls, 1) << "a refused halving";
+  ASSERT_TRUE(world.popup->is_open()) << "the window keeps its content";
+  EXPECT_EQ(world.body(), shown);
+
+  world.set_place({pregnant(600)});
+  world.flow->refresh_window();
+  world.button("AdButton").pressed.emit();
+  world.promo.promo_closed.emit(true);
+  EXPECT_EQ(world.applied_prices, (std::vector<int64_t>{0}));
+  EXPECT_EQ(gameplay_calls, 2) << "an applied speed-up";
+}
+
 TEST(SpeedupOfferWindow, falls_back_on_translated_texts_for_sparse_offers) {
   OfferWorld world(false);
   struct Case {
