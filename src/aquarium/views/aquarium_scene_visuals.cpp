@@ -85,10 +85,15 @@ Node2D* AquariumSceneVisuals::provide_layer(Handle<Node2D>& held, const char* na
   return found;
 }
 
+// Where the back wall and the water are cached layers, the equipment is drawn into the picture
+// of the one, the lamp and the decor beside the glass into that of the other: they are still.
 void AquariumSceneVisuals::provide_extra_layers() {
-  provide_layer(nodes_.equipment, "EquipmentContainer");
-  provide_layer(nodes_.equipment_overhead, "EquipmentOverheadContainer");
-  provide_layer(nodes_.side_decor, "AquariumSideDecorContainer");
+  auto join = [](Node2D* node, Sprite* layer_of) {
+    if (node != nullptr && layer_of != nullptr && layer_of->cached_layer() != nullptr) node->share_cached_layer(*layer_of);
+  };
+  join(provide_layer(nodes_.equipment, "EquipmentContainer"), nodes_.back.get());
+  join(provide_layer(nodes_.equipment_overhead, "EquipmentOverheadContainer"), nodes_.water.get());
+  join(provide_layer(nodes_.side_decor, "AquariumSideDecorContainer"), nodes_.water.get());
 }
 
 Node2D* AquariumSceneVisuals::layer(const char* name) const {
