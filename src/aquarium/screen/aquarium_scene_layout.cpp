@@ -33,14 +33,14 @@ const Color TABLE_COLOR = Color::from_rgba8(214, 160, 104);
 constexpr const char* BACKGROUND_PATH = "assets/aquarium/background.png";
 
 // The still parts are cached layers, drawn once into pictures of their own (again only when they
-// change): the room, the aquarium's back, ground and plants (the equipment joins them) under the
-// fish; the water and glass (the lamp and side decor join them) over them. The fish, bubbles,
-// food and tools between them stay live.
+// change): the room with the aquarium's back and ground, then the plants, under the fish; the
+// water and glass (the lamp and side decor join them) over them. The equipment with the
+// aerator's bubbles, the fish, food and tools between them stay live.
 void add_aquarium_pivot(Node& screen, Node& behind) {
   auto& pivot = screen.add<Node2D>("AquariumPivot");
   pivot.add<Sprite>("Back").share_cached_layer(behind);
   pivot.add<Sprite>("Ground").share_cached_layer(behind);
-  pivot.add<Node2D>("PlantsContainer").share_cached_layer(behind);
+  pivot.add<Node2D>("PlantsContainer").set_cached_layer(true);
   pivot.add<Node2D>("FishContainer");
   pivot.add<Node2D>("EffectsContainer");
   auto& water = pivot.add<Sprite>("Water");

@@ -85,15 +85,15 @@ Node2D* AquariumSceneVisuals::provide_layer(Handle<Node2D>& held, const char* na
   return found;
 }
 
-// Where the back wall and the water are cached layers, the equipment is drawn into the picture
-// of the one, the lamp and the decor beside the glass into that of the other: they are still.
+// Where the water is a cached layer, the lamp and the decor beside the glass are drawn into its
+// picture: they are still. The equipment below stays live: the aerator's bubbles rise in it.
 void AquariumSceneVisuals::provide_extra_layers() {
-  auto join = [](Node2D* node, Sprite* layer_of) {
-    if (node != nullptr && layer_of != nullptr && layer_of->cached_layer() != nullptr) node->share_cached_layer(*layer_of);
-  };
-  join(provide_layer(nodes_.equipment, "EquipmentContainer"), nodes_.back.get());
-  join(provide_layer(nodes_.equipment_overhead, "EquipmentOverheadContainer"), nodes_.water.get());
-  join(provide_layer(nodes_.side_decor, "AquariumSideDecorContainer"), nodes_.water.get());
+  provide_layer(nodes_.equipment, "EquipmentContainer");
+  for (Node2D* over : {provide_layer(nodes_.equipment_overhead, "EquipmentOverheadContainer"),
+                       provide_layer(nodes_.side_decor, "AquariumSideDecorContainer")}) {
+    Sprite* water = nodes_.water.get();
+    if (over != nullptr && water != nullptr && water->cached_layer() != nullptr) over->share_cached_layer(*water);
+  }
 }
 
 Node2D* AquariumSceneVisuals::layer(const char* name) const {
