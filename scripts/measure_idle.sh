@@ -212,65 +212,82 @@ write_aquarium_save() {
     "$work/save/aquarium_save_v1.json" "$work/goals" "$fish_count" || fail "the aquarium's save could not be written"
 }
 
-# The CPU share and presents per second of the running program over the idle seconds: "cpu fps".
+# The CPU share of the running program over the idle seconds, and the times it began and ended
+# ("cpu t0 t1": the presents between them are counted once the program has written them at exit).
 running_figures() {
-  local log="$1" t0 t1 c0 c1
+  local t0 t1 c0 c1
   kill -0 "$app_pid" 2>/dev/null || fail "the program stopped before the measurement"
   t0=$(now_ns)
   c0=$(cpu_ticks "$app_pid")
   sleep "$idle_seconds"
   c1=$(cpu_ticks "$app_pid")
   t1=$(now_ns)
-  awk -v t0="$t0" -v t1="$t1" -v c0="$c0" -v c1="$c1" -v hz="$(getconf CLK_TCK)" '
-    /^present/ && $2 >= t0 && $2 <= t1 {n++}
-    END {s = (t1 - t0) / 1e9; printf "%.1f %.1f\n", (c1 - c0) / hz / s * 100, n / s}' "$log"
+  awk -v t0="$t0" -v t1="$t1" -v c0="$c0" -v c1="$c1" -v hz="$(getconf CLK_TCK)" \
+    'BEGIN {printf "%.1f %s %s\n", (c1 - c0) / hz / ((t1 - t0) / 1e9) * 100, t0, t1}'
+}
+
+# Presents per second in a log between the times of running_figures' answer.
+presents_per_second() {
+  local figures="$1" log="$2"
+  awk -v f="$figures" 'BEGIN {split(f, a, " ")} /^present/ && $2 >= a[2] && $2 <= a[3] {n++}
+    END {printf "%.1f\n", n / ((a[3] - a[2]) / 1e9)}' "$log"
 }
 
 # The aquarium at rest and its floor, one after the other, with one renderer (gl or software).
 aquarium_figures() {
-  local renderer="$1" log="$work/aquarium.log" game floor window
+  local renderer="$1" log="$work/aquarium.log" game floor window game_fps floor_fps
   if [ "$renderer" = software ]; then export SDL_RENDER_DRIVER=software; else unset SDL_RENDER_DRIVER; fi
   write_aquarium_save
   launch "$log" "$build/aquarium"
   sleep "$settle_seconds"
   window=$(xdotool search --sync --pid "$app_pid" 2>/dev/null | head -1)
   [ -n "$window" ] || fail "no window of the game to click"
-  xdotool mousemove --window "$window" 250 490 click 1
+  # The first place of the room (250, 490 in the window), pressed as a real pointer would: SDL
+  # takes no events sent to the window alone.
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  xdotool mousemove --sync $((X + 250)) $((Y + 490)) sleep 0.3 mousedown 1 sleep 0.1 mouseup 1
   sleep "$settle_seconds"
-  game=$(running_figures "$log")
+  game=$(running_figures)
   stop_app
+  game_fps=$(presents_per_second "$game" "$log")
   launch "$log" "$work/floor_window" "$fish_count"
   sleep 2
-  floor=$(running_figures "$log")
+  floor=$(running_figures)
   stop_app
+  floor_fps=$(presents_per_second "$floor" "$log")
   unset SDL_RENDER_DRIVER
-  awk -v g="$game" -v f="$floor" -v r="$renderer" -v n="$fish_count" 'BEGIN {
+  if awk -v f="$game_fps" 'BEGIN {exit !(f < 1)}'; then
+    echo "idle aquarium ($renderer renderer): not measured, the aquarium did not open (no frames after the click)"
+    return 0
+  fi
+  awk -v g="$game" -v f="$floor" -v gf="$game_fps" -v ff="$floor_fps" -v r="$renderer" -v n="$fish_count" 'BEGIN {
     split(g, a, " "); split(f, b, " ")
+    ratio = b[1] > 0 ? a[1] / b[1] : 0
     printf "idle aquarium (%s renderer, %d fish): %.1f %% CPU, %.1f presents per second; floor %.1f %% CPU, %.1f presents per second; ratio %.2f\n",
-      r, n, a[1], a[2], b[1], b[2], b[1] > 0 ? a[1] / b[1] : 0
+      r, n, a[1], gf, b[1], ff, ratio
   }'
 }
 
 # Runs the game into the room at rest and prints its CPU share and presents per second there.
 idle_figures() {
-  local log="$work/idle.log" t0 figures
+  local log="$work/idle.log" figures
   rm -rf "$work/save"
   launch "$log" "$build/aquarium"
   sleep "$settle_seconds"
-  t0=$(now_ns)
-  figures=$(running_figures "$log")
+  figures=$(running_figures)
   stop_app
-  awk -v t0="$t0" -v f="$figures" -v s="$idle_seconds" '
-    /^present/ && $2 < t0 {start[++m] = $2}
+  awk -v f="$figures" -v s="$idle_seconds" '
+    BEGIN {split(f, a, " ")}
+    /^present/ && $2 < a[2] {start[++m] = $2}
+    /^present/ && $2 >= a[2] && $2 <= a[3] {n++}
     END {
       # The most presents within one second of the start (the splash animates, then the room).
       for (i = 1; i <= m; i++) {
         while (start[i] - start[j + 1] > 1e9) j++
         if (i - j > peak) peak = i - j
       }
-      split(f, a, " ")
       printf "start: %d frames presented, at most %d in one second\n", m, peak
-      printf "idle room: %.1f %% CPU over %.0f s, %.1f presents per second\n", a[1], s, a[2]
+      printf "idle room: %.1f %% CPU over %.0f s, %.1f presents per second\n", a[1], s, n / s
     }' "$log"
 }
 
