@@ -9,12 +9,15 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <vector>
 
 #include "bench_support.hpp"
 #include "aquarium/panels/aquarium_actions_panel.hpp"
+#include "aquarium/residents/residents_popup.hpp"
+#include "aquarium/screen/residents_flow.hpp"
 #include "aquarium/screen/aquarium_scene.hpp"
 #include "aquarium/screen/care_tools.hpp"
 #include "aquarium/screen/panel_presenter.hpp"
@@ -38,18 +41,26 @@ using namespace aq;
 constexpr int64_t SLOT = 0;
 constexpr double LOW_HUNGER = 20.0;  // kept low so that the portion never ends
 
+enum class JarActivity { Idle, Pouring };
+
 class BusyScreen : public test::GameScreenHost {
 public:
-  BusyScreen() {
+  // The full jar, at rest with its story windows closed, or with the bottle pouring; fish_count
+  // fish (the ten of the full jar repeated) for the residents list.
+  explicit BusyScreen(JarActivity activity = JarActivity::Pouring, int fish_count = 10) {
     make_game(&random_, &rules_);
     services.add(RoomProgress::SERVICE_NAME, std::make_shared<GameStateRoomProgress>(*state));
     state->load_or_create();
     register_aquarium_scene_layout(h.tree().layouts());
     register_notice_layouts(h.tree().layouts());
-    fill_place();
+    fill_place(fish_count);
     h.tree().change_scene(AQUARIUM_LAYOUT);
     h.step(2);
-    start_pouring();
+    if (activity == JarActivity::Pouring) {
+      start_pouring();
+    } else {
+      close_story_windows();
+    }
   }
   // The rules and the random source serve the screen until the tree is shut down.
   ~BusyScreen() { close(); }
@@ -69,14 +80,18 @@ public:
     state->set_slot_data(SLOT, place, false);
   }
   bool pouring() { return scene()->care_tools().is_feeding(); }
-
-private:
   AquariumScene* scene() { return h.tree().current_scene_as<AquariumScene>(); }
 
-  void fill_place() {
+private:
+  void fill_place(int fish_count) {
     const RuleContext ctx = state->rule_context();
-    Record fish = bench::full_jar_fish(ctx, clock.unix_now());
-    for (int i = 0; i < 10; ++i) fish[i]["position_norm"] = rec::from_vector2({0.15 + 0.07 * i, 0.2 + 0.06 * (i % 5)});
+    Record fish = Record::array();
+    while (static_cast<int>(fish.size()) < fish_count) {
+      for (Record& one : bench::full_jar_fish(ctx, clock.unix_now())) {
+        if (static_cast<int>(fish.size()) < fish_count) fish.push_back(one);
+      }
+    }
+    for (int i = 0; i < fish_count; ++i) fish[i]["position_norm"] = rec::from_vector2({0.15 + 0.07 * (i % 10), 0.2 + 0.06 * (i % 5)});
     Record plants = bench::full_jar_plants(ctx);
     for (Record& plant : plants) plant["created_unix"] = clock.unix_now() - 72 * 3600;
     state->set_slot_aquarium(SLOT, "jar3l");
@@ -97,6 +112,7 @@ private:
     state->save_now();
   }
 
+public:
   // The rewards and goals a new game shows in its first seconds, closed as a player does.
   void close_story_windows() {
     for (int round = 0; round < 8; ++round) {
@@ -114,6 +130,7 @@ private:
     }
   }
 
+private:
   // The bottle taken from the status panel and held over the water; the actions panel, which the
   // bottle folds away, opened again beside it. A story window that comes up meanwhile puts the
   // bottle away: it is closed and the bottle taken again.
@@ -237,19 +254,19 @@ BENCHMARK(BM_plain_sdl_busy_screen_frame)->Unit(benchmark::kMillisecond);
 
 // Both alternately in one run: the screen's update and draw, then plain SDL replaying that same
 // frame; per-frame figures and their ratio.
-void BM_aquarium_screen_over_plain_sdl_ratio(benchmark::State& state) {
-  BusyScreen screen;
-  DrawRecording frame;
+// Runs frames of the screen timed, each followed (untimed) by what is done between frames and a
+// recording of it, then by plain SDL replaying that recording timed; reports both and their ratio.
+template <typename Frame, typename Between>
+void against_plain_sdl(benchmark::State& state, BusyScreen& screen, DrawRecording& frame, Frame run_frame,
+                       Between between) {
   using clock = std::chrono::steady_clock;
   double screen_s = 0.0, plain_s = 0.0;
-  int count = 0;
   for (auto _ : state) {
     const auto t0 = clock::now();
-    screen.update();
-    screen.draw();
+    run_frame();
     const auto t1 = clock::now();
     state.PauseTiming();
-    if (++count % REFILL_FRAMES == 0) screen.keep_pouring();
+    between();
     record(screen, frame);
     state.ResumeTiming();
     const auto t2 = clock::now();
@@ -259,8 +276,73 @@ void BM_aquarium_screen_over_plain_sdl_ratio(benchmark::State& state) {
     plain_s += std::chrono::duration<double>(t3 - t2).count();
   }
   bench::report_against_plain_sdl(state, "screen_ms", screen_s, plain_s);
+}
+
+void BM_aquarium_screen_over_plain_sdl_ratio(benchmark::State& state) {
+  BusyScreen screen;
+  DrawRecording frame;
+  int count = 0;
+  against_plain_sdl(
+      state, screen, frame,
+      [&] {
+        screen.update();
+        screen.draw();
+      },
+      [&] {
+        if (++count % REFILL_FRAMES == 0) screen.keep_pouring();
+      });
   state.counters["pouring"] = screen.pouring() ? 1 : 0;
 }
 BENCHMARK(BM_aquarium_screen_over_plain_sdl_ratio)->Unit(benchmark::kMillisecond);
+
+// Draw calls (shapes, filled rectangles and copies) of a recorded frame.
+double draw_calls(const DrawRecording& frame) {
+  return static_cast<double>(std::count_if(frame.ops.begin(), frame.ops.end(), [](const DrawRecording::Op& op) {
+    return op.kind == DrawRecording::Kind::Geometry || op.kind == DrawRecording::Kind::FillRect ||
+           op.kind == DrawRecording::Kind::Copy;
+  }));
+}
+
+// The same jar left alone: the fish swim and the bubbles rise, nothing else moves. The loop's
+// frame (one step, drawn as the picture changed) with the still parts as cached layers (1) or
+// every node drawn directly (0), beside plain SDL replaying the calls of that frame.
+void BM_aquarium_screen_idle_frame(benchmark::State& state) {
+  BusyScreen screen(JarActivity::Idle);
+  Headless& h = screen.h;
+  h.tree().set_cached_layers_enabled(state.range(0) != 0);
+  for (int i = 0; i < 10; ++i) {
+    h.step();
+    bench::draw_and_flush(h);
+  }
+  DrawRecording frame;
+  against_plain_sdl(
+      state, screen, frame,
+      [&] {
+        h.step();
+        if (h.tree().draw_if_changed({0, 0, 0, 1})) SDL_RenderFlush(h.renderer().sdl());
+      },
+      [] {});
+  state.counters["draw_calls"] = draw_calls(frame);
+}
+BENCHMARK(BM_aquarium_screen_idle_frame)->ArgName("layers")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The press on the residents button of a place with that many fish, up to the drawn frame that
+// shows the list: its one pass of the loop (the list built, laid out and drawn).
+void BM_residents_list_open(benchmark::State& state) {
+  BusyScreen screen(JarActivity::Idle, static_cast<int>(state.range(0)));
+  Headless& h = screen.h;
+  ResidentsPopup* list = screen.scene()->residents_popup();
+  for (auto _ : state) {
+    screen.scene()->residents_flow().on_residents_button_pressed();
+    bench::draw_and_flush(h);
+    state.PauseTiming();
+    if (!list->is_open()) state.SkipWithError("the residents list did not open");
+    list->close_popup();
+    h.step();
+    bench::draw_and_flush(h);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_residents_list_open)->ArgName("fish")->Arg(10)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -4,6 +4,10 @@
 # Prints, with vsync asked for and with SDL_RENDER_VSYNC=0:
 #   - the CPU the game uses over 20 s in the room at rest (all its threads), and its presents
 #     per second there;
+#   - the same for an aquarium left alone (place 0 of the four-jar test save, its times moved to
+#     a minute ago and its goals claimed, opened by a click on the place), with the GL renderer
+#     and with SDL's software renderer, each beside the floor: a plain SDL window that copies one
+#     full-screen picture and as many fish-sized sprites each frame; and their ratio;
 #   - the time from launch to its first present, beside a plain SDL program's that only opens a
 #     window and presents once (the medians of several launches each, taken in turn), and the
 #     time to the game's first frame of its first screen (its second present: the first shows
@@ -13,7 +17,8 @@
 #
 # Usage: scripts/measure_idle.sh [idle seconds, default 20]
 # Environment: AQ_MEASURE_BUILD (the Release build folder, default build-release),
-# AQ_SETTLE_SECONDS (from launch to the room at rest, default 8), AQ_LAUNCHES (default 7).
+# AQ_SETTLE_SECONDS (from launch to the room at rest, default 8), AQ_LAUNCHES (default 7),
+# AQ_FISH (the fish of the aquarium's place, default 10).
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -21,22 +26,25 @@ build="${AQ_MEASURE_BUILD:-$root/build-release}"
 idle_seconds="${1:-20}"
 settle_seconds="${AQ_SETTLE_SECONDS:-8}"
 launches="${AQ_LAUNCHES:-7}"
+fish_count="${AQ_FISH:-10}"
 
 fail() {
   echo "measure_idle: $*" >&2
   exit 1
 }
 
-ensure_xvfb() {
-  command -v Xvfb >/dev/null && return 0
+# Installs a Debian package when its command is missing.
+ensure_tool() {
+  local command="$1" package="$2"
+  command -v "$command" >/dev/null && return 0
   local sudo=""
   if [ "$(id -u)" -ne 0 ]; then
-    command -v sudo >/dev/null || fail "Xvfb is missing and there is no sudo to install it"
+    command -v sudo >/dev/null || fail "$command is missing and there is no sudo to install it"
     sudo="sudo"
   fi
-  echo "measure_idle: installing xvfb"
+  echo "measure_idle: installing $package"
   $sudo apt-get update -qq || fail "apt-get update failed"
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq xvfb >/dev/null || fail "apt-get install xvfb failed"
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "$package" >/dev/null || fail "apt-get install $package failed"
 }
 
 build_game() {
@@ -112,6 +120,9 @@ EOF
   g++ -O2 -shared -fPIC -o "$work/present_log.so" "$work/present_log.cpp" -ldl || fail "the present timer did not build"
   # shellcheck disable=SC2046
   g++ -O2 -o "$work/plain_window" "$work/plain_window.cpp" $(sdl2-config --cflags --libs) || fail "the plain program did not build"
+  # shellcheck disable=SC2046
+  g++ -O2 -o "$work/floor_window" "$root/scripts/measure/floor_window.cpp" $(sdl2-config --cflags --libs) ||
+    fail "the floor program did not build"
 }
 
 # A virtual display on a free number: Xvfb writes the number it took once it accepts clients.
@@ -192,31 +203,91 @@ first_present_medians() {
 
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
-# Runs the game into the room at rest and prints its CPU share and presents per second there.
-idle_figures() {
-  local log="$work/idle.log" t0 t1 c0 c1
+# The save of the aquarium at rest (see rest_aquarium_save.py), with every goal of the catalog.
+write_aquarium_save() {
   rm -rf "$work/save"
-  launch "$log" "$build/aquarium"
-  sleep "$settle_seconds"
-  kill -0 "$app_pid" 2>/dev/null || fail "the game stopped before the measurement"
+  mkdir -p "$work/save"
+  grep -o '^    {"[a-z0-9_]*", "' "$root/src/state/achievement_catalog.cpp" | cut -d'"' -f2 >"$work/goals"
+  python3 "$root/scripts/measure/rest_aquarium_save.py" "$root/tests/data/saves/full_four_jars_v1.json" \
+    "$work/save/aquarium_save_v1.json" "$work/goals" "$fish_count" || fail "the aquarium's save could not be written"
+}
+
+# The CPU share of the running program over the idle seconds, and the times it began and ended
+# ("cpu t0 t1": the presents between them are counted once the program has written them at exit).
+running_figures() {
+  local t0 t1 c0 c1
+  kill -0 "$app_pid" 2>/dev/null || fail "the program stopped before the measurement"
   t0=$(now_ns)
   c0=$(cpu_ticks "$app_pid")
   sleep "$idle_seconds"
   c1=$(cpu_ticks "$app_pid")
   t1=$(now_ns)
+  awk -v t0="$t0" -v t1="$t1" -v c0="$c0" -v c1="$c1" -v hz="$(getconf CLK_TCK)" \
+    'BEGIN {printf "%.1f %s %s\n", (c1 - c0) / hz / ((t1 - t0) / 1e9) * 100, t0, t1}'
+}
+
+# Presents per second in a log between the times of running_figures' answer.
+presents_per_second() {
+  local figures="$1" log="$2"
+  awk -v f="$figures" 'BEGIN {split(f, a, " ")} /^present/ && $2 >= a[2] && $2 <= a[3] {n++}
+    END {printf "%.1f\n", n / ((a[3] - a[2]) / 1e9)}' "$log"
+}
+
+# The aquarium at rest and its floor, one after the other, with one renderer (gl or software).
+aquarium_figures() {
+  local renderer="$1" log="$work/aquarium.log" game floor window game_fps floor_fps
+  if [ "$renderer" = software ]; then export SDL_RENDER_DRIVER=software; else unset SDL_RENDER_DRIVER; fi
+  write_aquarium_save
+  launch "$log" "$build/aquarium"
+  sleep "$settle_seconds"
+  window=$(xdotool search --sync --pid "$app_pid" 2>/dev/null | head -1)
+  [ -n "$window" ] || fail "no window of the game to click"
+  # The first place of the room (250, 490 in the window), pressed as a real pointer would: SDL
+  # takes no events sent to the window alone.
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  xdotool mousemove --sync $((X + 250)) $((Y + 490)) sleep 0.3 mousedown 1 sleep 0.1 mouseup 1
+  sleep "$settle_seconds"
+  game=$(running_figures)
   stop_app
-  awk -v t0="$t0" -v t1="$t1" -v c0="$c0" -v c1="$c1" -v hz="$(getconf CLK_TCK)" '
-    /^present/ && $2 < t0 {start[++m] = $2}
-    /^present/ && $2 >= t0 && $2 <= t1 {n++}
+  game_fps=$(presents_per_second "$game" "$log")
+  launch "$log" "$work/floor_window" "$fish_count"
+  sleep 2
+  floor=$(running_figures)
+  stop_app
+  floor_fps=$(presents_per_second "$floor" "$log")
+  unset SDL_RENDER_DRIVER
+  if awk -v f="$game_fps" 'BEGIN {exit !(f < 1)}'; then
+    echo "idle aquarium ($renderer renderer): not measured, the aquarium did not open (no frames after the click)"
+    return 0
+  fi
+  awk -v g="$game" -v f="$floor" -v gf="$game_fps" -v ff="$floor_fps" -v r="$renderer" -v n="$fish_count" 'BEGIN {
+    split(g, a, " "); split(f, b, " ")
+    ratio = b[1] > 0 ? a[1] / b[1] : 0
+    printf "idle aquarium (%s renderer, %d fish): %.1f %% CPU, %.1f presents per second; floor %.1f %% CPU, %.1f presents per second; ratio %.2f\n",
+      r, n, a[1], gf, b[1], ff, ratio
+  }'
+}
+
+# Runs the game into the room at rest and prints its CPU share and presents per second there.
+idle_figures() {
+  local log="$work/idle.log" figures
+  rm -rf "$work/save"
+  launch "$log" "$build/aquarium"
+  sleep "$settle_seconds"
+  figures=$(running_figures)
+  stop_app
+  awk -v f="$figures" -v s="$idle_seconds" '
+    BEGIN {split(f, a, " ")}
+    /^present/ && $2 < a[2] {start[++m] = $2}
+    /^present/ && $2 >= a[2] && $2 <= a[3] {n++}
     END {
       # The most presents within one second of the start (the splash animates, then the room).
       for (i = 1; i <= m; i++) {
         while (start[i] - start[j + 1] > 1e9) j++
         if (i - j > peak) peak = i - j
       }
-      s = (t1 - t0) / 1e9
       printf "start: %d frames presented, at most %d in one second\n", m, peak
-      printf "idle room: %.1f %% CPU over %.0f s, %.1f presents per second\n", (c1 - c0) / hz / s * 100, s, n / s
+      printf "idle room: %.1f %% CPU over %.0f s, %.1f presents per second\n", a[1], s, n / s
     }' "$log"
 }
 
@@ -224,6 +295,8 @@ measure_mode() {
   local label="$1" game plain screen
   echo "== vsync $label"
   idle_figures
+  aquarium_figures gl
+  aquarium_figures software
   read -r game plain screen < <(first_present_medians)
   awk -v g="$game" -v p="$plain" -v s="$screen" -v n="$launches" 'BEGIN {
     printf "first present: game %.1f ms, plain SDL window %.1f ms (medians of %d launches in turn), ratio %.2f\n", g, p, n, g / p
@@ -232,7 +305,8 @@ measure_mode() {
 }
 
 main() {
-  ensure_xvfb
+  ensure_tool Xvfb xvfb
+  ensure_tool xdotool xdotool
   build_game
   work="$(mktemp -d)"
   trap cleanup EXIT

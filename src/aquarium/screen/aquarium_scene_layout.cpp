@@ -32,15 +32,20 @@ constexpr int FEEDING_OVERLAY_Z_INDEX = 1000;
 const Color TABLE_COLOR = Color::from_rgba8(214, 160, 104);
 constexpr const char* BACKGROUND_PATH = "assets/aquarium/background.png";
 
-void add_aquarium_pivot(Node& screen) {
+// The still parts are cached layers, drawn once into pictures of their own (again only when they
+// change): the room with the aquarium's back and ground, then the plants, under the fish; the
+// water and glass (the lamp and side decor join them) over them. The equipment with the
+// aerator's bubbles, the fish, food and tools between them stay live.
+void add_aquarium_pivot(Node& screen, Node& behind) {
   auto& pivot = screen.add<Node2D>("AquariumPivot");
-  pivot.add<Sprite>("Back");
-  pivot.add<Sprite>("Ground");
-  pivot.add<Node2D>("PlantsContainer");
+  pivot.add<Sprite>("Back").share_cached_layer(behind);
+  pivot.add<Sprite>("Ground").share_cached_layer(behind);
+  pivot.add<Node2D>("PlantsContainer").set_cached_layer(true);
   pivot.add<Node2D>("FishContainer");
   pivot.add<Node2D>("EffectsContainer");
-  pivot.add<Sprite>("Water");
-  pivot.add<Sprite>("Front");
+  auto& water = pivot.add<Sprite>("Water");
+  water.set_cached_layer(true);
+  pivot.add<Sprite>("Front").share_cached_layer(water);
   pivot.add<Line>("SwimDebug");
   pivot.add<AquariumCleaningOverlay>("CleaningOverlay");
 }
@@ -55,13 +60,14 @@ Window& add_window(Node& ui, const char* name, int z_index) {
 
 void add_ui_layer(Node& screen) {
   auto& ui = screen.add<CanvasLayer>("UI", UI_LAYER_ORDER);
-  ui.add<Button>("BackButton");
-  ui.add<Button>("ResidentsButton");
+  ui.add<Button>("BackButton").set_cached_layer(true);
+  ui.add<Button>("ResidentsButton").set_cached_layer(true);
   auto& status = ui.add<AquariumStatusPanel>("StatusPanel");
   status.set_position({AquariumStatusPanel::PANEL_LEFT, AquariumStatusPanel::PANEL_TOP});
+  status.set_cached_layer(true);
   // The actions panel places itself at the right edge and sets its own height as it folds;
   // anchoring it here would hold it at full height.
-  ui.add<AquariumActionsPanel>("ActionsPanel");
+  ui.add<AquariumActionsPanel>("ActionsPanel").set_cached_layer(true);
   add_window<FishSelectPopup>(ui, "FishSelectPopup", FishSelectPopup::Z_INDEX);
   add_window<GroundSelectPopup>(ui, "GroundSelectPopup", GroundSelectPopup::Z_INDEX);
   add_window<PlantsSelectPopup>(ui, "PlantsSelectPopup", PlantsSelectPopup::Z_INDEX);
@@ -71,7 +77,7 @@ void add_ui_layer(Node& screen) {
   care.set_z_index(CarePopup::POPUP_Z_INDEX);
   auto& residents = ui.add<ResidentsPopup>("ResidentsPopup");
   residents.set_z_index(ResidentsPopup::POPUP_Z_INDEX);
-  ui.add<TopBar>("TopBar");
+  ui.add<TopBar>("TopBar").set_cached_layer(true);
   auto& bottle = ui.add<AquariumFeedingOverlay>("FeedingOverlay");
   bottle.set_z_index(FEEDING_OVERLAY_Z_INDEX);
 }
@@ -85,7 +91,8 @@ std::unique_ptr<Node> build_aquarium_layout() {
   background.set_anchors_preset(AnchorPreset::FullRect);
   background.set_stretch_mode(StretchMode::Cover);
   background.set_marker("texture_path", BACKGROUND_PATH);
-  add_aquarium_pivot(*screen);
+  background.share_cached_layer(table);
+  add_aquarium_pivot(*screen, table);
   add_ui_layer(*screen);
   return screen;
 }

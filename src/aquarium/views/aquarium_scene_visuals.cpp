@@ -85,10 +85,15 @@ Node2D* AquariumSceneVisuals::provide_layer(Handle<Node2D>& held, const char* na
   return found;
 }
 
+// Where the water is a cached layer, the lamp and the decor beside the glass are drawn into its
+// picture: they are still. The equipment below stays live: the aerator's bubbles rise in it.
 void AquariumSceneVisuals::provide_extra_layers() {
   provide_layer(nodes_.equipment, "EquipmentContainer");
-  provide_layer(nodes_.equipment_overhead, "EquipmentOverheadContainer");
-  provide_layer(nodes_.side_decor, "AquariumSideDecorContainer");
+  for (Node2D* over : {provide_layer(nodes_.equipment_overhead, "EquipmentOverheadContainer"),
+                       provide_layer(nodes_.side_decor, "AquariumSideDecorContainer")}) {
+    Sprite* water = nodes_.water.get();
+    if (over != nullptr && water != nullptr && water->cached_layer() != nullptr) over->share_cached_layer(*water);
+  }
 }
 
 Node2D* AquariumSceneVisuals::layer(const char* name) const {

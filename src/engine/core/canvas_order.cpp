@@ -31,37 +31,80 @@ Rect2 screen_bounds(const Transform2D& t, Vector2 size) {
   return {{l, top}, {r - l, btm - top}};
 }
 
-void visit(Node& node, const Context& parent, std::vector<CanvasItem>& out) {
-  if (!node.is_visible()) return;
-  Context ctx = parent;
-  if (node.is_canvas_layer()) {
-    ctx = Context{};
-    ctx.layer = static_cast<CanvasLayer&>(node).layer();
-    ctx.transform = node.local_transform();
-  } else {
-    ctx.transform = parent.transform * node.local_transform();
-    ctx.modulate = multiply(parent.modulate, node.modulate());
-    ctx.z = node.is_z_relative() ? parent.z + node.z_index() : node.z_index();
-  }
-  out.push_back({&node, {ctx.transform, multiply(ctx.modulate, node.self_modulate())}, ctx.clip, ctx.layer, ctx.z});
-  if (auto* control = dynamic_cast<Control*>(&node); control && control->clips_contents()) {
-    const Rect2 bounds = screen_bounds(ctx.transform, control->size());
-    ctx.clip = ctx.clip ? ctx.clip->intersection(bounds) : bounds;
-  }
-  for (const auto& child : node.children()) {
-    if (!child->is_queued_self()) visit(*child, ctx, out);
-  }
+CanvasItem make_item(Node& node, DrawState state, const std::optional<Rect2>& clip, const Context& ctx) {
+  CanvasItem item;
+  item.node = &node;
+  item.state = state;
+  item.clip = clip;
+  item.layer = ctx.layer;
+  item.z = ctx.z;
+  return item;
 }
 
-}  // namespace
-
-std::vector<CanvasItem> collect_canvas_items(Node& root) {
-  std::vector<CanvasItem> items;
-  items.reserve(256);
-  visit(root, Context{}, items);
+void sort_items(std::vector<CanvasItem>& items) {
   std::stable_sort(items.begin(), items.end(), [](const CanvasItem& a, const CanvasItem& b) {
     return a.layer != b.layer ? a.layer < b.layer : a.z < b.z;
   });
+}
+
+// Gathers the items; a cached layer becomes one item (at its first node's place) holding the
+// subtrees of every node drawn into it, as plain nodes.
+struct Collector {
+  const LayerCollection* layers;
+  std::vector<CanvasItem>& out;
+  std::vector<std::pair<CachedLayer*, size_t>> layer_items;
+
+  void add_layer(Node& node, const Context& parent, const Context& ctx) {
+    CachedLayer* cached = node.cached_layer();
+    auto found = std::find_if(layer_items.begin(), layer_items.end(), [&](const auto& l) { return l.first == cached; });
+    if (found == layer_items.end()) {
+      CanvasItem item = make_item(node, {ctx.transform, ctx.modulate}, std::nullopt, ctx);
+      item.cached = cached;
+      out.push_back(std::move(item));
+      found = layer_items.insert(layer_items.end(), {cached, out.size() - 1});
+    }
+    CanvasItem& item = out[found->second];
+    item.placements.push_back({parent.transform, parent.modulate, parent.clip, layers->scale, layers->generation});
+    Collector inner{nullptr, item.contents, {}};
+    inner.visit(node, parent);
+  }
+
+  void visit(Node& node, const Context& parent) {
+    if (!node.is_visible()) return;
+    Context ctx = parent;
+    if (node.is_canvas_layer()) {
+      ctx = Context{};
+      ctx.layer = static_cast<CanvasLayer&>(node).layer();
+      ctx.transform = node.local_transform();
+    } else {
+      ctx.transform = parent.transform * node.local_transform();
+      ctx.modulate = multiply(parent.modulate, node.modulate());
+      ctx.z = node.is_z_relative() ? parent.z + node.z_index() : node.z_index();
+    }
+    if (layers != nullptr && node.cached_layer() != nullptr) {
+      add_layer(node, parent, ctx);
+      return;
+    }
+    out.push_back(make_item(node, {ctx.transform, multiply(ctx.modulate, node.self_modulate())}, ctx.clip, ctx));
+    if (auto* control = dynamic_cast<Control*>(&node); control && control->clips_contents()) {
+      const Rect2 bounds = screen_bounds(ctx.transform, control->size());
+      ctx.clip = ctx.clip ? ctx.clip->intersection(bounds) : bounds;
+    }
+    for (const auto& child : node.children()) {
+      if (!child->is_queued_self()) visit(*child, ctx);
+    }
+  }
+};
+
+}  // namespace
+
+std::vector<CanvasItem> collect_canvas_items(Node& root, const LayerCollection& layers) {
+  std::vector<CanvasItem> items;
+  items.reserve(256);
+  Collector collector{layers.enabled ? &layers : nullptr, items, {}};
+  collector.visit(root, Context{});
+  for (const auto& [cached, index] : collector.layer_items) sort_items(items[index].contents);
+  sort_items(items);
   return items;
 }
 

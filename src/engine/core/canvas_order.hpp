@@ -7,6 +7,7 @@
 
 #include "engine/core/node.hpp"
 #include "engine/core/rect2.hpp"
+#include "engine/draw/cached_layer.hpp"
 
 namespace aq {
 
@@ -16,9 +17,21 @@ struct CanvasItem {
   std::optional<Rect2> clip;
   int layer = 0;
   int z = 0;
+  // A cached layer stands for the subtrees of every node drawn into it: their placements (what
+  // their parents give them) and their own items, as plain nodes in draw order.
+  CachedLayer* cached = nullptr;
+  std::vector<LayerPlacement> placements;
+  std::vector<CanvasItem> contents;
+};
+
+// How cached layers are collected: off draws every node directly.
+struct LayerCollection {
+  bool enabled = true;
+  Vector2 scale{1, 1};
+  uint64_t generation = 0;
 };
 
 // Collects and sorts the visible, not-freed nodes under root.
-std::vector<CanvasItem> collect_canvas_items(Node& root);
+std::vector<CanvasItem> collect_canvas_items(Node& root, const LayerCollection& layers = {false});
 
 }  // namespace aq

@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "engine/core/scene_tree.hpp"
+#include "engine/draw/cached_layer.hpp"
 
 namespace aq {
 
@@ -122,7 +123,25 @@ bool Node::is_queued_for_deletion() const {
 }
 
 void Node::queue_redraw() {
-  if (tree_ != nullptr) tree_->queue_redraw();
+  if (tree_ == nullptr) return;
+  tree_->queue_redraw();
+  for (Node* at = this; at != nullptr; at = at->parent_) {
+    if (at->cached_layer_) at->cached_layer_->mark_changed();
+  }
+}
+
+void Node::set_cached_layer(bool cached) {
+  if (cached == (cached_layer_ != nullptr)) return;
+  cached_layer_ = cached ? std::make_shared<CachedLayer>() : nullptr;
+  queue_redraw();
+}
+
+void Node::share_cached_layer(Node& with) {
+  with.set_cached_layer(true);
+  if (cached_layer_ == with.cached_layer_) return;
+  cached_layer_ = with.cached_layer_;
+  cached_layer_->mark_changed();
+  queue_redraw();
 }
 
 const Record* Node::marker(std::string_view key) const {
@@ -158,6 +177,8 @@ void Node::set_tree(SceneTree* tree) {
     on_exit_tree();
   }
   tree_ = tree;
+  // A picture kept for another tree's renderer (or none) is of no use here.
+  if (cached_layer_) cached_layer_->forget();
   for (auto& c : children_) c->set_tree(tree);
   if (tree_ != nullptr) on_enter_tree();
 }

@@ -16,6 +16,7 @@
 
 namespace aq {
 
+class CachedLayer;
 class SceneTree;
 class Renderer;
 
@@ -128,8 +129,21 @@ public:
   // state changes. A Node2D that overrides both process() and draw() is taken to move: every
   // step it processes while visible asks for a frame.
   void queue_redraw();
+  // A cached layer: the node and its subtree are drawn into a picture of their own, drawn afresh
+  // only when something in the subtree asks for a redraw or the layer's placement changes, and
+  // otherwise put on the screen as one copy. The subtree is drawn at the node's place in the
+  // draw order, in its own z order (so no node outside it should fall between its z values).
+  // A layer inside a layer is drawn as part of the outer one.
+  void set_cached_layer(bool cached);
+  // Draws this node's subtree into the same picture as another node's layer (made if it has
+  // none): nodes next to each other in the draw order, with no other node between, share one
+  // picture and one copy. The picture goes where the first of them is drawn.
+  void share_cached_layer(Node& with);
+  CachedLayer* cached_layer() const { return cached_layer_.get(); }
   // True for a node whose own process() and draw() both do something (see above).
   bool redraws_when_processed() const { return own_process_ && own_draw_; }
+  // False once the base process() ran: the node has nothing to do at a step.
+  bool has_own_process() const { return own_process_; }
 
   // Hooks for subclasses.
   virtual void process(double /*dt*/) { own_process_ = false; }
@@ -167,6 +181,7 @@ private:
   std::vector<std::unique_ptr<Node>> children_;
   std::shared_ptr<NodeAnchor> anchor_;
   std::map<std::string, Record, std::less<>> markers_;
+  std::shared_ptr<CachedLayer> cached_layer_;
   Color modulate_;
   Color self_modulate_;
   int z_index_ = 0;

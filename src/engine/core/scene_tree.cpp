@@ -126,14 +126,14 @@ void SceneTree::process_nodes(double dt) {
     Node* node = stack.back();
     stack.pop_back();
     if (node->is_queued_self()) continue;
-    if (node->is_processing()) order.push_back(node->handle());
+    if (node->is_processing() && node->has_own_process()) order.push_back(node->handle());
     for (size_t i = node->child_count(); i-- > 0;) stack.push_back(node->child(i));
   }
   for (const auto& handle : order) {
     Node* node = handle.alive() ? handle.get() : nullptr;
     if (node == nullptr) continue;
     node->process(dt);
-    if (!redraw_queued_ && draws_as_it_processes(*node)) queue_redraw();
+    if (draws_as_it_processes(*node)) node->queue_redraw();  // also tells a layer holding it
   }
 }
 
@@ -166,9 +166,11 @@ void SceneTree::free_queued() {
 
 void SceneTree::layout() {
   const ServicesInUse in_use(services_);
+  if (changes_ == laid_out_at_) return;
   // A second pass settles wrapped labels that learnt their width in the first; a third is a margin.
   for (int pass = 0; pass < MAX_LAYOUT_PASSES && run_layout(*root_, viewport_size()); ++pass) {
   }
+  laid_out_at_ = changes_;
 }
 
 void SceneTree::draw() {
@@ -176,11 +178,29 @@ void SceneTree::draw() {
   if (renderer_ == nullptr) return;
   layout();
   redraw_queued_ = false;  // what the layout changed is drawn now; what drawing asks for, next time
-  for (const CanvasItem& item : collect_canvas_items(*root_)) {
+  const LayerCollection layers{cached_layers_, renderer_->output_scale(), layer_generation_};
+  for (const CanvasItem& item : collect_canvas_items(*root_, layers)) draw_item(item);
+  renderer_->set_clip(std::nullopt);
+}
+
+void SceneTree::draw_item(const CanvasItem& item) {
+  if (item.cached == nullptr) {
     renderer_->set_clip(item.clip);
     item.node->draw(*renderer_, item.state);
+    return;
   }
-  renderer_->set_clip(std::nullopt);
+  CachedLayer& layer = *item.cached;
+  auto draw_contents = [&] {
+    for (const CanvasItem& inner : item.contents) draw_item(inner);
+  };
+  const bool current = layer.is_current(item.placements);
+  if (!layer.draws_directly(!current, item.placements) &&
+      (current || layer.render(*renderer_, item.placements, viewport_size(), draw_contents))) {
+    renderer_->set_clip(std::nullopt);  // what the nodes' clips cut away is not in the picture
+    layer.draw(*renderer_);
+    return;
+  }
+  draw_contents();
 }
 
 bool SceneTree::draw_if_changed(Color background) {

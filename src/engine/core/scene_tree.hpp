@@ -14,6 +14,7 @@
 
 #include "base/service_registry.hpp"
 #include "engine/core/canvas_layer.hpp"
+#include "engine/core/canvas_order.hpp"
 #include "engine/core/deferred_queue.hpp"
 #include "engine/core/frame_clock.hpp"
 #include "engine/core/layout_registry.hpp"
@@ -95,8 +96,23 @@ public:
   // The frame of a loop: clears to the colour and draws only when a redraw was asked for since
   // the last draw; true when it drew (and the frame should be presented).
   bool draw_if_changed(Color background);
+  // Cached layers (Node::set_cached_layer) are drawn from their kept pictures while on (the
+  // default); off draws every node directly, as a reference for the pictures.
+  void set_cached_layers_enabled(bool enabled) {
+    cached_layers_ = enabled;
+    queue_redraw();
+  }
+  bool cached_layers_enabled() const { return cached_layers_; }
+  // The renderer lost its textures' contents (a device or targets reset): every layer is drawn afresh.
+  void forget_layer_pictures() {
+    ++layer_generation_;
+    queue_redraw();
+  }
   // Asks for the picture to be drawn at the next frame; see Node::queue_redraw.
-  void queue_redraw() { redraw_queued_ = true; }
+  void queue_redraw() {
+    redraw_queued_ = true;
+    ++changes_;
+  }
   bool redraw_queued() const { return redraw_queued_; }
 
   // Input: SDL events are translated (echoes of touches dropped) and routed through the stages.
@@ -109,7 +125,8 @@ public:
   void add_unhandled_input(const Node& owner, InputRouter::Handler fn) {
     router_.add_unhandled(owner.anchor(), std::move(fn));
   }
-  // Fits every control now (done before drawing and before routing pointer events).
+  // Fits every control now (done before drawing and before routing pointer events); nothing to
+  // do when nothing changed since the last layout.
   void layout();
 
   // Continuations, each guarded by its owner: nothing runs once the owner is gone.
@@ -136,6 +153,7 @@ private:
   void step_tweens(double dt);
   void free_queued();
   void swap_pending_scene();
+  void draw_item(const CanvasItem& item);
 
   std::unique_ptr<Node> root_;
   Handle<Node> current_;
@@ -161,6 +179,10 @@ private:
   uint64_t frames_ = 0;
   bool quit_requested_ = false;
   bool redraw_queued_ = true;
+  bool cached_layers_ = true;
+  uint64_t changes_ = 0;                // every asked-for redraw counts a change
+  uint64_t laid_out_at_ = UINT64_MAX;   // the count the last layout ended at
+  uint64_t layer_generation_ = 0;
 };
 
 }  // namespace aq

@@ -53,6 +53,14 @@ TTF_Font* FontCache::get(FontFace face, int size, int outline) {
   return font;
 }
 
+int FontCache::text_width(TTF_Font* font, std::string_view line) {
+  if (font == nullptr || line.empty()) return 0;
+  ++texts_measured_;
+  int w = 0, h = 0;
+  TTF_SizeUTF8(font, std::string(line).c_str(), &w, &h);
+  return w;
+}
+
 TTF_Font* FontCache::get_file(std::string_view path, int size, int outline) {
   TTF_Font* font = open(std::string(path), size, outline);
   return font != nullptr ? font : get(FontFace::Regular, size, outline);

@@ -2,6 +2,7 @@
 // Fonts opened once per file, size and outline: the game's three faces by name, or any font file
 // (checked to exist and to open as a font, else the regular face stands in).
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,10 +31,16 @@ public:
   TTF_Font* get_file(std::string_view path, int size, int outline = 0);
   static std::string face_path(FontFace face);
 
+  // The pixel width of one line in a font (0 for no font or no text).
+  int text_width(TTF_Font* font, std::string_view line);
+  // How many lines were measured so far: tests tell repeated measuring by it.
+  uint64_t texts_measured() const { return texts_measured_; }
+
 private:
   TTF_Font* open(const std::string& path, int size, int outline);
   std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;
   bool ttf_started_here_ = false;
+  uint64_t texts_measured_ = 0;
 };
 
 }  // namespace aq

@@ -56,7 +56,7 @@ void Renderer::clear(Color color) {
   const SDL_Color c = sdl_color(color);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_RenderClear(renderer_);
-  if (recording_ != nullptr) recording_->add(DrawRecording::Kind::Clear, c);
+  if (DrawRecording* rec = recording()) rec->add(DrawRecording::Kind::Clear, c);
 }
 
 void Renderer::present() { SDL_RenderPresent(renderer_); }
@@ -65,28 +65,38 @@ void Renderer::set_clip(const std::optional<Rect2>& clip) {
   clip_ = clip;
   if (!clip) {
     SDL_RenderSetClipRect(renderer_, nullptr);
-    if (recording_ != nullptr) recording_->add(DrawRecording::Kind::Clip);
+    if (DrawRecording* rec = recording()) rec->add(DrawRecording::Kind::Clip);
     return;
   }
   const SDL_Rect r{static_cast<int>(std::floor(clip->left())), static_cast<int>(std::floor(clip->top())),
                    std::max(0, static_cast<int>(std::ceil(clip->size.x))), std::max(0, static_cast<int>(std::ceil(clip->size.y)))};
   SDL_RenderSetClipRect(renderer_, &r);
-  if (recording_ != nullptr) recording_->add(DrawRecording::Kind::Clip).clip = r;
+  if (DrawRecording* rec = recording()) rec->add(DrawRecording::Kind::Clip).clip = r;
 }
 
 void Renderer::geometry(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, SDL_Texture* texture) {
   if (vertices.empty()) return;
   SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
                      indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
-  if (recording_ != nullptr) {
-    DrawRecording::Op& op = recording_->add(DrawRecording::Kind::Geometry);
+  if (target_ != nullptr) {
+    float l = vertices[0].position.x, r = l, t = vertices[0].position.y, b = t;
+    for (const SDL_Vertex& v : vertices) {
+      l = std::min(l, v.position.x);
+      r = std::max(r, v.position.x);
+      t = std::min(t, v.position.y);
+      b = std::max(b, v.position.y);
+    }
+    note_drawn(l, t, r, b);
+  }
+  if (DrawRecording* rec = recording()) {
+    DrawRecording::Op& op = rec->add(DrawRecording::Kind::Geometry);
     op.texture = texture;
-    op.first_vertex = recording_->vertices.size();
+    op.first_vertex = rec->vertices.size();
     op.vertex_count = vertices.size();
-    op.first_index = recording_->indices.size();
+    op.first_index = rec->indices.size();
     op.index_count = indices.size();
-    recording_->vertices.insert(recording_->vertices.end(), vertices.begin(), vertices.end());
-    recording_->indices.insert(recording_->indices.end(), indices.begin(), indices.end());
+    rec->vertices.insert(rec->vertices.end(), vertices.begin(), vertices.end());
+    rec->indices.insert(rec->indices.end(), indices.begin(), indices.end());
   }
 }
 
@@ -108,7 +118,8 @@ void Renderer::fill_rect(const Transform2D& t, Rect2 r, Color color) {
                          static_cast<float>(r.size.y * t.d)};
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(renderer_, &rect);
-    if (recording_ != nullptr) recording_->add(DrawRecording::Kind::FillRect, c).rect = rect;
+    note_drawn(rect.x, rect.y, rect.x + rect.w, rect.y + rect.h);
+    if (DrawRecording* rec = recording()) rec->add(DrawRecording::Kind::FillRect, c).rect = rect;
     return;
   }
   fill_polygon(t, {r.position, {r.right(), r.top()}, {r.right(), r.bottom()}, {r.left(), r.bottom()}}, color);
@@ -203,8 +214,9 @@ void Renderer::draw_texture(const Texture& texture, const Transform2D& t, Rect2 
     SDL_SetTextureAlphaMod(texture.sdl(), c.a);
     const int flip = (mirror_x ? SDL_FLIP_HORIZONTAL : 0) | (mirror_y ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(renderer_, texture.sdl(), &in, &out, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
-    if (recording_ != nullptr) {
-      DrawRecording::Op& op = recording_->add(DrawRecording::Kind::Copy, c);
+    note_drawn(out.x, out.y, out.x + out.w, out.y + out.h);
+    if (DrawRecording* rec = recording()) {
+      DrawRecording::Op& op = rec->add(DrawRecording::Kind::Copy, c);
       op.texture = texture.sdl();
       op.rect = out;
       op.source = in;
@@ -248,6 +260,53 @@ void Renderer::draw_style_box(const StyleBox& box, const Transform2D& t, Rect2 r
   const Color border = multiply(box.border_color, modulate);
   fill_band(t, outer, border, inner, border);
   if (box.draw_center && box.bg_color.a > 0.0) fill_fan(t, rect.center(), inner, multiply(box.bg_color, modulate));
+}
+
+}  // namespace aq
+
+namespace aq {
+
+bool Renderer::set_target(SDL_Texture* target, Vector2 scale) {
+  if (SDL_SetRenderTarget(renderer_, target) != 0) return false;
+  target_ = target;
+  target_bounds_.reset();
+  clip_.reset();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (target != nullptr) SDL_RenderSetScale(renderer_, static_cast<float>(scale.x), static_cast<float>(scale.y));
+  return true;
+}
+
+Vector2 Renderer::output_scale() const {
+  float sx = 1.0f, sy = 1.0f;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  return {sx, sy};
+}
+
+void Renderer::note_drawn(double left, double top, double right, double bottom) {
+  if (target_ == nullptr) return;
+  Rect2 drawn{{left, top}, {right - left, bottom - top}};
+  if (clip_) drawn = drawn.intersection(*clip_);
+  if (drawn.size.x <= 0 || drawn.size.y <= 0) return;
+  if (!target_bounds_) {
+    target_bounds_ = drawn;
+    return;
+  }
+  const double l = std::min(target_bounds_->left(), drawn.left()), t = std::min(target_bounds_->top(), drawn.top());
+  const double r = std::max(target_bounds_->right(), drawn.right()), b = std::max(target_bounds_->bottom(), drawn.bottom());
+  target_bounds_ = Rect2{{l, t}, {r - l, b - t}};
+}
+
+void Renderer::copy(const Texture& texture, const SDL_Rect& source, const SDL_FRect& dest) {
+  SDL_SetTextureColorMod(texture.sdl(), 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture.sdl(), 255);
+  SDL_RenderCopyF(renderer_, texture.sdl(), &source, &dest);
+  note_drawn(dest.x, dest.y, dest.x + dest.w, dest.y + dest.h);
+  if (DrawRecording* rec = recording()) {
+    DrawRecording::Op& op = rec->add(DrawRecording::Kind::Copy, SDL_Color{255, 255, 255, 255});
+    op.texture = texture.sdl();
+    op.rect = dest;
+    op.source = source;
+  }
 }
 
 }  // namespace aq

@@ -45,11 +45,25 @@ public:
   // While set, every SDL call is also appended to the recording (none stops it).
   void set_recording(DrawRecording* recording) { recording_ = recording; }
 
+  // Cached layers: aims the drawing at a target texture of the screen's logical size times the
+  // scale (null aims it at the screen again, with the screen's own scale). What is drawn into a
+  // target is not recorded; the screen area it covers is gathered instead.
+  bool set_target(SDL_Texture* target, Vector2 scale = {1, 1});
+  bool drawing_to_target() const { return target_ != nullptr; }
+  // The area, in logical pixels, drawn since the target was set (none when nothing was).
+  const std::optional<Rect2>& target_bounds() const { return target_bounds_; }
+  // Output pixels per logical pixel on the screen.
+  Vector2 output_scale() const;
+  // One copy of part of a texture (source in its pixels) to a screen rectangle, untinted.
+  void copy(const Texture& texture, const SDL_Rect& source, const SDL_FRect& dest);
+
 private:
   void fill_fan(const Transform2D& t, Vector2 center, const std::vector<Vector2>& ring, Color color);
   void fill_band(const Transform2D& t, const std::vector<Vector2>& outer, Color outer_color,
                  const std::vector<Vector2>& inner, Color inner_color);
   void geometry(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, SDL_Texture* texture = nullptr);
+  DrawRecording* recording() const { return target_ == nullptr ? recording_ : nullptr; }
+  void note_drawn(double left, double top, double right, double bottom);
 
   SDL_Renderer* renderer_;
   TextureCache textures_;
@@ -58,6 +72,8 @@ private:
   std::vector<int> indices_;
   std::optional<Rect2> clip_;
   DrawRecording* recording_ = nullptr;
+  SDL_Texture* target_ = nullptr;
+  std::optional<Rect2> target_bounds_;
 };
 
 }  // namespace aq

@@ -23,8 +23,9 @@ bool TextBlock::set_style(const TextStyle& style) {
 }
 
 void TextBlock::invalidate() {
-  laid_ = false;
+  layouts_.clear();
   textures_.clear();
+  textures_owner_ = nullptr;
 }
 
 TTF_Font* TextBlock::font(FontCache& fonts, int outline) const {
@@ -32,57 +33,64 @@ TTF_Font* TextBlock::font(FontCache& fonts, int outline) const {
                                   : fonts.get_file(style_.font_file, style_.size, outline);
 }
 
-double TextBlock::text_width(FontCache& fonts, std::string_view line) const {
-  TTF_Font* f = font(fonts);
-  if (f == nullptr || line.empty()) return 0.0;
-  int w = 0, h = 0;
-  TTF_SizeUTF8(f, std::string(line).c_str(), &w, &h);
-  return w;
-}
+double TextBlock::text_width(FontCache& fonts, std::string_view line) const { return fonts.text_width(font(fonts), line); }
 
 double TextBlock::line_height(FontCache& fonts) const {
   TTF_Font* f = font(fonts);
   return f == nullptr ? 0.0 : TTF_FontLineSkip(f);
 }
 
-const std::vector<std::string>& TextBlock::lines(FontCache& fonts, double width) {
-  if (laid_ && (!style_.wrap || width == laid_width_)) return lines_;
-  auto measure = [&](std::string_view s) { return text_width(fonts, s); };
-  lines_ = text_layout::break_lines(text_, width, style_.wrap, style_.max_lines, measure);
-  laid_ = true;
-  laid_width_ = width;
-  textures_.clear();
+const TextBlock::Layout& TextBlock::layout_at(FontCache& fonts, double width) {
+  // Only wrapping text depends on the width.
+  const double key = style_.wrap ? width : 0.0;
+  auto found = std::find_if(layouts_.begin(), layouts_.end(), [&](const Layout& l) { return l.width == key; });
+  if (found != layouts_.end()) {
+    std::rotate(layouts_.begin(), found, found + 1);
+    return layouts_.front();
+  }
+  TTF_Font* f = font(fonts);
+  auto measure = [&](std::string_view s) { return static_cast<double>(fonts.text_width(f, s)); };
+  Layout laid{key, text_layout::break_lines(text_, key, style_.wrap, style_.max_lines, measure), {}};
   double widest = 0.0;
-  for (const auto& l : lines_) widest = std::max(widest, text_width(fonts, l));
+  for (const auto& l : laid.lines) widest = std::max(widest, measure(l));
   const double pad = 2.0 * style_.outline_size;
-  measured_ = {widest + pad, lines_.size() * line_height(fonts) + pad};
-  return lines_;
+  laid.size = {widest + pad, laid.lines.size() * line_height(fonts) + pad};
+  if (layouts_.size() == KEPT_LAYOUTS) layouts_.pop_back();
+  layouts_.insert(layouts_.begin(), std::move(laid));
+  return layouts_.front();
 }
 
-Vector2 TextBlock::measure(FontCache& fonts, double width) {
-  lines(fonts, width);
-  return measured_;
+const std::vector<std::string>& TextBlock::lines(FontCache& fonts, double width) { return layout_at(fonts, width).lines; }
+
+Vector2 TextBlock::measure(FontCache& fonts, double width) { return layout_at(fonts, width).size; }
+
+void TextBlock::make_textures(Renderer& renderer, const Layout& layout) {
+  FontCache& fonts = renderer.fonts();
+  TTF_Font* f = font(fonts);
+  const auto& ls = layout.lines;
+  textures_.assign(ls.size(), {});
+  textures_owner_ = &renderer;
+  textures_width_ = layout.width;
+  const SDL_Color white{255, 255, 255, 255};
+  for (size_t i = 0; i < ls.size(); ++i) {
+    if (ls[i].empty()) continue;
+    SDL_Surface* s = TTF_RenderUTF8_Blended(f, ls[i].c_str(), white);
+    textures_[i].fill = renderer.textures().from_surface(s);
+    if (s) SDL_FreeSurface(s);
+    if (style_.outline_size <= 0) continue;
+    SDL_Surface* o = TTF_RenderUTF8_Blended(font(fonts, style_.outline_size), ls[i].c_str(), white);
+    textures_[i].outline = renderer.textures().from_surface(o);
+    if (o) SDL_FreeSurface(o);
+  }
 }
 
 void TextBlock::draw(Renderer& renderer, const Transform2D& t, Rect2 rect, Color modulate, const Color* color_override) {
   FontCache& fonts = renderer.fonts();
-  const auto& ls = lines(fonts, rect.size.x);
-  TTF_Font* f = font(fonts);
-  if (f == nullptr || ls.empty()) return;
-  if (textures_owner_ != &renderer || textures_.size() != ls.size()) {
-    textures_.assign(ls.size(), {});
-    textures_owner_ = &renderer;
-    const SDL_Color white{255, 255, 255, 255};
-    for (size_t i = 0; i < ls.size(); ++i) {
-      if (ls[i].empty()) continue;
-      SDL_Surface* s = TTF_RenderUTF8_Blended(f, ls[i].c_str(), white);
-      textures_[i].fill = renderer.textures().from_surface(s);
-      if (s) SDL_FreeSurface(s);
-      if (style_.outline_size <= 0) continue;
-      SDL_Surface* o = TTF_RenderUTF8_Blended(font(fonts, style_.outline_size), ls[i].c_str(), white);
-      textures_[i].outline = renderer.textures().from_surface(o);
-      if (o) SDL_FreeSurface(o);
-    }
+  const Layout& layout = layout_at(fonts, rect.size.x);
+  const auto& ls = layout.lines;
+  if (font(fonts) == nullptr || ls.empty()) return;
+  if (textures_owner_ != &renderer || textures_width_ != layout.width || textures_.size() != ls.size()) {
+    make_textures(renderer, layout);
   }
   const double lh = line_height(fonts);
   const double block_h = lh * ls.size();

@@ -1,6 +1,8 @@
 #pragma once
 // Laid-out, drawable text for labels and buttons: face, size, colour, outline, alignment,
-// wrap and maximum lines; lines and their textures are kept until something changes.
+// wrap and maximum lines. The lines and size are measured once per text, style and width (the
+// few widths a layout asks about are kept side by side) and the line textures once per drawn
+// width, until the text or the style changes.
 
 #include <memory>
 #include <string>
@@ -53,21 +55,29 @@ public:
   void draw(Renderer& renderer, const Transform2D& t, Rect2 rect, Color modulate, const Color* color_override = nullptr);
 
 private:
+  // The text broken within one width, and the size it covers.
+  struct Layout {
+    double width = 0.0;
+    std::vector<std::string> lines;
+    Vector2 size;
+  };
+  static constexpr size_t KEPT_LAYOUTS = 4;
+
   TTF_Font* font(FontCache& fonts, int outline = 0) const;
   void invalidate();
+  const Layout& layout_at(FontCache& fonts, double width);
+  void make_textures(Renderer& renderer, const Layout& layout);
 
   std::string text_;
   TextStyle style_;
-  std::vector<std::string> lines_;
-  double laid_width_ = -1.0;
-  Vector2 measured_;
-  bool laid_ = false;
+  std::vector<Layout> layouts_;  // the most recently used first
   struct LineTextures {
     std::shared_ptr<Texture> fill;
     std::shared_ptr<Texture> outline;
   };
   std::vector<LineTextures> textures_;
   const void* textures_owner_ = nullptr;
+  double textures_width_ = 0.0;
 };
 
 }  // namespace aq

@@ -1,5 +1,7 @@
 #include "engine/draw/text_layout.hpp"
 
+#include <algorithm>
+
 namespace aq::text_layout {
 
 size_t utf8_char_length(unsigned char lead) {
@@ -72,12 +74,22 @@ void wrap_paragraph(std::string_view paragraph, double width, const Measure& mea
 }  // namespace
 
 std::string ellipsize(std::string_view line, double width, const Measure& measure) {
-  std::string cut(line);
-  while (!cut.empty() && measure(cut + std::string(ELLIPSIS)) > width) {
-    size_t back = cut.size() - 1;
-    while (back > 0 && (static_cast<unsigned char>(cut[back]) & 0xC0) == 0x80) --back;
-    cut.erase(back);
+  // The longest start of the line (in whole characters) that fits with the ellipsis, found by
+  // halving: a long line costs a few measures, not one per character.
+  std::vector<size_t> ends{0};
+  for (size_t i = 0; i < line.size(); i += utf8_char_length(static_cast<unsigned char>(line[i]))) {
+    ends.push_back(std::min(line.size(), i + utf8_char_length(static_cast<unsigned char>(line[i]))));
   }
+  auto fits = [&](size_t chars) {
+    return measure(std::string(line.substr(0, ends[chars])) + std::string(ELLIPSIS)) <= width;
+  };
+  size_t low = 0, high = ends.size() - 1;  // low always fits (the empty start is kept regardless)
+  if (fits(high)) low = high;
+  while (high - low > 1) {
+    const size_t mid = low + (high - low) / 2;
+    (fits(mid) ? low : high) = mid;
+  }
+  std::string cut(line.substr(0, ends[low]));
   while (!cut.empty() && cut.back() == ' ') cut.pop_back();
   return cut + std::string(ELLIPSIS);
 }

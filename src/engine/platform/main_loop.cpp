@@ -12,6 +12,7 @@
 #include "base/log.hpp"
 #include "engine/core/frame_clock.hpp"
 #include "engine/core/scene_tree.hpp"
+#include "engine/platform/browser_rest.hpp"
 #include "engine/platform/desktop_window.hpp"
 #include "engine/platform/frame_pacer.hpp"
 
@@ -28,13 +29,15 @@ struct LoopContext {
   DesktopWindow* window;
   SceneTree* tree;
   Color background;
+  BrowserRest rest;
+  int frames_per_pass = 1;
 };
 
 void route_event(const SDL_Event& event, DesktopWindow& window, SceneTree& tree) {
   if (window.handle_event(event)) {
     tree.handle_window_event(event.window);
   } else if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
-    tree.queue_redraw();  // the renderer lost what it showed
+    tree.forget_layer_pictures();  // the renderer lost what it showed, and its layers' pictures
   } else {
     tree.handle_sdl_event(event);
   }
@@ -54,9 +57,27 @@ PassResult run_pass(DesktopWindow& window, SceneTree& tree, Color background) {
 }
 
 #ifdef __EMSCRIPTEN__
+void pace_browser_frames(LoopContext& ctx, int frames_per_pass) {
+  if (frames_per_pass == ctx.frames_per_pass) return;
+  ctx.frames_per_pass = frames_per_pass;
+  emscripten_set_main_loop_timing(EM_TIMING_RAF, frames_per_pass);
+}
+
 void browser_frame(void* arg) {
   auto* ctx = static_cast<LoopContext*>(arg);
-  if (!run_pass(*ctx->window, *ctx->tree, ctx->background).keep_running) emscripten_cancel_main_loop();
+  const PassResult pass = run_pass(*ctx->window, *ctx->tree, ctx->background);
+  if (!pass.keep_running) {
+    emscripten_cancel_main_loop();
+    return;
+  }
+  pace_browser_frames(*ctx, ctx->rest.after_pass(pass.presented));
+}
+
+// Called as SDL queues an event (from the page's handlers): a resting loop runs at the next frame.
+int wake_browser_loop(void* arg, SDL_Event* /*event*/) {
+  auto* ctx = static_cast<LoopContext*>(arg);
+  pace_browser_frames(*ctx, ctx->rest.wake());
+  return 0;
 }
 #else
 // The desktop loop: each pass waits out the rest of its display interval, so a screen never
@@ -90,6 +111,7 @@ void run_main_loop(DesktopWindow& window, SceneTree& tree, Color background) {
   // The page paces the frames; a sleep here would only block it.
   static LoopContext context{&window, &tree, background};
   context = LoopContext{&window, &tree, background};
+  SDL_AddEventWatch(wake_browser_loop, &context);
   emscripten_set_main_loop_arg(browser_frame, &context, 0, 1);
 #else
   run_desktop_loop(window, tree, background);

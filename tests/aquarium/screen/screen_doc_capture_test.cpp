@@ -10,6 +10,7 @@
 #include "aquarium/views/fish_view.hpp"
 #include "rules/fish/fish_factory.hpp"
 #include "rules/plants/aquarium_plant_runtime.hpp"
+#include "support/layer_check.hpp"
 
 namespace aq::screen_test {
 namespace {
@@ -50,6 +51,8 @@ TEST(ScreenDocCapture, a_played_cup_as_the_bottle_pours) {
   ASSERT_TRUE(scene.care_tools().is_feeding());
   world.h.draw();
   EXPECT_TRUE(world.h.save_png(capture_path("aquarium_screen_cup.png")));
+  const test::LayerDifference layers = test::layer_difference(world.h);
+  EXPECT_LE(layers.largest, test::LAYER_TOLERANCE) << layers;
   EXPECT_EQ(scene.visuals().all_fish_views().size(), 3u);
 }
 
@@ -84,6 +87,8 @@ TEST(ScreenDocCapture, a_played_jar_with_five_species) {
   world.dismiss_story_windows();
   world.h.draw();
   EXPECT_TRUE(world.h.save_png(capture_path("aquarium_screen_jar.png")));
+  const test::LayerDifference layers = test::layer_difference(world.h);
+  EXPECT_LE(layers.largest, test::LAYER_TOLERANCE) << layers;
   EXPECT_EQ(scene.visuals().all_fish_views().size(), 6u);
 }
 

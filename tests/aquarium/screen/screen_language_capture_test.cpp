@@ -13,6 +13,7 @@
 #include "aquarium/timers/aquarium_speedup_offer_popup.hpp"
 #include "aquarium/timers/timers_test_world.hpp"
 #include "engine/core/scene_tree.hpp"
+#include "support/layer_check.hpp"
 
 namespace aq::screen_test {
 namespace {
@@ -53,6 +54,8 @@ TEST_P(ScreenInEveryLanguage, every_panel_and_window_shows_translated_texts_that
     SCOPED_TRACE(view);
     test::check_texts(world.h.tree().root(), language);
     EXPECT_TRUE(world.h.save_png(capture_path("aquarium_screen_" + view + "_" + language + ".png")));
+    const test::LayerDifference layers = test::layer_difference(world.h);
+    EXPECT_LE(layers.largest, test::LAYER_TOLERANCE) << layers;
   };
   auto close = [&] {
     ASSERT_TRUE(play.press(play.find_named("UI", "CloseButton")));

@@ -1,0 +1,81 @@
+#pragma once
+// The kept picture of a cached layer (the subtrees of the nodes drawn into it): drawn into a
+// texture of its own when something inside changed (or where and how its nodes are placed
+// changed), and otherwise put on the screen as one copy of the area it covers. A layer that
+// changes at every drawn frame is drawn directly instead, until it rests again.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "base/color.hpp"
+#include "engine/core/rect2.hpp"
+#include "engine/core/transform2d.hpp"
+#include "engine/draw/texture.hpp"
+
+namespace aq {
+
+class Renderer;
+
+// What a layer's pixels depend on from outside the layer, for each node drawn into it.
+struct LayerPlacement {
+  Transform2D transform;
+  Color modulate;
+  std::optional<Rect2> clip;
+  Vector2 scale;           // output pixels per logical pixel
+  uint64_t generation = 0;  // bumped when every kept picture is lost (targets reset)
+
+  bool operator==(const LayerPlacement& o) const;
+};
+
+class CachedLayer {
+public:
+  using Placements = std::vector<LayerPlacement>;
+
+  // Drawn frames in a row with a change after which the layer is drawn directly.
+  static constexpr int CHANGED_FRAMES_TO_DRAW_DIRECTLY = 3;
+
+  CachedLayer();
+  ~CachedLayer();
+  CachedLayer(const CachedLayer&) = delete;
+  CachedLayer& operator=(const CachedLayer&) = delete;
+
+  // Something inside the layer changed.
+  void mark_changed() { changed_ = true; }
+  // The renderer the picture was made for is no longer the one: let it go.
+  void forget();
+  // True when the kept picture shows the layer as it would be drawn at this placement.
+  bool is_current(const Placements& placements) const { return !changed_ && kept_ && placements == placements_; }
+  // Called once per drawn frame with whether the kept picture was out of date: true when the
+  // layer should be drawn directly this frame.
+  bool draws_directly(bool out_of_date, const Placements& placements);
+  // Draws the contents into the kept picture (the callback draws them with the renderer aimed
+  // at it); false when the renderer cannot draw into textures (then draw directly).
+  bool render(Renderer& renderer, const Placements& placements, Vector2 viewport,
+              const std::function<void()>& draw_contents);
+  // Puts the kept picture on the screen: one copy of the area drawn (nothing when empty).
+  void draw(Renderer& renderer) const;
+  // How many times the picture was drawn afresh (tests tell caching by it).
+  uint64_t renders() const { return renders_; }
+
+private:
+  bool ensure_target(Renderer& renderer, Vector2 pixels);
+  bool keep_straight_copy(Renderer& renderer, const SDL_Rect& area);
+
+  std::unique_ptr<Texture> target_;
+  // Where the renderer cannot blend a premultiplied picture, the drawn area read back with its
+  // colours divided by their alpha, drawn with ordinary blending (the target is then let go).
+  std::unique_ptr<Texture> straight_;
+  bool premultiplied_ = false;
+  Placements placements_;
+  std::optional<Rect2> drawn_;   // logical pixels
+  SDL_Rect drawn_pixels_{};      // the same area in the texture's pixels
+  bool changed_ = true;
+  bool kept_ = false;
+  int changed_in_a_row_ = 0;
+  uint64_t renders_ = 0;
+};
+
+}  // namespace aq

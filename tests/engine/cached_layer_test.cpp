@@ -1,0 +1,130 @@
+// A cached layer draws the same pixels as its nodes drawn directly, is drawn afresh only when
+// something in it (or its placement) changes, and otherwise costs one copy.
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "engine/draw/cached_layer.hpp"
+#include "engine/draw/circle.hpp"
+#include "engine/draw/polygon.hpp"
+#include "engine/empty_screen_fixture.hpp"
+#include "engine/ui/color_rect.hpp"
+#include "engine/ui/label.hpp"
+#include "engine/ui/panel.hpp"
+#include "support/layer_check.hpp"
+
+namespace aq {
+namespace {
+
+const Color SKY{0.55, 0.75, 0.9, 1};
+
+struct CachedLayers : test::EmptyScreen {
+  Node2D* layer = nullptr;
+  Circle* inside = nullptr;
+  Circle* live = nullptr;
+
+  // A backdrop, then a layer of overlapping see-through shapes, a panel and a text, then a live
+  // circle over it all.
+  void SetUp() override {
+    EmptyScreen::SetUp();
+    screen->add<ColorRect>("Backdrop", SKY).set_rect({{0, 0}, {1280, 720}});
+    layer = &screen->add<Node2D>("Layer");
+    layer->set_position({40, 30});
+    auto& glass = layer->add<Polygon>("Glass");
+    glass.set_points({{0, 0}, {400, 20}, {380, 300}, {10, 280}});
+    glass.set_color({0.2, 0.6, 0.8, 0.45});
+    glass.set_outline({0.1, 0.2, 0.3, 0.8}, 3);
+    auto& panel = layer->add<Panel>("Card", StyleBox::flat({1, 0.95, 0.85, 0.7}, 18).set_border({0.4, 0.3, 0.2, 1}, 2));
+    panel.set_rect({{150, 120}, {300, 160}});
+    auto& text = panel.add<Label>("Text", "Рыбки плавают");
+    text.set_font(FontFace::Bold, 28);
+    text.set_outline(2, {1, 1, 1, 0.8});
+    text.set_rect({{16, 16}, {260, 60}});
+    inside = &layer->add<Circle>("Bubble", 50.0, Color{1, 1, 1, 0.35});
+    inside->set_position({300, 90});
+    live = &screen->add<Circle>("Live", 30.0, Color{0.9, 0.3, 0.1, 0.6});
+    live->set_position({200, 200});
+    layer->set_cached_layer(true);
+  }
+
+  uint64_t renders() const { return layer->cached_layer()->renders(); }
+
+  int largest_difference_from_direct() { return test::largest_layer_difference(h); }
+};
+
+TEST_F(CachedLayers, a_layer_draws_the_pixels_of_its_nodes_drawn_directly) {
+  EXPECT_LE(largest_difference_from_direct(), test::LAYER_TOLERANCE);
+  // Its kept picture too, and after a change inside it and a move of the whole layer.
+  EXPECT_LE(largest_difference_from_direct(), test::LAYER_TOLERANCE);
+  inside->set_position({120, 220});
+  EXPECT_LE(largest_difference_from_direct(), test::LAYER_TOLERANCE);
+  layer->set_position({600, 300});
+  EXPECT_LE(largest_difference_from_direct(), test::LAYER_TOLERANCE);
+  EXPECT_GE(renders(), 3u);
+}
+
+TEST_F(CachedLayers, only_a_change_inside_or_of_its_placement_draws_it_afresh) {
+  // Each change is followed by a frame at rest, as a player's changes are.
+  auto drawn_after = [&](auto change) {
+    change();
+    h.draw();
+    h.draw();
+    return renders();
+  };
+  EXPECT_EQ(drawn_after([] {}), 1u);
+  EXPECT_EQ(drawn_after([&] { live->set_position({260, 240}); }), 1u) << "a change outside the layer";
+  EXPECT_EQ(drawn_after([&] { inside->set_radius(40); }), 2u);
+  EXPECT_EQ(drawn_after([&] { screen->get_node_as<Label>("Layer/Card/Text")->set_text("Корм"); }), 3u);
+  EXPECT_EQ(drawn_after([&] { layer->set_modulate({1, 1, 1, 0.5}); }), 4u);
+  EXPECT_EQ(drawn_after([&] { h.tree().forget_layer_pictures(); }), 5u);
+}
+
+TEST_F(CachedLayers, an_unchanged_layer_is_one_copy) {
+  h.draw();
+  DrawRecording frame;
+  h.renderer().set_recording(&frame);
+  h.draw();
+  h.renderer().set_recording(nullptr);
+  int copies = 0, others = 0;
+  for (const auto& op : frame.ops) {
+    if (op.kind == DrawRecording::Kind::Copy) ++copies;
+    if (op.kind == DrawRecording::Kind::Geometry || op.kind == DrawRecording::Kind::FillRect) ++others;
+  }
+  EXPECT_EQ(copies, 1);  // the layer; the backdrop is a filled rectangle and the live circle a shape
+  EXPECT_EQ(others, 2);
+}
+
+TEST_F(CachedLayers, a_layer_changing_at_every_frame_is_drawn_directly_until_it_rests) {
+  for (int i = 0; i < 10; ++i) {
+    inside->set_position({300.0 + i, 90});
+    h.draw();
+  }
+  EXPECT_EQ(renders(), static_cast<uint64_t>(CachedLayer::CHANGED_FRAMES_TO_DRAW_DIRECTLY - 1));
+  EXPECT_LE(largest_difference_from_direct(), test::LAYER_TOLERANCE);  // rests: drawn afresh once, and kept
+  const uint64_t rested = renders();
+  h.draw();
+  EXPECT_EQ(renders(), rested);
+}
+
+TEST_F(CachedLayers, nodes_sharing_a_layer_are_one_picture_and_a_change_in_any_draws_it_afresh) {
+  auto& beside = screen->add<Node2D>("Beside");
+  beside.set_position({700, 200});
+  auto& shape = beside.add<Circle>("Shape", 70.0, Color{0.2, 0.8, 0.3, 0.5});
+  beside.set_z_index(1);
+  live->set_z_index(2);
+  beside.share_cached_layer(*layer);
+  EXPECT_LE(largest_difference_from_direct(), test::LAYER_TOLERANCE);
+  const uint64_t before = renders();
+  shape.set_radius(50);
+  EXPECT_LE(largest_difference_from_direct(), test::LAYER_TOLERANCE);
+  EXPECT_EQ(renders(), before + 1);
+  DrawRecording frame;
+  h.renderer().set_recording(&frame);
+  h.draw();
+  h.renderer().set_recording(nullptr);
+  EXPECT_EQ(std::count_if(frame.ops.begin(), frame.ops.end(), [](const auto& op) { return op.kind == DrawRecording::Kind::Copy; }), 1);
+}
+
+}  // namespace
+}  // namespace aq

@@ -1,0 +1,121 @@
+// Text is measured once: per text, style and width, whatever a layout asks again.
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/draw/text_layout.hpp"
+#include "engine/headless/headless.hpp"
+#include "engine/ui/box_container.hpp"
+#include "engine/ui/label.hpp"
+#include "engine/ui/margin.hpp"
+
+namespace aq {
+namespace {
+
+struct TextMeasuring : ::testing::Test {
+  Headless h;
+  Node* screen = nullptr;
+
+  void SetUp() override {
+    ASSERT_TRUE(h.ok());
+    ASSERT_NE(h.renderer().fonts().get(FontFace::Regular, 18), nullptr) << "fonts missing: run scripts/setup.sh";
+    auto owned = std::make_unique<Node>("Screen");
+    screen = owned.get();
+    h.tree().set_scene(std::move(owned), "test");
+  }
+  uint64_t measured() const { return const_cast<Headless&>(h).renderer().fonts().texts_measured(); }
+
+  Label& wrapped(Node& parent, const std::string& text) {
+    Label& label = parent.add<Label>("Text", text);
+    label.set_font(FontFace::Regular, 18);
+    label.set_wrap(true);
+    label.set_h_size_flags(SIZE_FILL | SIZE_EXPAND);
+    return label;
+  }
+
+  // A scrolling-list-like column of cards: each a margin around a row of a wrapped text and a price.
+  void add_rows(VBox& list, int rows) {
+    for (int i = 0; i < rows; ++i) {
+      auto& card = list.add<Margin>("Card" + std::to_string(i), 8);
+      auto& row = card.add<HBox>("Row");
+      auto& info = row.add<VBox>("Info");
+      info.set_h_size_flags(SIZE_FILL | SIZE_EXPAND);
+      wrapped(info, "Рыбка номер " + std::to_string(i) + " плавает в тёплой воде и ждёт корма");
+      wrapped(info, "Возраст " + std::to_string(i) + " ч, готова к продаже");
+      row.add<Label>("Price", std::to_string(10 * i) + " монет").set_font(FontFace::Bold, 18);
+    }
+  }
+
+  // Texts measured by laying out and drawing a fresh list of so many rows.
+  uint64_t measures_to_open(int rows) {
+    auto& list = screen->add<VBox>("List" + std::to_string(rows));
+    list.set_rect({{0, 0}, {420, 0}});
+    const uint64_t before = measured();
+    add_rows(list, rows);
+    h.draw();
+    const uint64_t spent = measured() - before;
+    list.queue_free();
+    h.step();
+    return spent;
+  }
+};
+
+TEST_F(TextMeasuring, widths_asked_again_and_unchanged_frames_measure_nothing_new) {
+  Label& label = wrapped(*screen, "Корм закончился — купите ещё в магазине, чтобы рыбки не голодали");
+  label.set_size({180, 0});
+  const auto narrow = label.lines();
+  label.set_size({320, 0});
+  const auto wide = label.lines();
+  const uint64_t after_both = measured();
+  for (int i = 0; i < 3; ++i) {
+    label.set_size({180, 0});
+    EXPECT_EQ(label.lines(), narrow);
+    label.set_size({320, 0});
+    EXPECT_EQ(label.lines(), wide);
+  }
+  EXPECT_EQ(measured(), after_both);
+
+  h.draw();
+  const uint64_t after_draw = measured();
+  h.draw();
+  h.draw();
+  EXPECT_EQ(measured(), after_draw) << "a layout of unchanged labels measured them again";
+
+  label.set_text("Новый текст");
+  h.draw();
+  EXPECT_GT(measured(), after_draw) << "a changed text kept its old measure";
+  label.set_font(FontFace::Bold, 18);
+  const uint64_t after_text = measured();
+  h.draw();
+  EXPECT_GT(measured(), after_text) << "a changed font kept its old measure";
+}
+
+TEST_F(TextMeasuring, a_list_costs_the_same_measures_per_row_whatever_its_length) {
+  const uint64_t small = measures_to_open(20);
+  const uint64_t large = measures_to_open(80);
+  ASSERT_GT(small, 0u);
+  // Four times the rows: four times the measures, give or take the rows' own numbers.
+  EXPECT_LE(large, small * 4 + small / 2) << small << " for 20 rows, " << large << " for 80";
+}
+
+TEST_F(TextMeasuring, a_very_long_line_cut_to_its_width_takes_few_measures) {
+  std::string text;
+  size_t words = 0;
+  for (; text.size() < 100000; words += 3) text += "Очень длинная строка ";
+  Label& label = screen->add<Label>("Long", text);
+  label.set_font(FontFace::Regular, 18);
+  label.set_max_lines(1);
+  label.set_wrap(true);
+  label.set_size({300, 0});
+  const uint64_t before = measured();
+  const auto lines = label.lines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].substr(lines[0].size() - text_layout::ELLIPSIS.size()), text_layout::ELLIPSIS);
+  EXPECT_LE(h.renderer().fonts().text_width(h.renderer().fonts().get(FontFace::Regular, 18), lines[0]), 300);
+  // Wrapping measures each word once or twice; the cut halves its way to the fitting length.
+  EXPECT_LT(measured() - before, 3 * words);
+}
+
+}  // namespace
+}  // namespace aq
