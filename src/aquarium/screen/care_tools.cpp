@@ -1,7 +1,7 @@
 #include "aquarium/screen/care_tools.hpp"
 
 #include "aquarium/screen/aquarium_scene.hpp"
-#include "aquarium/screen/developer_switches.hpp"
+#include "aquarium/screen/developer/developer_switches.hpp"
 #include "aquarium/screen/panel_hints.hpp"
 #include "aquarium/screen/panel_presenter.hpp"
 #include "aquarium/screen/scene_windows.hpp"

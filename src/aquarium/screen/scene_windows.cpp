@@ -7,7 +7,7 @@
 #include "aquarium/panels/care_popup.hpp"
 #include "aquarium/residents/residents_popup.hpp"
 #include "aquarium/screen/aquarium_scene.hpp"
-#include "aquarium/screen/events_panel_developer_tools.hpp"
+#include "aquarium/screen/developer/events_panel_developer_tools.hpp"
 #include "aquarium/screen/place_actions.hpp"
 #include "aquarium/screen/residents_flow.hpp"
 #include "aquarium/screen/shop_results.hpp"

@@ -1,11 +1,11 @@
-#include "aquarium/screen/events_panel_developer_tools.hpp"
+#include "aquarium/screen/developer/events_panel_developer_tools.hpp"
 
 #include <cmath>
 #include <optional>
 
 #include "aquarium/screen/aquarium_scene.hpp"
-#include "aquarium/screen/developer_species_unlocks.hpp"
-#include "aquarium/screen/developer_switches.hpp"
+#include "aquarium/screen/developer/developer_species_unlocks.hpp"
+#include "aquarium/screen/developer/developer_switches.hpp"
 #include "aquarium/screen/scene_windows.hpp"
 #include "aquarium/stories/aquarium_stories.hpp"
 #include "aquarium/stories/first_cycle_page_story.hpp"

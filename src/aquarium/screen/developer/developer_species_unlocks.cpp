@@ -1,4 +1,4 @@
-#include "aquarium/screen/developer_species_unlocks.hpp"
+#include "aquarium/screen/developer/developer_species_unlocks.hpp"
 
 #include "rules/fish/fish_factory.hpp"
 #include "state/game_state.hpp"

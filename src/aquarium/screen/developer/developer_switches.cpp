@@ -1,4 +1,4 @@
-#include "aquarium/screen/developer_switches.hpp"
+#include "aquarium/screen/developer/developer_switches.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -6,12 +6,12 @@
 
 #include "aquarium/screen/aquarium_scene.hpp"
 #include "aquarium/screen/care_tools.hpp"
-#include "aquarium/screen/developer_species_unlocks.hpp"
-#include "aquarium/screen/events_panel_developer_tools.hpp"
+#include "aquarium/screen/developer/developer_species_unlocks.hpp"
+#include "aquarium/screen/developer/events_panel_developer_tools.hpp"
 #include "aquarium/screen/goals_and_rare_guest.hpp"
 #include "aquarium/screen/panel_presenter.hpp"
 #include "aquarium/screen/settings_and_report.hpp"
-#include "aquarium/screen/unsure_moss_price_table.hpp"
+#include "aquarium/screen/developer/unsure_moss_price_table.hpp"
 #include "aquarium/stories/aquarium_stories.hpp"
 #include "aquarium/stories/goal_prompts.hpp"
 #include "aquarium/stories/rare_guest_stories.hpp"

@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "aquarium/screen/developer_switches.hpp"
-#include "aquarium/screen/events_panel_developer_tools.hpp"
+#include "aquarium/screen/developer/developer_switches.hpp"
+#include "aquarium/screen/developer/events_panel_developer_tools.hpp"
 #include "aquarium/screen/scene_windows.hpp"
 #include "aquarium/screen/screen_test_world.hpp"
 #include "aquarium/timers/aquarium_event_timers_panel.hpp"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "aquarium/screen/unsure_moss_price_table.hpp"
+#include "aquarium/screen/developer/unsure_moss_price_table.hpp"
 #include "base/clock.hpp"
 #include "base/random_source.hpp"
 

@@ -1,4 +1,4 @@
-#include "aquarium/screen/unsure_moss_price_table.hpp"
+#include "aquarium/screen/developer/unsure_moss_price_table.hpp"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "aquarium/screen/developer_switches.hpp"
+#include "aquarium/screen/developer/developer_switches.hpp"
 #include "aquarium/screen/modal_event_queue.hpp"
 #include "aquarium/screen/screen_test_world.hpp"
 #include "aquarium/timers/timers_test_world.hpp"
