@@ -197,13 +197,19 @@ void AquariumScene::give_panel_icons() {
   }
 }
 
+// The set-up, one step after the other within one frame; the calls arranged for later run after
+// it in the order they were arranged.
 void AquariumScene::ready() {
+  // Pictures named by the layout's markers and the panels' button icons.
   room::load_marked_textures(*this);
   give_panel_icons();
+  // The flows and services the screen owns.
   make_services();
+  // Ad service; a portal already paused arranges the initial pause.
   pause_flow_->connect_ads();
+  // Draw order of the table, the room and the aquarium pivot.
   place_root_draw_order();
-
+  // Visuals: their pictures, their layers and the side-decor input gate.
   visuals_->heart_texture = room::texture(*this, HEART_TEXTURE_PATH);
   if (AquariumCleaningOverlay* sponge = cleaning_overlay()) sponge->sponge_texture = room::texture(*this, SPONGE_TEXTURE_PATH);
   if (AquariumFeedingOverlay* bottle = feeding_overlay()) {
@@ -216,32 +222,49 @@ void AquariumScene::ready() {
                   get_node_as<Sprite>("AquariumPivot/Front"), get_node_as<Line>("AquariumPivot/SwimDebug"),
                   cleaning_overlay());
   visuals_->aquarium_side_decor_input_allowed = [this] { return can_handle_aquarium_side_decor_input(); };
-
+  // Back and residents buttons, then the events button with its panel.
   top_buttons_->style_back_button();
   top_buttons_->style_residents_button();
   windows_->ensure_events_ui();
+  // Developer checks.
   developer_switches_->run_setup_checks();
+  // Layout of the top button group.
   top_buttons_->apply_group_layout();
+  // Speed-up offer, inspection window and settings window.
   speedups_->build();
   windows_->ensure_inspect_popup();
   settings_and_report_->build();
+  // Story pieces with their windows, the goals button and window, the tutorial card last.
   install_stories();
+  // Goals-button attention from the saved state.
   top_buttons_->sync_goals_button_attention_from_state();
+  // Audio settings.
   if (GameState* state = game_state()) AquariumSettingsService::apply_audio_settings(state->get_app_settings());
-  // The guest's offer is queued before the coin bar's start show, which then finds it open.
+  // Rare guest: one poll with the offer allowed. The offer is queued before the coin bar's start
+  // show, which then finds it open.
   stories_->rare_guest().update_rare_fish_system(true);
+  // The current aquarium.
   apply_current_aquarium();
+  // First-cycle page check, arranged for later.
   tree()->call_deferred(*this, [this] { stories_->first_cycle().schedule_first_cycle_complete_check(); });
+  // Connections of the windows, panels, residents list and overlays.
   wire_layout_signals();
+  // Coin bar's strip.
   hot_zone_->build();
+  // The screen's own presses.
   connect_screen_input();
+  // Change of language.
   connect_language();
+  // Focus pause.
   pause_flow_->connect_focus();
+  // Full refresh.
   refresh_all_ui();
   // The status panel puts up its start values one frame after it is ready; the place's own
   // values follow in that same frame, before it is drawn.
   tree()->after_frames(1, *this, [this] { panels_->refresh_status_panel(); });
+  // A resume in the first seconds runs no catch-up.
   if (GameState* state = game_state()) pause_flow_->throttle().mark(TimeService::get_unix_now(state->clock()));
+  // The start-up calls, arranged for later.
   arrange_start_up_calls();
 }
 
@@ -318,6 +341,8 @@ void AquariumScene::on_exit_tree() {
   if (care_tools_) care_tools_->cancel_active_tool_modes(false);
   if (tree() != nullptr) tree()->cursor().set_visible(true);
 }
+
+bool AquariumScene::is_running() { return !exiting_tree_ && tree() != nullptr && tree()->current_scene() == this; }
 
 void AquariumScene::on_platform_pause(const std::string& reason) { pause_flow_->pause(reason); }
 void AquariumScene::on_platform_resume(const std::string& reason) { pause_flow_->resume(reason); }

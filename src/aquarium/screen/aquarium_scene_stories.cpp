@@ -58,8 +58,6 @@ void AquariumScene::install_stories() {
   };
 }
 
-bool AquariumScene::is_running() { return !exiting_tree_ && tree() != nullptr && tree()->current_scene() == this; }
-
 void AquariumScene::clear_aquarium_side_decor_selection() {
   if (visuals_) visuals_->clear_aquarium_side_decor_selection();
 }
