@@ -1,10 +1,12 @@
 // Text is measured once: per text, style and width, whatever a layout asks again.
 
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "engine/draw/text_layout.hpp"
+#include "engine/draw/text_width_cache.hpp"
 #include "engine/headless/headless.hpp"
 #include "engine/ui/box_container.hpp"
 #include "engine/ui/label.hpp"
@@ -49,10 +51,15 @@ struct TextMeasuring : ::testing::Test {
 
   // Texts measured by laying out and drawing a fresh list of so many rows.
   uint64_t measures_to_open(int rows) {
-    auto& list = screen->add<VBox>("List" + std::to_string(rows));
+    return measures_to_open("List" + std::to_string(rows), [&](VBox& list) { add_rows(list, rows); });
+  }
+
+  // Texts measured by laying out and drawing a fresh list filled so.
+  uint64_t measures_to_open(const std::string& name, const std::function<void(VBox&)>& fill) {
+    auto& list = screen->add<VBox>(name);
     list.set_rect({{0, 0}, {420, 0}});
     const uint64_t before = measured();
-    add_rows(list, rows);
+    fill(list);
     h.draw();
     const uint64_t spent = measured() - before;
     list.queue_free();
@@ -97,6 +104,35 @@ TEST_F(TextMeasuring, a_list_costs_the_same_measures_per_row_whatever_its_length
   ASSERT_GT(small, 0u);
   // Four times the rows: four times the measures, give or take the rows' own numbers.
   EXPECT_LE(large, small * 4 + small / 2) << small << " for 20 rows, " << large << " for 80";
+}
+
+TEST_F(TextMeasuring, rows_whose_texts_were_measured_already_shape_nothing) {
+  // Rows of one wrapped text and a price, the same in every row.
+  auto open_same_rows = [&](int rows) {
+    return measures_to_open("Same" + std::to_string(rows), [&](VBox& list) {
+      for (int i = 0; i < rows; ++i) {
+        auto& row = list.add<HBox>("Row" + std::to_string(i));
+        wrapped(row, "Золотая рыбка плавает в тёплой воде и ждёт корма");
+        row.add<Label>("Price", "120 монет").set_font(FontFace::Bold, 18);
+      }
+    });
+  };
+  ASSERT_GT(open_same_rows(1), 0u);
+  EXPECT_EQ(open_same_rows(50), 0u) << "fresh labels shaped texts other labels had just measured";
+}
+
+TEST(TextWidthCache, keeps_at_most_its_capacity_and_forgets_the_least_recently_asked) {
+  TextWidthCache cache(2);
+  auto* font = reinterpret_cast<TTF_Font*>(&cache);  // only compared, never used as a font
+  cache.keep(font, "a", 1);
+  cache.keep(font, "b", 2);
+  EXPECT_EQ(cache.find(font, "a"), 1);
+  cache.keep(font, "c", 3);
+  EXPECT_EQ(cache.size(), 2u);
+  EXPECT_EQ(cache.find(font, "b"), std::nullopt);
+  EXPECT_EQ(cache.find(font, "a"), 1);
+  EXPECT_EQ(cache.find(font, "c"), 3);
+  EXPECT_EQ(cache.find(nullptr, "c"), std::nullopt) << "another font shared a width";
 }
 
 TEST_F(TextMeasuring, a_very_long_line_cut_to_its_width_takes_few_measures) {

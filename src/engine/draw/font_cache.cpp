@@ -55,9 +55,11 @@ TTF_Font* FontCache::get(FontFace face, int size, int outline) {
 
 int FontCache::text_width(TTF_Font* font, std::string_view line) {
   if (font == nullptr || line.empty()) return 0;
+  if (const auto known = widths_.find(font, line)) return *known;
   ++texts_measured_;
   int w = 0, h = 0;
   TTF_SizeUTF8(font, std::string(line).c_str(), &w, &h);
+  widths_.keep(font, line, w);
   return w;
 }
 

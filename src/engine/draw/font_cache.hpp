@@ -11,6 +11,8 @@
 
 #include <SDL_ttf.h>
 
+#include "engine/draw/text_width_cache.hpp"
+
 namespace aq {
 
 enum class FontFace { Regular, SemiBold, Bold };
@@ -19,6 +21,7 @@ class FontCache {
 public:
   static constexpr int MIN_SIZE = 6;
   static constexpr int MAX_SIZE = 96;
+  static constexpr size_t KEPT_WIDTHS = 8192;
 
   FontCache();
   ~FontCache();
@@ -31,9 +34,10 @@ public:
   TTF_Font* get_file(std::string_view path, int size, int outline = 0);
   static std::string face_path(FontFace face);
 
-  // The pixel width of one line in a font (0 for no font or no text).
+  // The pixel width of one line in a font (0 for no font or no text), remembered across labels.
   int text_width(TTF_Font* font, std::string_view line);
-  // How many lines were measured so far: tests tell repeated measuring by it.
+  // How many lines the font measured so far (remembered widths not counted): tests tell repeated
+  // measuring by it.
   uint64_t texts_measured() const { return texts_measured_; }
 
 private:
@@ -41,6 +45,8 @@ private:
   std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;
   bool ttf_started_here_ = false;
   uint64_t texts_measured_ = 0;
+  // Declared after fonts_: its keys name fonts that live as long as the cache.
+  TextWidthCache widths_{KEPT_WIDTHS};
 };
 
 }  // namespace aq
