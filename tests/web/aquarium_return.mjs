@@ -3,6 +3,7 @@
 import assert from "node:assert/strict";
 import { GamePage } from "./harness.mjs";
 import { SAVE_FILE, jarWithPregnantFish } from "./aquarium_save.mjs";
+import { REST, waitPastNotices } from "./greeting_notices.mjs";
 
 const JAR = { x: 245, y: 470 }; // the room's first place, holding the jar
 const EVENTS_BUTTON_FACE = { x: 222, y: 45, colour: [214, 194, 156] }; // shown on the aquarium screen
@@ -28,7 +29,8 @@ export const RETURN_TESTS = [
       assert.ok(await game.waitForLine("[AdService] gameplay_start", 20000), "the room becomes interactive");
       await game.clickAt(JAR.x, JAR.y);
       const face = EVENTS_BUTTON_FACE;
-      assert.ok(await game.waitForColour(face.x, face.y, face.colour), "the aquarium screen is shown");
+      await game.page.mouse.move(REST.x, REST.y);
+      assert.ok(await waitPastNotices(game, face), "the aquarium screen is shown");
       await game.page.waitForTimeout(PAST_THE_CATCH_UP_RULE_MS);
       const before = catchUps(game);
       await game.evaluate(setPageHidden, true);

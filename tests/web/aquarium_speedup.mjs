@@ -4,6 +4,7 @@
 // result notice drawn above the offer window.
 import assert from "node:assert/strict";
 import { GamePage } from "./harness.mjs";
+import { REST, waitPastNotices } from "./greeting_notices.mjs";
 import { SAVE_FILE, jarWithPregnantFish, pregnancyEnd, savedPregnancyEnd } from "./aquarium_save.mjs";
 
 const PREGNANCY_LEFT = 4 * 3600;
@@ -36,26 +37,11 @@ async function withSavedGame(harness, path, body) {
   }
 }
 
-// A spot under every window, away from the controls and the top bar's hot zone.
-const REST = { x: 640, y: 700 };
 
 async function press(game, control, what) {
   await game.page.mouse.move(REST.x, REST.y);
   if (control.face) assert.ok(await waitPastNotices(game, control.face), `${what} is shown`);
   await game.clickAt(control.x, control.y);
-}
-
-// The greeting notices of a visit (a waiting reward, the next goal, the accountant) may come
-// over the controls: until the control's face shows, Esc closes the cards that take it and a
-// press on the dimmer the others.
-async function waitPastNotices(game, face) {
-  const free = () => game.showsColour(face.x, face.y, face.colour);
-  for (let round = 0; round < 8; round++) {
-    if (await game.until(free, 1500)) return true;
-    await game.page.keyboard.press("Escape");
-    await game.clickAt(REST.x, REST.y);
-  }
-  return game.waitForColour(face.x, face.y, face.colour);
 }
 
 // Presses the events button until the pregnancy card's speed-up button shows. A greeting
