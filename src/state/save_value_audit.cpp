@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "rules/rare/rare_fish_catalog.hpp"
 #include "state/game_state.hpp"
 #include "state/progression_record.hpp"
 #include "state/resident_value_audit.hpp"
@@ -122,11 +121,6 @@ bool within(double value, const ValueRule& rule) { return value >= rule.lo && va
 // Maps whose every member is checked as well.
 bool checks_members(Kind kind) { return kind == Kind::BoolMap || kind == Kind::CountMap || kind == Kind::RareGuestMap; }
 
-bool is_rare_guest(const std::string& id) {
-  static const std::vector<std::string> ids = RareFishCatalog::get_all_ids();
-  return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
 class Audit {
 public:
   std::vector<std::string> found;
@@ -184,11 +178,13 @@ private:
     }
   }
 
+  // Flag maps and counts drop an empty key; the rare guests keep every stored entry, those of
+  // guests this catalog lacks included, so only an entry that is not a record is replaced.
   static bool holds_member(const std::string& key, const Record& value, Kind kind) {
+    if (kind == Kind::RareGuestMap) return value.is_object();
     if (key.empty()) return false;
     if (kind == Kind::BoolMap) return value.is_boolean();
-    if (kind == Kind::CountMap) return SaveReaders::to_int(value).value_or(-1) >= 0;
-    return value.is_object() && is_rare_guest(key);
+    return SaveReaders::to_int(value).value_or(-1) >= 0;
   }
 };
 

@@ -1,6 +1,7 @@
 #include "rules/rare/rare_fish_catalog.hpp"
 #include "state/achievement_service.hpp"
 #include "state/progress_fixture.hpp"
+#include "state/save_value_audit.hpp"
 
 namespace aq {
 namespace {
@@ -124,6 +125,7 @@ TEST_F(RareGuest, an_entry_with_only_the_older_names_reads_the_same) {
 TEST_F(RareGuest, a_save_from_another_version_keeps_the_entries_of_guests_this_catalog_lacks) {
   Record save = saved();
   save["rare_fish_state"] = Record::parse(R"({"rare_guest_of_a_later_version": {"accepted": true, "leaves_at": 5}})");
+  EXPECT_TRUE(SaveValueAudit::replaced_keys(save).empty()) << "a kept entry is not a replaced value";
   write_save(SaveCodec::encode(save));
   restart();
   ASSERT_TRUE(state->rare_fish_state.contains("rare_guest_of_a_later_version"));
