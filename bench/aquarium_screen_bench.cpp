@@ -26,6 +26,7 @@
 #include "engine/headless/headless.hpp"
 #include "notices/achievement_ready_popup.hpp"
 #include "notices/first_day_goal_popup.hpp"
+#include "notices/fish_accountant_popup.hpp"
 #include "notices/fish_unlock_popup.hpp"
 #include "notices/notice_layouts.hpp"
 #include "room/game_state_room_progress.hpp"
@@ -113,7 +114,7 @@ private:
   }
 
 public:
-  // The rewards and goals a new game shows in its first seconds, closed as a player does.
+  // The rewards, goals and reminders a new game shows in its first seconds, closed as a player does.
   void close_story_windows() {
     for (int round = 0; round < 8; ++round) {
       h.step(60);
@@ -126,6 +127,9 @@ public:
       }
       if (auto* unlock = screen.get_node_as<FishUnlockPopup>("UI/FishUnlockPopup"); unlock && unlock->is_visible()) {
         unlock->close_popup();
+      }
+      if (auto* accountant = screen.get_node_as<FishAccountantPopup>("UI/FishAccountantPopup"); accountant && accountant->is_visible()) {
+        accountant->close_popup();
       }
     }
   }

@@ -209,6 +209,8 @@ void AquariumScene::ready() {
   pause_flow_->connect_ads();
   // Draw order of the table, the room and the aquarium pivot.
   place_root_draw_order();
+  // Developer checks.
+  developer_switches_->run_setup_checks();
   // Visuals: their pictures, their layers and the side-decor input gate.
   visuals_->heart_texture = room::texture(*this, HEART_TEXTURE_PATH);
   if (AquariumCleaningOverlay* sponge = cleaning_overlay()) sponge->sponge_texture = room::texture(*this, SPONGE_TEXTURE_PATH);
@@ -226,8 +228,6 @@ void AquariumScene::ready() {
   top_buttons_->style_back_button();
   top_buttons_->style_residents_button();
   windows_->ensure_events_ui();
-  // Developer checks.
-  developer_switches_->run_setup_checks();
   // Layout of the top button group.
   top_buttons_->apply_group_layout();
   // Speed-up offer, inspection window and settings window.
