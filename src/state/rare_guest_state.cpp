@@ -1,5 +1,7 @@
 #include "state/rare_guest_state.hpp"
 
+#include <algorithm>
+
 #include "rules/rare/rare_fish_catalog.hpp"
 #include "state/achievement_service.hpp"
 #include "state/game_state.hpp"
@@ -70,8 +72,37 @@ Record RareGuestState::normalize_state(const Record& value) {
   return out;
 }
 
+namespace {
+// True when an entry already has the members, order, kinds and ranges its normalizer gives it.
+bool has_entry_shape(const Record& stored) {
+  static const Record shape = RareGuestState::make_default_entry();
+  if (!stored.is_object() || stored.size() != shape.size()) return false;
+  auto member = stored.begin();
+  for (auto expected = shape.begin(); expected != shape.end(); ++expected, ++member) {
+    if (member.key() != expected.key() || member.value().type() != expected.value().type()) return false;
+    if (expected.value().is_number_integer() && !SaveReaders::to_int(member.value())) return false;
+  }
+  return true;
+}
+
+// True when normalizing the state would change nothing: the screen asks about the guest every
+// frame, and rebuilding the whole record each time is wasted work.
+bool is_normalized(const Record& state) {
+  if (!state.is_object()) return false;
+  for (auto it = state.begin(); it != state.end(); ++it) {
+    if (!has_entry_shape(it.value())) return false;
+  }
+  const std::vector<std::string> ids = RareFishCatalog::get_all_ids();
+  return std::all_of(ids.begin(), ids.end(), [&](const std::string& id) { return state.contains(id); });
+}
+}  // namespace
+
+void RareGuestState::normalize_stored_state() {
+  if (!is_normalized(state_.rare_fish_state)) state_.rare_fish_state = normalize_state(state_.rare_fish_state);
+}
+
 Record& RareGuestState::entry(const std::string& rare_id) {
-  state_.rare_fish_state = normalize_state(state_.rare_fish_state);
+  normalize_stored_state();
   if (!state_.rare_fish_state.contains(rare_id)) state_.rare_fish_state[rare_id] = make_default_entry();
   return state_.rare_fish_state[rare_id];
 }
@@ -205,7 +236,7 @@ bool RareGuestState::remove_rare_fish_from_slot(const std::string& rare_id, cons
 }
 
 std::vector<std::string> RareGuestState::update_rare_fish_lifecycle(int64_t now, bool save_after_update) {
-  state_.rare_fish_state = normalize_state(state_.rare_fish_state);
+  normalize_stored_state();
   std::vector<std::string> left;
   for (const std::string& id : RareFishCatalog::get_all_ids()) {
     Record& e = state_.rare_fish_state[id];

@@ -52,6 +52,8 @@ public:
   void debug_reset_rare_fish(const std::string& rare_id);
 
 private:
+  // The stored state normalized where it is not yet (a state set from outside, an older save).
+  void normalize_stored_state();
   Record& entry(const std::string& rare_id);
   bool bubble_weed_trigger_holds();
   // A place number 0..3 with an aquarium, read from its text; -1 otherwise.

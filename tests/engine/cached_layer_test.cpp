@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/canvas_layer.hpp"
 #include "engine/draw/cached_layer.hpp"
 #include "engine/draw/circle.hpp"
 #include "engine/draw/polygon.hpp"
@@ -124,6 +125,22 @@ TEST_F(CachedLayers, nodes_sharing_a_layer_are_one_picture_and_a_change_in_any_d
   h.draw();
   h.renderer().set_recording(nullptr);
   EXPECT_EQ(std::count_if(frame.ops.begin(), frame.ops.end(), [](const auto& op) { return op.kind == DrawRecording::Kind::Copy; }), 1);
+}
+
+TEST_F(CachedLayers, a_canvas_layer_inside_a_layer_is_drawn_on_its_own_and_moves_without_drawing_it_afresh) {
+  // A pointer on a canvas layer above the live circle, though it sits in the layer's subtree.
+  const Color red{1, 0, 0, 1};
+  auto& pointer = layer->add<CanvasLayer>("PointerLayer", 5).add<Circle>("Pointer", 12.0, red);
+  pointer.set_position({200, 200});
+  EXPECT_LE(largest_difference_from_direct(), test::LAYER_TOLERANCE);
+  const SDL_Color at = h.pixel(200, 200);
+  EXPECT_EQ(at.r, 255);
+  EXPECT_EQ(at.g, 0);
+  const uint64_t before = renders();
+  pointer.set_position({210, 205});
+  h.draw();
+  EXPECT_EQ(renders(), before) << "the layer's picture does not hold the pointer";
+  EXPECT_EQ(h.pixel(210, 205).r, 255);
 }
 
 }  // namespace

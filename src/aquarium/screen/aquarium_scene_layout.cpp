@@ -34,8 +34,8 @@ constexpr const char* BACKGROUND_PATH = "assets/aquarium/background.png";
 
 // The still parts are cached layers, drawn once into pictures of their own (again only when they
 // change): the room with the aquarium's back and ground, then the plants, under the fish; the
-// water and glass (the lamp and side decor join them) over them. The equipment with the
-// aerator's bubbles, the fish, food and tools between them stay live.
+// water and glass (the lamp and side decor join them) over them, and the dirt on the glass. The
+// equipment with the aerator's bubbles, the fish, food and the sponge between them stay live.
 void add_aquarium_pivot(Node& screen, Node& behind) {
   auto& pivot = screen.add<Node2D>("AquariumPivot");
   pivot.add<Sprite>("Back").share_cached_layer(behind);
@@ -47,7 +47,7 @@ void add_aquarium_pivot(Node& screen, Node& behind) {
   water.set_cached_layer(true);
   pivot.add<Sprite>("Front").share_cached_layer(water);
   pivot.add<Line>("SwimDebug");
-  pivot.add<AquariumCleaningOverlay>("CleaningOverlay");
+  pivot.add<AquariumCleaningOverlay>("CleaningOverlay").set_cached_layer(true);
 }
 
 template <typename Window>

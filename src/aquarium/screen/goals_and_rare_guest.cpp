@@ -25,6 +25,7 @@ void GoalsAndRareGuest::build() {
   if (ui == nullptr) return;
   if (!goals_button_) {
     auto& button = ui->add<Button>(TopButtons::GOALS_BUTTON);
+    button.set_cached_layer(true);
     button.pressed.connect_unique(scene_, "goals_button",
                                   [this] { stories().goal_prompts().on_achievements_button_pressed(); });
     connect_button_click_sound(button);

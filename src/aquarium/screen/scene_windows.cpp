@@ -72,6 +72,7 @@ void SceneWindows::ensure_events_ui() {
   if (ui == nullptr) return;
   if (!events_button_) {
     auto& button = ui->add<Button>(TopButtons::EVENTS_BUTTON);
+    button.set_cached_layer(true);
     button.pressed.connect_unique(scene_, "events_button", [this] { scene_.side_panels().on_events_button_pressed(); });
     connect_button_click_sound(button);
     events_button_ = button.handle<Button>();

@@ -31,6 +31,8 @@ AquariumCleaningOverlay::AquariumCleaningOverlay(std::string name)
   cursor_layer_ = &add<CanvasLayer>("SpongeLayer", cursor_canvas_layer);
   sponge_ = &cursor_layer_->add<Sprite>("Sponge");
   sponge_->set_visible(false);
+  // Processed only during a run: at rest the dirt is redrawn only when it changes.
+  set_process(false);
 }
 
 void AquariumCleaningOverlay::ready() {
@@ -102,7 +104,7 @@ void AquariumCleaningOverlay::sync_dirt(const views::Polygon2& swim_polygon, dou
   const bool polygon_changed = !last_signature_.empty() && last_signature_ != signature;
   if (active_) return;
   if (current_water_ >= clean_enough_value()) {
-    spots_.clear();
+    clear_spots();
     last_bucket_ = 0;
     last_signature_ = signature;
     return;
@@ -117,8 +119,14 @@ void AquariumCleaningOverlay::sync_dirt(const views::Polygon2& swim_polygon, dou
   last_signature_ = signature;
 }
 
-void AquariumCleaningOverlay::generate_spots(double water_value) {
+void AquariumCleaningOverlay::clear_spots() {
+  if (spots_.empty()) return;
   spots_.clear();
+  queue_redraw();
+}
+
+void AquariumCleaningOverlay::generate_spots(double water_value) {
+  clear_spots();
   const double r = dirt_ratio(water_value);
   if (clean_polygon_.size() < 3 || r <= 0.001) return;
   const int clusters = round_half_away(1.0 + 4.0 * r);
@@ -155,6 +163,7 @@ void AquariumCleaningOverlay::add_spot(Vector2 position, bool clustered, double 
   spot.alpha = random_.randf_range(0.42, 0.88);
   spot.color_kind = static_cast<int>(random_.randi_range(0, 2));
   spots_.push_back(spot);
+  queue_redraw();
 }
 
 // ---- a cleaning run ----
@@ -167,6 +176,7 @@ bool AquariumCleaningOverlay::start_cleaning(const views::Polygon2& swim_polygon
   if (spots_.empty()) return false;
   if (auto* sound = views::audio_for(*this)) sound->stop_care_loops();
   active_ = true;
+  set_process(true);
   dragging_ = false;
   using_touch_ = false;
   tick_accumulator_ = 0.0;
@@ -213,7 +223,9 @@ void AquariumCleaningOverlay::scrub_at(Vector2 p, double step) {
       changed = true;
     }
   }
-  if (changed) recompute_water_value();
+  if (!changed) return;
+  queue_redraw();
+  recompute_water_value();
 }
 
 void AquariumCleaningOverlay::recompute_water_value() {
@@ -233,6 +245,7 @@ void AquariumCleaningOverlay::recompute_water_value() {
 void AquariumCleaningOverlay::end_run() {
   if (auto* sound = views::audio_for(*this)) sound->stop_sponge_scrub_loop();
   active_ = false;
+  set_process(false);
   dragging_ = false;
   using_touch_ = false;
   last_signature_ = polygon_signature();
@@ -242,7 +255,7 @@ void AquariumCleaningOverlay::end_run() {
 }
 
 void AquariumCleaningOverlay::finish_cleaning() {
-  spots_.clear();
+  clear_spots();
   current_water_ = 100.0;
   end_run();
   last_bucket_ = 0;

@@ -93,6 +93,7 @@ private:
   void build_clean_polygon(const views::Polygon2& swim_polygon);
   std::string polygon_signature() const;
   Vector2 random_clean_point();
+  void clear_spots();
   void generate_spots(double water_value);
   void add_growth_spots(int bucket_rise, double water_value);
   void add_cluster(Vector2 center, int count, double spread_x, double spread_y, double ratio);

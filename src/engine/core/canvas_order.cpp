@@ -48,11 +48,13 @@ void sort_items(std::vector<CanvasItem>& items) {
 }
 
 // Gathers the items; a cached layer becomes one item (at its first node's place) holding the
-// subtrees of every node drawn into it, as plain nodes.
+// subtrees of every node drawn into it, as plain nodes. A canvas layer under a cached layer is
+// drawn on its own layer, not into the picture: it is gathered at the top level afterwards.
 struct Collector {
   const LayerCollection* layers;
   std::vector<CanvasItem>& out;
   std::vector<std::pair<CachedLayer*, size_t>> layer_items;
+  std::vector<Node*>* escaped = nullptr;  // set while gathering the contents of a cached layer
 
   void add_layer(Node& node, const Context& parent, const Context& ctx) {
     CachedLayer* cached = node.cached_layer();
@@ -65,12 +67,18 @@ struct Collector {
     }
     CanvasItem& item = out[found->second];
     item.placements.push_back({parent.transform, parent.modulate, parent.clip, layers->scale, layers->generation});
-    Collector inner{nullptr, item.contents, {}};
+    std::vector<Node*> canvas_layers;
+    Collector inner{nullptr, item.contents, {}, &canvas_layers};
     inner.visit(node, parent);
+    for (Node* canvas_layer : canvas_layers) visit(*canvas_layer, Context{});
   }
 
   void visit(Node& node, const Context& parent) {
     if (!node.is_visible()) return;
+    if (escaped != nullptr && node.is_canvas_layer()) {
+      escaped->push_back(&node);
+      return;
+    }
     Context ctx = parent;
     if (node.is_canvas_layer()) {
       ctx = Context{};

@@ -125,8 +125,10 @@ bool Node::is_queued_for_deletion() const {
 void Node::queue_redraw() {
   if (tree_ == nullptr) return;
   tree_->queue_redraw();
+  // Up to the nearest canvas layer: the pictures of cached layers above it do not hold it.
   for (Node* at = this; at != nullptr; at = at->parent_) {
     if (at->cached_layer_) at->cached_layer_->mark_changed();
+    if (at->is_canvas_layer()) break;
   }
 }
 

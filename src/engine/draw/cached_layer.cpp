@@ -22,14 +22,22 @@ SDL_BlendMode premultiplied_blend() {
                                     SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+// The software blender rounds the alpha of a picture drawn over an opaque one down to 254: such
+// pixels are covered, and count as opaque.
+constexpr uint32_t COVERED_ALPHA = 254;
+
 // ARGB pixels with colours multiplied by alpha back to plain colours (the software blender that
 // fills the target multiplies by alpha / 256, so dividing by the same keeps the colours whole);
-// true when every pixel is opaque.
+// true when every pixel is opaque (covered pixels are made fully opaque).
 bool divide_by_alpha(std::vector<uint32_t>& pixels) {
   bool opaque = true;
   for (uint32_t& p : pixels) {
     const uint32_t a = p >> 24;
     if (a == 255) continue;
+    if (a >= COVERED_ALPHA) {
+      p |= 0xFF000000u;
+      continue;
+    }
     opaque = false;
     if (a == 0) {
       p = 0;

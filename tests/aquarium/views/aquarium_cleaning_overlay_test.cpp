@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "aquarium/views/views_test_host.hpp"
+#include "engine/draw/cached_layer.hpp"
+#include "support/layer_check.hpp"
 
 namespace aq::views_test {
 namespace {
@@ -159,6 +161,31 @@ TEST(CleaningOverlay, ScrubbingRaisesTheWaterToAHundredAndFinishes) {
   EXPECT_FALSE(w.tool().is_cleaning_active());
   EXPECT_TRUE(w.h.tree().cursor().is_visible());
   EXPECT_FALSE(w.tool().sponge().is_visible());
+}
+
+// On the screen the dirt is a cached layer: at rest it is not drawn afresh, and every change of
+// the dirt (grown by dirtier water, scrubbed by the sponge) shows in its picture.
+TEST(CleaningOverlay, AsACachedLayerTheDirtRestsAndShowsEachChange) {
+  CleaningWorld w(40);
+  w.tool().set_cached_layer(true);
+  const auto renders = [&] { return w.tool().cached_layer()->renders(); };
+  w.h.draw();
+  const uint64_t rested = renders();
+  w.run_frames(5);
+  w.h.draw();
+  EXPECT_EQ(renders(), rested);
+  w.tool().sync_dirt(w.visuals.get_current_swim_polygon(), 5);
+  EXPECT_LE(test::largest_layer_difference(w.h), test::LAYER_TOLERANCE);
+  EXPECT_GT(renders(), rested);
+  ASSERT_TRUE(w.tool().start_cleaning(w.visuals.get_current_swim_polygon(), 5));
+  const double dirt = w.tool().dirt_amount();
+  w.h.mouse_down(w.on_screen({0, 0}));
+  for (int x = -150; x <= 150 && w.tool().dirt_amount() == dirt; x += 30) {
+    w.h.mouse_move(w.on_screen({static_cast<double>(x), 40}), true);
+    w.run_frames(2);
+  }
+  ASSERT_LT(w.tool().dirt_amount(), dirt);
+  EXPECT_LE(test::largest_layer_difference(w.h), test::LAYER_TOLERANCE);
 }
 
 TEST(CleaningOverlay, NearlyCleanWaterFinishesOnTheFirstScrub) {
