@@ -1,6 +1,8 @@
 #include "state/resident_value_audit.hpp"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 #include "base/clock.hpp"
 #include "base/random_source.hpp"
@@ -31,14 +33,19 @@ struct Normalizers {
   LifeStateRules rules{clock, random};
 };
 
-// The stored members that the normalized record holds otherwise, or not at all.
+// The stored members that the normalized record holds otherwise, or not at all. The normalized
+// members are found through an index, so that a record of very many members is checked in
+// linear time (a record's own lookup by name goes through its members one by one).
 std::vector<std::string> differing_members(const Record& stored, const Record& normalized,
                                            const char* migrated_key = nullptr) {
+  std::unordered_map<std::string_view, const Record*> members;
+  members.reserve(normalized.size());
+  for (auto it = normalized.begin(); it != normalized.end(); ++it) members.emplace(it.key(), &it.value());
   std::vector<std::string> out;
   for (auto it = stored.begin(); it != stored.end(); ++it) {
     if (migrated_key != nullptr && it.key() == migrated_key) continue;
-    const Record* now = rec::find(normalized, it.key());
-    if (now == nullptr || *now != it.value()) out.push_back(it.key());
+    const auto now = members.find(it.key());
+    if (now == members.end() || *now->second != it.value()) out.push_back(it.key());
   }
   return out;
 }
