@@ -1,5 +1,6 @@
 """The save of an aquarium left alone: place 0 of a test save with its fish cut or repeated to a
-count, every time in it moved to a minute ago and every goal claimed (no notice covers it).
+count, every time in it moved to a minute ago, every goal claimed and every species known (no
+notice covers it).
 
 Usage: rest_aquarium_save.py <test save> <save to write> <goal ids file> <fish count>
 """
@@ -7,6 +8,8 @@ import copy
 import json
 import sys
 import time
+
+SPECIES = ("kotfish", "fish_02_spoon_tail", "fish_03_mosquito_tail", "fish_04_puddle_pancake", "fish_05_bubble_loach")
 
 
 def moved(value, shift, key=""):
@@ -34,6 +37,10 @@ def main(source, target, goals_file, fish_count):
     place["fish"] = repeated
     for flag in ("first_residents_tutorial_done", "first_events_tutorial_done", "first_cycle_complete_seen"):
         save[flag] = True
+    # A species notice waiting or coming due would cover the room's place: every species is known.
+    save["pending_fish_species_unlocks"] = []
+    for species in SPECIES:
+        save["unlocked_fish_species"][species] = True
     with open(target, "w", encoding="utf-8") as f:
         json.dump(save, f)
 
