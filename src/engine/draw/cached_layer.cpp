@@ -137,7 +137,10 @@ bool CachedLayer::keep_straight_copy(Renderer& renderer, const SDL_Rect& area) {
   const bool opaque = divide_by_alpha(pixels);
   if (!straight_ || straight_->width() != area.w || straight_->height() != area.h) {
     SDL_Texture* made = SDL_CreateTexture(renderer.sdl(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, area.w, area.h);
-    if (made == nullptr) return false;
+    if (made == nullptr) {
+      log::warn_once("CachedLayer", std::string("no texture to keep a layer's picture in, drawing it directly: ") + SDL_GetError());
+      return false;
+    }
     straight_ = std::make_unique<Texture>(made);
     straight_->set_filter(TextureFilter::Nearest);
   }
