@@ -321,12 +321,6 @@ void AquariumScene::wire_layout_signals() {
   }
 }
 
-void AquariumScene::connect_language() {
-  AquariumLocalization* l10n = room::l10n();
-  if (l10n == nullptr) return;
-  language_link_ = ScopedListener(l10n->language_changed, [this](const std::string&) { on_language_changed(); });
-}
-
 void AquariumScene::arrange_start_up_calls() {
   tree()->call_deferred(*this, [this] { hot_zone_->show_for_scene_start(); });
   tree()->call_deferred(*this, [this] { queue_pending_species_unlocks(); });
@@ -346,33 +340,6 @@ bool AquariumScene::is_running() { return !exiting_tree_ && tree() != nullptr &&
 
 void AquariumScene::on_platform_pause(const std::string& reason) { pause_flow_->pause(reason); }
 void AquariumScene::on_platform_resume(const std::string& reason) { pause_flow_->resume(reason); }
-
-void AquariumScene::on_language_changed() {
-  top_buttons_->style_all();
-  top_buttons_->sync_goals_button_attention_from_state();
-  hot_zone_->refresh_top_bar_balance();
-  if (AquariumStatusPanel* status = status_panel()) status->refresh_language();
-  if (AquariumActionsPanel* actions = actions_panel()) actions->refresh_language();
-  if (AquariumEventTimersPanel* events = windows_->events_panel()) events->refresh_language();
-  panels_->refresh_status_panel();
-  panels_->refresh_action_availability();
-  refresh_event_timers_panel();
-  const auto relabel = [](auto* window) {
-    if (window != nullptr && window->is_visible()) window->refresh_language();
-  };
-  relabel(residents_popup());
-  relabel(care_popup());
-  relabel(fish_shop());
-  relabel(ground_shop());
-  relabel(plants_shop());
-  relabel(equipment_shop());
-  relabel(decor_shop());
-  stories_->tutorials().refresh_first_tutorial_popup_language();
-  stories_->side_decor().refresh_language();
-  if (AquariumInspectPopup* inspect = windows_->inspect_popup(); inspect != nullptr && inspect->is_visible()) {
-    inspect->update_info(windows_->build_inspect_info());
-  }
-}
 
 // ---- windows ----
 
