@@ -74,6 +74,22 @@ void Renderer::set_clip(const std::optional<Rect2>& clip) {
   if (DrawRecording* rec = recording()) rec->add(DrawRecording::Kind::Clip).clip = r;
 }
 
+bool Renderer::clips_away(const Transform2D& t, Rect2 local) const {
+  if (!clip_) return false;
+  const Vector2 corners[4] = {t.xform(local.position), t.xform({local.right(), local.top()}),
+                              t.xform({local.left(), local.bottom()}), t.xform({local.right(), local.bottom()})};
+  double l = corners[0].x, r = corners[0].x, top = corners[0].y, btm = corners[0].y;
+  for (const Vector2& p : corners) {
+    l = std::min(l, p.x);
+    r = std::max(r, p.x);
+    top = std::min(top, p.y);
+    btm = std::max(btm, p.y);
+  }
+  // The clip is widened by a pixel, as SDL rounds it outwards to whole pixels.
+  const Rect2 area = clip_->grown(1.0);
+  return r <= area.left() || l >= area.right() || btm <= area.top() || top >= area.bottom();
+}
+
 void Renderer::geometry(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, SDL_Texture* texture) {
   if (vertices.empty()) return;
   SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
@@ -237,6 +253,9 @@ void Renderer::draw_texture(const Texture& texture, const Transform2D& t, Rect2 
 }
 
 void Renderer::draw_style_box(const StyleBox& box, const Transform2D& t, Rect2 rect, Color modulate) {
+  const Rect2 shadow{rect.position + box.shadow_offset - Vector2{box.shadow_size, box.shadow_size},
+                     rect.size + Vector2{box.shadow_size, box.shadow_size} * 2.0};
+  if (clips_away(t, rect) && (box.shadow_size <= 0.0 || clips_away(t, shadow))) return;
   const int segments = corner_segments(box.corner_radius, scale_of(t));
   if (box.shadow_size > 0.0 && box.shadow_color.a > 0.0) {
     Rect2 base = rect;
