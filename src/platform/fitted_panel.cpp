@@ -7,12 +7,7 @@
 namespace aq {
 
 Vector2 FittedPanel::content_minimum_size() const {
-  Vector2 size;
-  for (const Control* child : arranged_children(*this)) {
-    size.x = std::max(size.x, child->minimum_size().x);
-    size.y = std::max(size.y, child->minimum_size().y);
-  }
-  return size;
+  return largest_minimum_size(*this);
 }
 
 void FittedPanel::layout_children() {

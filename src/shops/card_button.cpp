@@ -7,12 +7,9 @@
 namespace aq {
 
 Vector2 CardButton::content_minimum_size() const {
-  Vector2 m = Button::content_minimum_size();
-  for (const Control* c : arranged_children(*this)) {
-    m.x = std::max(m.x, c->minimum_size().x);
-    m.y = std::max(m.y, c->minimum_size().y);
-  }
-  return m;
+  const Vector2 own = Button::content_minimum_size();
+  const Vector2 children = largest_minimum_size(*this);
+  return {std::max(own.x, children.x), std::max(own.y, children.y)};
 }
 
 }  // namespace aq

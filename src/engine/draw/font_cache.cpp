@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "base/log.hpp"
 #include "base/paths.hpp"
@@ -39,11 +41,24 @@ TTF_Font* FontCache::open(const std::string& path, int size, int outline) {
   const std::string full = !path.empty() && path.front() == '/' ? path : resource_path(path);
   std::error_code ec;
   if (TTF_WasInit() != 0 && std::filesystem::is_regular_file(full, ec)) {
-    font = TTF_OpenFont(full.c_str(), size);
+    const std::vector<char>& bytes = file_bytes(full);
+    // Opened over the bytes in memory: the font reads each new glyph from there, not from the disk.
+    SDL_RWops* source = bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    font = source != nullptr ? TTF_OpenFontRW(source, 1, size) : nullptr;
     if (font != nullptr && outline > 0) TTF_SetFontOutline(font, outline);
   }
   fonts_[key] = font;
   return font;
+}
+
+const std::vector<char>& FontCache::file_bytes(const std::string& full_path) {
+  auto it = files_.find(full_path);
+  if (it != files_.end()) return it->second;
+  std::vector<char> bytes;
+  std::ifstream in(full_path, std::ios::binary);
+  if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (bytes.empty()) log::warn_once("FontCache", "cannot read the font file " + full_path);
+  return files_.emplace(full_path, std::move(bytes)).first->second;
 }
 
 TTF_Font* FontCache::get(FontFace face, int size, int outline) {

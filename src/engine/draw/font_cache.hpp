@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include <SDL_ttf.h>
 
@@ -42,6 +43,10 @@ public:
 
 private:
   TTF_Font* open(const std::string& path, int size, int outline);
+  // The whole of a font file, read once; every size and outline of it is opened over these bytes.
+  const std::vector<char>& file_bytes(const std::string& full_path);
+  // Declared before fonts_: the fonts read from these bytes and are closed first.
+  std::map<std::string, std::vector<char>> files_;
   std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;
   bool ttf_started_here_ = false;
   uint64_t texts_measured_ = 0;

@@ -6,6 +6,7 @@
 
 #include "engine/core/color_ops.hpp"
 #include "engine/core/geometry.hpp"
+#include "engine/draw/fan_split.hpp"
 
 namespace aq {
 
@@ -41,6 +42,9 @@ std::vector<Vector2> rounded_outline(Rect2 r, const double radii[4], int segment
   return points;
 }
 
+// The part of a rounded rectangle that no corner cuts into: inset on every side by the largest radius.
+Rect2 inset(Rect2 r, const double radii[4]) { return r.grown(-*std::max_element(radii, radii + 4)); }
+
 int corner_segments(const double radii[4], double scale) {
   const double largest = *std::max_element(radii, radii + 4) * scale;
   return largest <= 0.5 ? 1 : std::clamp(static_cast<int>(largest / 2.0), 3, 12);
@@ -49,7 +53,10 @@ int corner_segments(const double radii[4], double scale) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {
-  if (renderer_ != nullptr) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  if (renderer_ == nullptr) return;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info;
+  split_fans_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 void Renderer::clear(Color color) {
@@ -63,15 +70,35 @@ void Renderer::present() { SDL_RenderPresent(renderer_); }
 
 void Renderer::set_clip(const std::optional<Rect2>& clip) {
   clip_ = clip;
-  if (!clip) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    if (DrawRecording* rec = recording()) rec->add(DrawRecording::Kind::Clip);
-    return;
+  clip_pixels(pixel_clip());
+}
+
+void Renderer::clip_pixels(const std::optional<SDL_Rect>& pixels) {
+  SDL_RenderSetClipRect(renderer_, pixels ? &*pixels : nullptr);
+  if (DrawRecording* rec = recording()) rec->add(DrawRecording::Kind::Clip).clip = pixels;
+}
+
+std::optional<SDL_Rect> Renderer::pixel_clip() const {
+  if (!clip_) return std::nullopt;
+  return SDL_Rect{static_cast<int>(std::floor(clip_->left())), static_cast<int>(std::floor(clip_->top())),
+                  std::max(0, static_cast<int>(std::ceil(clip_->size.x))),
+                  std::max(0, static_cast<int>(std::ceil(clip_->size.y)))};
+}
+
+bool Renderer::clips_away(const Transform2D& t, Rect2 local) const {
+  if (!clip_) return false;
+  const Vector2 corners[4] = {t.xform(local.position), t.xform({local.right(), local.top()}),
+                              t.xform({local.left(), local.bottom()}), t.xform({local.right(), local.bottom()})};
+  double l = corners[0].x, r = corners[0].x, top = corners[0].y, btm = corners[0].y;
+  for (const Vector2& p : corners) {
+    l = std::min(l, p.x);
+    r = std::max(r, p.x);
+    top = std::min(top, p.y);
+    btm = std::max(btm, p.y);
   }
-  const SDL_Rect r{static_cast<int>(std::floor(clip->left())), static_cast<int>(std::floor(clip->top())),
-                   std::max(0, static_cast<int>(std::ceil(clip->size.x))), std::max(0, static_cast<int>(std::ceil(clip->size.y)))};
-  SDL_RenderSetClipRect(renderer_, &r);
-  if (DrawRecording* rec = recording()) rec->add(DrawRecording::Kind::Clip).clip = r;
+  // The clip is widened by a pixel, as SDL rounds it outwards to whole pixels.
+  const Rect2 area = clip_->grown(1.0);
+  return r <= area.left() || l >= area.right() || btm <= area.top() || top >= area.bottom();
 }
 
 void Renderer::geometry(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, SDL_Texture* texture) {
@@ -134,6 +161,52 @@ void Renderer::fill_fan(const Transform2D& t, Vector2 center, const std::vector<
   const int n = static_cast<int>(ring.size());
   for (int i = 0; i < n; ++i) indices_.insert(indices_.end(), {0, 1 + i, 1 + (i + 1) % n});
   geometry(vertices_, indices_);
+}
+
+void Renderer::fill_fan_around(const Transform2D& t, Vector2 center, const std::vector<Vector2>& ring, Rect2 covered,
+                               Color color) {
+  // Only where it is known to give the same pixels: the software rasteriser at one output pixel
+  // per logical pixel, moving and scaling along the axes.
+  const bool plain_axes = t.is_axis_aligned() && t.a > 0.0 && t.d > 0.0;
+  std::optional<FanSplit> split;
+  if (split_fans_ && plain_axes && !ring.empty() && output_scale() == Vector2{1, 1}) {
+    double l = t.xform(ring.front()).x, r = l, top = t.xform(ring.front()).y, btm = top;
+    for (const Vector2& p : ring) {
+      const Vector2 s = t.xform(p);
+      l = std::min(l, s.x);
+      r = std::max(r, s.x);
+      top = std::min(top, s.y);
+      btm = std::max(btm, s.y);
+    }
+    const Vector2 a = t.xform(covered.position);
+    const Vector2 b = t.xform({covered.right(), covered.bottom()});
+    split = split_fan({{l, top}, {r - l, btm - top}}, {a, b - a}, pixel_clip());
+  }
+  if (!split) {
+    fill_fan(t, center, ring, color);
+    return;
+  }
+  for (const SDL_Rect& piece : split->frame) {
+    clip_pixels(piece);
+    fill_fan(t, center, ring, color);
+  }
+  if (split->inner) {
+    // Two calls of one triangle each: SDL would fill a pair given together as a plain rectangle,
+    // whose blending writes the alpha channel otherwise.
+    const SDL_Rect& in = *split->inner;
+    const SDL_Color c = sdl_color(color);
+    const double l = in.x - 1.0, top = in.y - 1.0, r = in.x + in.w + 1.0, btm = in.y + in.h + 1.0;
+    clip_pixels(in);
+    const Vector2 corners[4] = {{l, top}, {r, top}, {r, btm}, {l, btm}};
+    const int halves[2][3] = {{0, 1, 2}, {0, 2, 3}};
+    for (const auto& half : halves) {
+      vertices_.clear();
+      for (const int corner : half) vertices_.push_back(vertex(corners[corner], c));
+      indices_.assign({0, 1, 2});
+      geometry(vertices_, indices_);
+    }
+  }
+  clip_pixels(pixel_clip());
 }
 
 void Renderer::fill_band(const Transform2D& t, const std::vector<Vector2>& outer, Color outer_color,
@@ -237,6 +310,9 @@ void Renderer::draw_texture(const Texture& texture, const Transform2D& t, Rect2 
 }
 
 void Renderer::draw_style_box(const StyleBox& box, const Transform2D& t, Rect2 rect, Color modulate) {
+  const Rect2 shadow{rect.position + box.shadow_offset - Vector2{box.shadow_size, box.shadow_size},
+                     rect.size + Vector2{box.shadow_size, box.shadow_size} * 2.0};
+  if (clips_away(t, rect) && (box.shadow_size <= 0.0 || clips_away(t, shadow))) return;
   const int segments = corner_segments(box.corner_radius, scale_of(t));
   if (box.shadow_size > 0.0 && box.shadow_color.a > 0.0) {
     Rect2 base = rect;
@@ -246,12 +322,14 @@ void Renderer::draw_style_box(const StyleBox& box, const Transform2D& t, Rect2 r
     const Color shade = multiply(box.shadow_color, modulate);
     const auto inner = rounded_outline(base, box.corner_radius, segments);
     fill_band(t, rounded_outline(base.grown(box.shadow_size), grown, segments), with_alpha(shade, 0.0), inner, shade);
-    fill_fan(t, base.center(), inner, shade);
+    fill_fan_around(t, base.center(), inner, inset(base, box.corner_radius), shade);
   }
   const auto outer = rounded_outline(rect, box.corner_radius, segments);
   const bool bordered = box.border_width > 0.0 && box.border_color.a > 0.0;
   if (!bordered) {
-    if (box.draw_center && box.bg_color.a > 0.0) fill_fan(t, rect.center(), outer, multiply(box.bg_color, modulate));
+    if (box.draw_center && box.bg_color.a > 0.0) {
+      fill_fan_around(t, rect.center(), outer, inset(rect, box.corner_radius), multiply(box.bg_color, modulate));
+    }
     return;
   }
   double inner_radii[4];
@@ -259,7 +337,10 @@ void Renderer::draw_style_box(const StyleBox& box, const Transform2D& t, Rect2 r
   const auto inner = rounded_outline(rect.grown(-box.border_width), inner_radii, segments);
   const Color border = multiply(box.border_color, modulate);
   fill_band(t, outer, border, inner, border);
-  if (box.draw_center && box.bg_color.a > 0.0) fill_fan(t, rect.center(), inner, multiply(box.bg_color, modulate));
+  if (box.draw_center && box.bg_color.a > 0.0) {
+    fill_fan_around(t, rect.center(), inner, inset(rect.grown(-box.border_width), inner_radii),
+                    multiply(box.bg_color, modulate));
+  }
 }
 
 }  // namespace aq

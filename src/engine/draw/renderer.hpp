@@ -31,6 +31,8 @@ public:
   void set_clip(const std::optional<Rect2>& clip);
   // The clip last set (none when drawing is not clipped).
   const std::optional<Rect2>& clip() const { return clip_; }
+  // True when a clip is set and the local rectangle, mapped by the transform, lies wholly outside it.
+  bool clips_away(const Transform2D& t, Rect2 local) const;
 
   // Points are in local units mapped to the screen by the transform.
   void fill_polygon(const Transform2D& t, const std::vector<Vector2>& points, Color color);
@@ -41,6 +43,11 @@ public:
   void draw_texture(const Texture& texture, const Transform2D& t, Rect2 dest, const std::optional<Rect2>& source,
                     Color tint, bool flip_h = false, bool flip_v = false);
   void draw_style_box(const StyleBox& box, const Transform2D& t, Rect2 rect, Color modulate);
+
+  // Large filled fans (box faces, shadows) drawn in parts, with the same pixels but fewer pixels
+  // tested (see FanSplit): on for the software renderer only; off draws every fan whole.
+  void set_split_fans(bool split) { split_fans_ = split; }
+  bool splits_fans() const { return split_fans_; }
 
   // While set, every SDL call is also appended to the recording (none stops it).
   void set_recording(DrawRecording* recording) { recording_ = recording; }
@@ -59,6 +66,13 @@ public:
 
 private:
   void fill_fan(const Transform2D& t, Vector2 center, const std::vector<Vector2>& ring, Color color);
+  // The same fan, around a local rectangle it surely covers; the software renderer draws a large
+  // one in parts (see FanSplit), with the same pixels.
+  void fill_fan_around(const Transform2D& t, Vector2 center, const std::vector<Vector2>& ring, Rect2 covered,
+                       Color color);
+  // The clip in whole pixels, as SDL is given it.
+  std::optional<SDL_Rect> pixel_clip() const;
+  void clip_pixels(const std::optional<SDL_Rect>& pixels);
   void fill_band(const Transform2D& t, const std::vector<Vector2>& outer, Color outer_color,
                  const std::vector<Vector2>& inner, Color inner_color);
   void geometry(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, SDL_Texture* texture = nullptr);
@@ -66,6 +80,7 @@ private:
   void note_drawn(double left, double top, double right, double bottom);
 
   SDL_Renderer* renderer_;
+  bool split_fans_ = false;
   TextureCache textures_;
   FontCache fonts_;
   std::vector<SDL_Vertex> vertices_;

@@ -89,6 +89,10 @@ void TextBlock::draw(Renderer& renderer, const Transform2D& t, Rect2 rect, Color
   const Layout& layout = layout_at(fonts, rect.size.x);
   const auto& ls = layout.lines;
   if (font(fonts) == nullptr || ls.empty()) return;
+  // Lines are placed within one text size of the rectangle, whatever the alignment: a block whose
+  // reach lies outside the clip (a row scrolled out of a list) renders no textures.
+  const Rect2 reach{rect.position - layout.size, rect.size + layout.size * 2.0};
+  if (renderer.clips_away(t, reach)) return;
   if (textures_owner_ != &renderer || textures_width_ != layout.width || textures_.size() != ls.size()) {
     make_textures(renderer, layout);
   }

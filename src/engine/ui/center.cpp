@@ -8,12 +8,7 @@
 namespace aq {
 
 Vector2 Center::content_minimum_size() const {
-  Vector2 m;
-  for (const Control* c : arranged_children(*this)) {
-    m.x = std::max(m.x, c->minimum_size().x);
-    m.y = std::max(m.y, c->minimum_size().y);
-  }
-  return m;
+  return largest_minimum_size(*this);
 }
 
 void Center::layout_children() {

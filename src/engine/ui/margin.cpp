@@ -7,11 +7,7 @@
 namespace aq {
 
 Vector2 Margin::content_minimum_size() const {
-  Vector2 m;
-  for (const Control* c : arranged_children(*this)) {
-    m.x = std::max(m.x, c->minimum_size().x);
-    m.y = std::max(m.y, c->minimum_size().y);
-  }
+  const Vector2 m = largest_minimum_size(*this);
   return {m.x + margins_[0] + margins_[2], m.y + margins_[1] + margins_[3]};
 }
 
