@@ -8,6 +8,8 @@
 #     a minute ago and its goals claimed, opened by a click on the place), with the GL renderer
 #     and with SDL's software renderer, each beside the floor: a plain SDL window that copies one
 #     full-screen picture and as many fish-sized sprites each frame; and their ratio;
+#   - the aquarium left alone in headless Chromium (the site build, when it is built in
+#     build-web/ and the browser tests' packages are installed), with the room at rest beside it;
 #   - the time from launch to its first present, beside a plain SDL program's that only opens a
 #     window and presents once (the medians of several launches each, taken in turn), and the
 #     time to the game's first frame of its first screen (its second present: the first shows
@@ -304,6 +306,21 @@ measure_mode() {
   }'
 }
 
+# The aquarium and the room at rest in headless Chromium, when the site build and the browser
+# tests' packages are there (bash tests/web/run.sh makes both).
+chromium_figures() {
+  local builds="$root/build-web"
+  if [ ! -f "$builds/site_web/site/index.html" ] || [ ! -d "$root/tests/web/node_modules/playwright-core" ]; then
+    echo "headless Chromium: not measured (run bash tests/web/run.sh first to build the site and its test packages)"
+    return 0
+  fi
+  write_aquarium_save
+  for place in room aquarium; do
+    AQ_ROOM=$([ "$place" = room ] && echo 1 || echo 0) node "$root/scripts/measure/idle_chromium.mjs" "$root" "$builds" \
+      "$work/save/aquarium_save_v1.json" "$idle_seconds" "$(getconf CLK_TCK)" || echo "headless Chromium ($place): the measurement failed"
+  done
+}
+
 main() {
   ensure_tool Xvfb xvfb
   ensure_tool xdotool xdotool
@@ -318,6 +335,8 @@ main() {
   export SDL_RENDER_VSYNC=0
   measure_mode "off (SDL_RENDER_VSYNC=0)"
   unset SDL_RENDER_VSYNC
+  echo "== headless Chromium"
+  chromium_figures
 }
 
 main "$@"
