@@ -18,19 +18,6 @@ struct Context {
   int z = 0;
 };
 
-// The screen-space bounding box of a control's rectangle.
-Rect2 screen_bounds(const Transform2D& t, Vector2 size) {
-  const Vector2 corners[4] = {t.xform({0, 0}), t.xform({size.x, 0}), t.xform({0, size.y}), t.xform(size)};
-  double l = corners[0].x, r = corners[0].x, top = corners[0].y, btm = corners[0].y;
-  for (const auto& p : corners) {
-    l = std::min(l, p.x);
-    r = std::max(r, p.x);
-    top = std::min(top, p.y);
-    btm = std::max(btm, p.y);
-  }
-  return {{l, top}, {r - l, btm - top}};
-}
-
 CanvasItem make_item(Node& node, DrawState state, const std::optional<Rect2>& clip, const Context& ctx) {
   CanvasItem item;
   item.node = &node;
@@ -95,7 +82,7 @@ struct Collector {
     }
     out.push_back(make_item(node, {ctx.transform, multiply(ctx.modulate, node.self_modulate())}, ctx.clip, ctx));
     if (auto* control = dynamic_cast<Control*>(&node); control && control->clips_contents()) {
-      const Rect2 bounds = screen_bounds(ctx.transform, control->size());
+      const Rect2 bounds = ctx.transform.xform_bounds({{0, 0}, control->size()});
       ctx.clip = ctx.clip ? ctx.clip->intersection(bounds) : bounds;
     }
     for (const auto& child : node.children()) {

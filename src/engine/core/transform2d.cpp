@@ -1,5 +1,6 @@
 #include "engine/core/transform2d.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace aq {
@@ -20,6 +21,19 @@ Transform2D Transform2D::operator*(const Transform2D& o) const {
 }
 
 Vector2 Transform2D::xform(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+
+Rect2 Transform2D::xform_bounds(const Rect2& rect) const {
+  const Vector2 corners[4] = {xform(rect.position), xform({rect.right(), rect.top()}), xform({rect.left(), rect.bottom()}),
+                              xform({rect.right(), rect.bottom()})};
+  double l = corners[0].x, r = corners[0].x, top = corners[0].y, btm = corners[0].y;
+  for (const Vector2& p : corners) {
+    l = std::min(l, p.x);
+    r = std::max(r, p.x);
+    top = std::min(top, p.y);
+    btm = std::max(btm, p.y);
+  }
+  return {{l, top}, {r - l, btm - top}};
+}
 
 Transform2D Transform2D::inverse() const {
   const double det = a * d - b * c;

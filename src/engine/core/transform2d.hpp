@@ -2,6 +2,7 @@
 // A 2D affine transform (rotation, scale, shear and translation) mapping local points to a parent's.
 
 #include "base/vector2.hpp"
+#include "engine/core/rect2.hpp"
 
 namespace aq {
 
@@ -21,6 +22,8 @@ struct Transform2D {
   // The transform that applies `inner` first and then this one.
   Transform2D operator*(const Transform2D& inner) const;
   Vector2 xform(Vector2 point) const;
+  // The axis-aligned box around a rectangle's four corners once transformed.
+  Rect2 xform_bounds(const Rect2& rect) const;
   // The inverse; a degenerate transform (zero scale) gives the identity.
   Transform2D inverse() const;
   // True when the transform only moves and scales along the axes.

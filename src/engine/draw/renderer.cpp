@@ -87,18 +87,11 @@ std::optional<SDL_Rect> Renderer::pixel_clip() const {
 
 bool Renderer::clips_away(const Transform2D& t, Rect2 local) const {
   if (!clip_) return false;
-  const Vector2 corners[4] = {t.xform(local.position), t.xform({local.right(), local.top()}),
-                              t.xform({local.left(), local.bottom()}), t.xform({local.right(), local.bottom()})};
-  double l = corners[0].x, r = corners[0].x, top = corners[0].y, btm = corners[0].y;
-  for (const Vector2& p : corners) {
-    l = std::min(l, p.x);
-    r = std::max(r, p.x);
-    top = std::min(top, p.y);
-    btm = std::max(btm, p.y);
-  }
+  const Rect2 box = t.xform_bounds(local);
   // The clip is widened by a pixel, as SDL rounds it outwards to whole pixels.
   const Rect2 area = clip_->grown(1.0);
-  return r <= area.left() || l >= area.right() || btm <= area.top() || top >= area.bottom();
+  return box.right() <= area.left() || box.left() >= area.right() || box.bottom() <= area.top() ||
+         box.top() >= area.bottom();
 }
 
 void Renderer::geometry(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, SDL_Texture* texture) {
