@@ -20,6 +20,7 @@
 #include "aquarium/screen/residents_flow.hpp"
 #include "aquarium/screen/aquarium_scene.hpp"
 #include "aquarium/screen/care_tools.hpp"
+#include "aquarium/screen/top_buttons.hpp"
 #include "aquarium/screen/panel_presenter.hpp"
 #include "engine/core/scene_tree.hpp"
 #include "engine/draw/draw_recording.hpp"
@@ -30,7 +31,9 @@
 #include "notices/fish_unlock_popup.hpp"
 #include "notices/notice_layouts.hpp"
 #include "room/game_state_room_progress.hpp"
+#include "rules/fish/fish_factory.hpp"
 #include "room/room_scene.hpp"
+#include "state/achievement_service.hpp"
 #include "state/game_state.hpp"
 #include "state/life_state_rules.hpp"
 #include "support/game_screen_host.hpp"
@@ -61,6 +64,7 @@ public:
       start_pouring();
     } else {
       close_story_windows();
+      claim_every_goal();
     }
   }
   // The rules and the random source serve the screen until the tree is shut down.
@@ -132,6 +136,19 @@ public:
         accountant->close_popup();
       }
     }
+  }
+
+  // Every goal counted as claimed and every species known, as in the save the idle measurement
+  // opens: no goal waits for its reward (the goals button does not call for attention) and no
+  // species notice comes up.
+  void claim_every_goal() {
+    for (const Record& goal : AchievementService(*state).get_achievement_catalog()) {
+      state->claimed_achievements[rec::get_string(goal, "id")] = true;
+    }
+    for (const std::string& species : FishFactory::shop_species_ids()) state->unlocked_fish_species[species] = true;
+    state->pending_fish_species_unlocks.clear();
+    scene()->top_buttons().sync_goals_button_attention_from_state();
+    h.step();
   }
 
 private:
@@ -307,10 +324,12 @@ double draw_calls(const DrawRecording& frame) {
   }));
 }
 
-// The same jar left alone: the fish swim and the bubbles rise, nothing else moves. The loop's
-// frame (one step, drawn as the picture changed) with the still parts as cached layers (1) or
-// every node drawn directly (0), beside plain SDL replaying the calls of that frame.
+// The same jar left alone, its goals claimed: the fish swim and the bubbles rise, nothing else
+// moves. The loop's frame (one step, drawn as the picture changed) with the still parts as cached
+// layers (1) or every node drawn directly (0), beside plain SDL replaying the calls of that
+// frame; the frame's step and drawing are also given apart.
 void BM_aquarium_screen_idle_frame(benchmark::State& state) {
+  using clock = std::chrono::steady_clock;
   BusyScreen screen(JarActivity::Idle);
   Headless& h = screen.h;
   h.tree().set_cached_layers_enabled(state.range(0) != 0);
@@ -319,13 +338,21 @@ void BM_aquarium_screen_idle_frame(benchmark::State& state) {
     bench::draw_and_flush(h);
   }
   DrawRecording frame;
+  double step_s = 0.0, draw_s = 0.0;
   against_plain_sdl(
       state, screen, frame,
       [&] {
+        const auto t0 = clock::now();
         h.step();
+        const auto t1 = clock::now();
         if (h.tree().draw_if_changed({0, 0, 0, 1})) SDL_RenderFlush(h.renderer().sdl());
+        step_s += std::chrono::duration<double>(t1 - t0).count();
+        draw_s += std::chrono::duration<double>(clock::now() - t1).count();
       },
       [] {});
+  const double frames = std::max<double>(1.0, static_cast<double>(state.iterations()));
+  state.counters["step_ms"] = step_s * 1000.0 / frames;
+  state.counters["draw_ms"] = draw_s * 1000.0 / frames;
   state.counters["draw_calls"] = draw_calls(frame);
 }
 BENCHMARK(BM_aquarium_screen_idle_frame)->ArgName("layers")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

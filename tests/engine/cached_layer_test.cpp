@@ -143,5 +143,52 @@ TEST_F(CachedLayers, a_canvas_layer_inside_a_layer_is_drawn_on_its_own_and_moves
   EXPECT_EQ(h.pixel(210, 205).r, 255);
 }
 
+
+// The backdrop as a layer too, with faint pictures stacked over its fill (each takes a step off
+// the alpha the software blender keeps).
+struct BackdropLayer : CachedLayers {
+  ColorRect* backdrop = nullptr;
+  void SetUp() override {
+    CachedLayers::SetUp();
+    backdrop = screen->get_node_as<ColorRect>("Backdrop");
+    for (int i = 0; i < 3; ++i) backdrop->add<Circle>("Haze", 200.0 - 40 * i, Color{1, 1, 1, 0.08}).set_position({640, 360});
+    backdrop->set_cached_layer(true);
+  }
+  // The blending of each kept picture copied in a frame, by the width it is copied to.
+  std::vector<std::pair<float, SDL_BlendMode>> blending_of_copies() {
+    DrawRecording frame;
+    h.renderer().set_recording(&frame);
+    h.draw();
+    h.renderer().set_recording(nullptr);
+    std::vector<std::pair<float, SDL_BlendMode>> copies;
+    for (const auto& op : frame.ops) {
+      SDL_BlendMode mode = SDL_BLENDMODE_INVALID;
+      if (op.kind == DrawRecording::Kind::Copy) SDL_GetTextureBlendMode(op.texture, &mode);
+      if (op.kind == DrawRecording::Kind::Copy) copies.emplace_back(op.rect.w, mode);
+    }
+    return copies;
+  }
+};
+
+TEST_F(BackdropLayer, a_picture_under_an_opaque_fill_is_copied_without_blending_and_others_are_blended) {
+  EXPECT_LE(largest_difference_from_direct(), test::LAYER_TOLERANCE);
+  const auto copies = blending_of_copies();
+  ASSERT_EQ(copies.size(), 2u);
+  EXPECT_EQ(copies[0], std::make_pair(1280.0f, SDL_BLENDMODE_NONE)) << "the backdrop";
+  EXPECT_EQ(copies[1].second, SDL_BLENDMODE_BLEND) << "the see-through layer";
+}
+
+TEST_F(CachedLayers, a_layer_drawn_afresh_holds_nothing_of_another_drawn_before_it) {
+  // A see-through layer over the first, away from it: both are drawn, then only the first
+  // changes, moving over the other, and is drawn afresh.
+  auto& over = screen->add<Node2D>("Over");
+  over.add<Circle>("Ring", 60.0, Color{0.1, 0.9, 0.2, 0.5}).set_position({700, 420});
+  over.set_cached_layer(true);
+  EXPECT_LE(largest_difference_from_direct(), test::LAYER_TOLERANCE);
+  layer->set_position({500, 300});
+  EXPECT_LE(largest_difference_from_direct(), test::LAYER_TOLERANCE);
+  EXPECT_EQ(over.cached_layer()->renders(), 1u);
+}
+
 }  // namespace
 }  // namespace aq

@@ -26,15 +26,26 @@ SDL_BlendMode premultiplied_blend() {
 // pixels are covered, and count as opaque.
 constexpr uint32_t COVERED_ALPHA = 254;
 
+// The area's pixels read back from the target, with the part of it known to be covered.
+struct ReadBack {
+  std::vector<uint32_t> pixels;
+  int width = 0;
+  SDL_Rect covered{};  // relative to the area; empty when nothing is known covered
+};
+
 // ARGB pixels with colours multiplied by alpha back to plain colours (the software blender that
 // fills the target multiplies by alpha / 256, so dividing by the same keeps the colours whole);
-// true when every pixel is opaque (covered pixels are made fully opaque).
-bool divide_by_alpha(std::vector<uint32_t>& pixels) {
+// covered pixels (under an opaque fill, or nearly opaque) are made opaque as they are. True when
+// every pixel is opaque.
+bool divide_by_alpha(ReadBack& read) {
   bool opaque = true;
-  for (uint32_t& p : pixels) {
+  const SDL_Rect& c = read.covered;
+  for (size_t i = 0; i < read.pixels.size(); ++i) {
+    uint32_t& p = read.pixels[i];
     const uint32_t a = p >> 24;
     if (a == 255) continue;
-    if (a >= COVERED_ALPHA) {
+    const int x = static_cast<int>(i % read.width), y = static_cast<int>(i / read.width);
+    if (a >= COVERED_ALPHA || (x >= c.x && x < c.x + c.w && y >= c.y && y < c.y + c.h)) {
       p |= 0xFF000000u;
       continue;
     }
@@ -49,6 +60,16 @@ bool divide_by_alpha(std::vector<uint32_t>& pixels) {
   return opaque;
 }
 
+// The whole pixels of a logical rectangle, at a scale, relative to an area of them.
+SDL_Rect pixels_within(const std::optional<Rect2>& rect, Vector2 scale, const SDL_Rect& area) {
+  if (!rect) return {};
+  const int l = static_cast<int>(std::ceil(rect->left() * scale.x)) - area.x;
+  const int t = static_cast<int>(std::ceil(rect->top() * scale.y)) - area.y;
+  const int r = static_cast<int>(std::floor(rect->right() * scale.x)) - area.x;
+  const int b = static_cast<int>(std::floor(rect->bottom() * scale.y)) - area.y;
+  return r > l && b > t ? SDL_Rect{l, t, r - l, b - t} : SDL_Rect{};
+}
+
 }  // namespace
 
 bool LayerPlacement::operator==(const LayerPlacement& o) const {
@@ -60,7 +81,8 @@ CachedLayer::CachedLayer() = default;
 CachedLayer::~CachedLayer() = default;
 
 void CachedLayer::forget() {
-  target_.reset();
+  own_.release();
+  blend_known_ = false;
   straight_.reset();
   drawn_.reset();
   kept_ = false;
@@ -78,49 +100,30 @@ bool CachedLayer::draws_directly(bool out_of_date, const Placements& placements)
   return true;
 }
 
-bool CachedLayer::ensure_target(Renderer& renderer, Vector2 pixels) {
+LayerTarget* CachedLayer::target_for(Renderer& renderer, Vector2 pixels) {
   const int w = static_cast<int>(std::ceil(pixels.x)), h = static_cast<int>(std::ceil(pixels.y));
-  if (target_ && target_->width() == w && target_->height() == h) return true;
-  target_.reset();
-  SDL_Texture* made = SDL_CreateTexture(renderer.sdl(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-  if (made == nullptr) {
-    log::warn_once("CachedLayer", std::string("no texture to draw a layer into, drawing it directly: ") + SDL_GetError());
-    return false;
+  if (!blend_known_) {
+    if (!own_.ensure(renderer.sdl(), w, h)) return nullptr;
+    premultiplied_ = SDL_SetTextureBlendMode(own_.sdl(), premultiplied_blend()) == 0;
+    blend_known_ = true;
+    // Where the picture is read back, one texture of the renderer's serves every layer.
+    if (!premultiplied_) own_.release();
   }
-  target_ = std::make_unique<Texture>(made);
-  target_->set_filter(TextureFilter::Nearest);
-  premultiplied_ = SDL_SetTextureBlendMode(made, premultiplied_blend()) == 0;
-  return true;
+  LayerTarget& target = premultiplied_ ? own_ : renderer.layer_scratch();
+  return target.ensure(renderer.sdl(), w, h) ? &target : nullptr;
 }
 
 bool CachedLayer::render(Renderer& renderer, const Placements& placements, Vector2 viewport,
                          const std::function<void()>& draw_contents) {
   if (placements.empty()) return false;
   const LayerPlacement& placement = placements.front();
-  if (!ensure_target(renderer, {viewport.x * placement.scale.x, viewport.y * placement.scale.y})) return false;
-  if (!renderer.set_target(target_->sdl(), placement.scale)) return false;
-  SDL_SetRenderDrawColor(renderer.sdl(), 0, 0, 0, 0);
-  SDL_RenderClear(renderer.sdl());
+  LayerTarget* target = target_for(renderer, {viewport.x * placement.scale.x, viewport.y * placement.scale.y});
+  if (target == nullptr || !renderer.set_target(target->sdl(), placement.scale)) return false;
+  target->clear_for_drawing(renderer.sdl(), placement.generation);
   draw_contents();
-  drawn_.reset();
-  if (const auto& bounds = renderer.target_bounds()) {
-    const double sx = placement.scale.x, sy = placement.scale.y;
-    const int l = std::max(0, static_cast<int>(std::floor(bounds->left() * sx)));
-    const int t = std::max(0, static_cast<int>(std::floor(bounds->top() * sy)));
-    const int r = std::min(target_->width(), static_cast<int>(std::ceil(bounds->right() * sx)));
-    const int b = std::min(target_->height(), static_cast<int>(std::ceil(bounds->bottom() * sy)));
-    if (r > l && b > t) {
-      drawn_pixels_ = {l, t, r - l, b - t};
-      drawn_ = Rect2{{l / sx, t / sy}, {(r - l) / sx, (b - t) / sy}};
-      if (!premultiplied_ && !keep_straight_copy(renderer, drawn_pixels_)) {
-        renderer.set_target(nullptr);
-        return false;
-      }
-    }
-  }
+  const bool kept = keep_drawn_area(renderer, placement.scale, *target);
   renderer.set_target(nullptr);
-  // Where the picture was read back, the target is only needed while drawing.
-  if (!premultiplied_) target_.reset();
+  if (!kept) return false;
   placements_ = placements;
   changed_ = false;
   kept_ = true;
@@ -128,13 +131,35 @@ bool CachedLayer::render(Renderer& renderer, const Placements& placements, Vecto
   return true;
 }
 
-bool CachedLayer::keep_straight_copy(Renderer& renderer, const SDL_Rect& area) {
-  std::vector<uint32_t> pixels(static_cast<size_t>(area.w) * static_cast<size_t>(area.h));
+bool CachedLayer::keep_drawn_area(Renderer& renderer, Vector2 scale, LayerTarget& target) {
+  drawn_.reset();
+  const auto& bounds = renderer.target_bounds();
+  if (!bounds) return true;
+  const Texture& picture = *target.texture();
+  const int l = std::max(0, static_cast<int>(std::floor(bounds->left() * scale.x)));
+  const int t = std::max(0, static_cast<int>(std::floor(bounds->top() * scale.y)));
+  const int r = std::min(picture.width(), static_cast<int>(std::ceil(bounds->right() * scale.x)));
+  const int b = std::min(picture.height(), static_cast<int>(std::ceil(bounds->bottom() * scale.y)));
+  if (r <= l || b <= t) return true;
+  drawn_pixels_ = {l, t, r - l, b - t};
+  drawn_ = Rect2{{l / scale.x, t / scale.y}, {(r - l) / scale.x, (b - t) / scale.y}};
+  target.note_drawn(drawn_pixels_);
+  const SDL_Rect covered = pixels_within(renderer.target_covered(), scale, drawn_pixels_);
+  if (!premultiplied_) return keep_straight_copy(renderer, drawn_pixels_, covered);
+  // A picture wholly under an opaque fill (a backdrop) is copied without blending.
+  const bool opaque = covered.w == drawn_pixels_.w && covered.h == drawn_pixels_.h;
+  SDL_SetTextureBlendMode(target.sdl(), opaque ? SDL_BLENDMODE_NONE : premultiplied_blend());
+  return true;
+}
+
+bool CachedLayer::keep_straight_copy(Renderer& renderer, const SDL_Rect& area, const SDL_Rect& covered) {
+  ReadBack read{std::vector<uint32_t>(static_cast<size_t>(area.w) * static_cast<size_t>(area.h)), area.w, covered};
+  std::vector<uint32_t>& pixels = read.pixels;
   if (SDL_RenderReadPixels(renderer.sdl(), &area, SDL_PIXELFORMAT_ARGB8888, pixels.data(), area.w * 4) != 0) {
     log::warn_once("CachedLayer", std::string("a layer's picture could not be read back, drawing it directly: ") + SDL_GetError());
     return false;
   }
-  const bool opaque = divide_by_alpha(pixels);
+  const bool opaque = divide_by_alpha(read);
   if (!straight_ || straight_->width() != area.w || straight_->height() != area.h) {
     SDL_Texture* made = SDL_CreateTexture(renderer.sdl(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, area.w, area.h);
     if (made == nullptr) {
@@ -153,8 +178,8 @@ void CachedLayer::draw(Renderer& renderer) const {
   if (!drawn_) return;
   const SDL_FRect dest{static_cast<float>(drawn_->left()), static_cast<float>(drawn_->top()),
                        static_cast<float>(drawn_->size.x), static_cast<float>(drawn_->size.y)};
-  if (premultiplied_ && target_) {
-    renderer.copy(*target_, drawn_pixels_, dest);
+  if (premultiplied_ && own_.texture() != nullptr) {
+    renderer.copy(*own_.texture(), drawn_pixels_, dest);
   } else if (straight_) {
     renderer.copy(*straight_, {0, 0, straight_->width(), straight_->height()}, dest);
   }

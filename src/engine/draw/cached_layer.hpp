@@ -13,6 +13,7 @@
 #include "base/color.hpp"
 #include "engine/core/rect2.hpp"
 #include "engine/core/transform2d.hpp"
+#include "engine/draw/layer_target.hpp"
 #include "engine/draw/texture.hpp"
 
 namespace aq {
@@ -61,14 +62,21 @@ public:
   uint64_t renders() const { return renders_; }
 
 private:
-  bool ensure_target(Renderer& renderer, Vector2 pixels);
-  bool keep_straight_copy(Renderer& renderer, const SDL_Rect& area);
+  // The texture to draw into: the layer's own where the renderer blends it as it is (it is then
+  // the kept picture), else the renderer's shared one, read back after drawing.
+  LayerTarget* target_for(Renderer& renderer, Vector2 pixels);
+  // Keeps the area the drawing covered: read back, or in the layer's own target with the blending
+  // it needs; false when it cannot be kept.
+  bool keep_drawn_area(Renderer& renderer, Vector2 scale, LayerTarget& target);
+  // Reads the drawn area back (covered: the part of it under an opaque fill, relative to it).
+  bool keep_straight_copy(Renderer& renderer, const SDL_Rect& area, const SDL_Rect& covered);
 
-  std::unique_ptr<Texture> target_;
+  LayerTarget own_;
   // Where the renderer cannot blend a premultiplied picture, the drawn area read back with its
   // colours divided by their alpha, drawn with ordinary blending (the target is then let go).
   std::unique_ptr<Texture> straight_;
   bool premultiplied_ = false;
+  bool blend_known_ = false;
   Placements placements_;
   std::optional<Rect2> drawn_;   // logical pixels
   SDL_Rect drawn_pixels_{};      // the same area in the texture's pixels

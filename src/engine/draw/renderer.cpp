@@ -139,6 +139,7 @@ void Renderer::fill_rect(const Transform2D& t, Rect2 r, Color color) {
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(renderer_, &rect);
     note_drawn(rect.x, rect.y, rect.x + rect.w, rect.y + rect.h);
+    if (c.a == 255) note_covered({{rect.x, rect.y}, {rect.w, rect.h}});
     if (DrawRecording* rec = recording()) rec->add(DrawRecording::Kind::FillRect, c).rect = rect;
     return;
   }
@@ -161,6 +162,10 @@ void Renderer::fill_fan_around(const Transform2D& t, Vector2 center, const std::
   // Only where it is known to give the same pixels: the software rasteriser at one output pixel
   // per logical pixel, moving and scaling along the axes.
   const bool plain_axes = t.is_axis_aligned() && t.a > 0.0 && t.d > 0.0;
+  if (plain_axes && color.a >= 1.0) {
+    const Vector2 a = t.xform(covered.position);
+    note_covered({a, t.xform({covered.right(), covered.bottom()}) - a});
+  }
   std::optional<FanSplit> split;
   if (split_fans_ && plain_axes && !ring.empty() && output_scale() == Vector2{1, 1}) {
     double l = t.xform(ring.front()).x, r = l, top = t.xform(ring.front()).y, btm = top;
@@ -344,6 +349,7 @@ bool Renderer::set_target(SDL_Texture* target, Vector2 scale) {
   if (SDL_SetRenderTarget(renderer_, target) != 0) return false;
   target_ = target;
   target_bounds_.reset();
+  target_covered_.reset();
   clip_.reset();
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (target != nullptr) SDL_RenderSetScale(renderer_, static_cast<float>(scale.x), static_cast<float>(scale.y));
@@ -354,6 +360,16 @@ Vector2 Renderer::output_scale() const {
   float sx = 1.0f, sy = 1.0f;
   SDL_RenderGetScale(renderer_, &sx, &sy);
   return {sx, sy};
+}
+
+void Renderer::note_covered(Rect2 covered) {
+  if (target_ == nullptr) return;
+  if (clip_) covered = covered.intersection(*clip_);
+  const double area = covered.size.x * covered.size.y;
+  if (covered.size.x > 0 && covered.size.y > 0 &&
+      (!target_covered_ || area > target_covered_->size.x * target_covered_->size.y)) {
+    target_covered_ = covered;
+  }
 }
 
 void Renderer::note_drawn(double left, double top, double right, double bottom) {

@@ -12,6 +12,7 @@
 #include "engine/core/transform2d.hpp"
 #include "engine/draw/draw_recording.hpp"
 #include "engine/draw/font_cache.hpp"
+#include "engine/draw/layer_target.hpp"
 #include "engine/draw/style_box.hpp"
 #include "engine/draw/texture_cache.hpp"
 
@@ -59,8 +60,13 @@ public:
   bool drawing_to_target() const { return target_ != nullptr; }
   // The area, in logical pixels, drawn since the target was set (none when nothing was).
   const std::optional<Rect2>& target_bounds() const { return target_bounds_; }
+  // The largest opaque rectangle filled since the target was set: every pixel in it is covered,
+  // whatever was drawn over it.
+  const std::optional<Rect2>& target_covered() const { return target_covered_; }
   // Output pixels per logical pixel on the screen.
   Vector2 output_scale() const;
+  // The texture every cached layer that is read back after drawing is drawn into in turn.
+  LayerTarget& layer_scratch() { return layer_scratch_; }
   // One copy of part of a texture (source in its pixels) to a screen rectangle, untinted.
   void copy(const Texture& texture, const SDL_Rect& source, const SDL_FRect& dest);
 
@@ -78,6 +84,8 @@ private:
   void geometry(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, SDL_Texture* texture = nullptr);
   DrawRecording* recording() const { return target_ == nullptr ? recording_ : nullptr; }
   void note_drawn(double left, double top, double right, double bottom);
+  // An opaque fill surely covers this screen rectangle (kept while drawing into a target).
+  void note_covered(Rect2 covered);
 
   SDL_Renderer* renderer_;
   bool split_fans_ = false;
@@ -89,6 +97,8 @@ private:
   DrawRecording* recording_ = nullptr;
   SDL_Texture* target_ = nullptr;
   std::optional<Rect2> target_bounds_;
+  std::optional<Rect2> target_covered_;
+  LayerTarget layer_scratch_;
 };
 
 }  // namespace aq
