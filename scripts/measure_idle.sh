@@ -9,7 +9,8 @@
 #     and with SDL's software renderer, each beside the floor: a plain SDL window that copies one
 #     full-screen picture and as many fish-sized sprites each frame; and their ratio;
 #   - the aquarium left alone in headless Chromium (the site build, when it is built in
-#     build-web/ and the browser tests' packages are installed), with the room at rest beside it;
+#     build-web/ and the browser tests' packages are installed), with the room at rest and the
+#     floor page (a WebGL canvas copying one full-screen picture and the fish sprites) beside it;
 #   - the time from launch to its first present, beside a plain SDL program's that only opens a
 #     window and presents once (the medians of several launches each, taken in turn), and the
 #     time to the game's first frame of its first screen (its second present: the first shows
@@ -306,8 +307,8 @@ measure_mode() {
   }'
 }
 
-# The aquarium and the room at rest in headless Chromium, when the site build and the browser
-# tests' packages are there (bash tests/web/run.sh makes both).
+# The room at rest, the aquarium and the floor page in headless Chromium, when the site build
+# and the browser tests' packages are there (bash tests/web/run.sh makes both).
 chromium_figures() {
   local builds="$root/build-web"
   if [ ! -f "$builds/site_web/site/index.html" ] || [ ! -d "$root/tests/web/node_modules/playwright-core" ]; then
@@ -315,10 +316,8 @@ chromium_figures() {
     return 0
   fi
   write_aquarium_save
-  for place in room aquarium; do
-    AQ_ROOM=$([ "$place" = room ] && echo 1 || echo 0) node "$root/scripts/measure/idle_chromium.mjs" "$root" "$builds" \
-      "$work/save/aquarium_save_v1.json" "$idle_seconds" "$(getconf CLK_TCK)" || echo "headless Chromium ($place): the measurement failed"
-  done
+  node "$root/scripts/measure/idle_chromium.mjs" "$root" "$builds" "$work/save/aquarium_save_v1.json" "$idle_seconds" \
+    "$(getconf CLK_TCK)" "$fish_count" || echo "headless Chromium: the measurement failed"
 }
 
 main() {

@@ -178,6 +178,24 @@ TEST_F(BackdropLayer, a_picture_under_an_opaque_fill_is_copied_without_blending_
   EXPECT_EQ(copies[1].second, SDL_BLENDMODE_BLEND) << "the see-through layer";
 }
 
+TEST_F(BackdropLayer, the_loops_frame_over_a_kept_opaque_backdrop_is_not_cleared_first) {
+  auto loop_frame = [&] {
+    DrawRecording frame;
+    h.renderer().set_recording(&frame);
+    live->set_position(live->position() + Vector2{7, 3});  // something changed: the loop draws
+    h.run_frames(1, {1, 0, 1, 1});
+    h.renderer().set_recording(nullptr);
+    return std::count_if(frame.ops.begin(), frame.ops.end(), [](const auto& op) { return op.kind == DrawRecording::Kind::Clear; });
+  };
+  EXPECT_EQ(loop_frame(), 1) << "the backdrop is drawn afresh: the frame is cleared";
+  EXPECT_EQ(loop_frame(), 0);
+  EXPECT_TRUE(h.presented_picture_is_current({1, 0, 1, 1}));
+  backdrop->set_size({1280, 700});  // no longer the whole screen
+  EXPECT_EQ(loop_frame(), 1);
+  EXPECT_EQ(loop_frame(), 1);
+  EXPECT_TRUE(h.presented_picture_is_current({1, 0, 1, 1}));
+}
+
 TEST_F(CachedLayers, a_layer_drawn_afresh_holds_nothing_of_another_drawn_before_it) {
   // A see-through layer over the first, away from it: both are drawn, then only the first
   // changes, moving over the other, and is drawn afresh.

@@ -142,6 +142,8 @@ public:
   CachedLayer* cached_layer() const { return cached_layer_.get(); }
   // True for a node whose own process() and draw() both do something (see above).
   bool redraws_when_processed() const { return own_process_ && own_draw_; }
+  // False once the node was drawn and had nothing of its own to draw.
+  bool has_own_drawing() const { return own_draw_; }
   // False once the base process() ran: the node has nothing to do at a step.
   bool has_own_process() const { return own_process_; }
 

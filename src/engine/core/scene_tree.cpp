@@ -173,14 +173,28 @@ void SceneTree::layout() {
   laid_out_at_ = changes_;
 }
 
-void SceneTree::draw() {
+void SceneTree::draw() { draw_frame(std::nullopt); }
+
+void SceneTree::draw_frame(const std::optional<Color>& background) {
   const ServicesInUse in_use(services_);
   if (renderer_ == nullptr) return;
   layout();
   redraw_queued_ = false;  // what the layout changed is drawn now; what drawing asks for, next time
   const LayerCollection layers{cached_layers_, renderer_->output_scale(), layer_generation_};
-  for (const CanvasItem& item : collect_canvas_items(*root_, layers)) draw_item(item);
+  const std::vector<CanvasItem> items = collect_canvas_items(*root_, layers);
+  if (background && !starts_with_kept_backdrop(items)) renderer_->clear(*background);
+  for (const CanvasItem& item : items) draw_item(item);
   renderer_->set_clip(std::nullopt);
+}
+
+bool SceneTree::starts_with_kept_backdrop(const std::vector<CanvasItem>& items) const {
+  // The first item that draws anything (the root and plain holders draw nothing).
+  auto first = std::find_if(items.begin(), items.end(), [](const CanvasItem& item) {
+    return item.cached != nullptr || item.node->has_own_drawing();
+  });
+  // A kept picture is drawn as it is kept: an opaque one over the whole screen hides the clear.
+  return first != items.end() && first->cached != nullptr && first->cached->is_current(first->placements) &&
+         first->cached->covers_opaquely({{0, 0}, viewport_size()});
 }
 
 void SceneTree::draw_item(const CanvasItem& item) {
@@ -205,8 +219,7 @@ void SceneTree::draw_item(const CanvasItem& item) {
 
 bool SceneTree::draw_if_changed(Color background) {
   if (!redraw_queued_ || renderer_ == nullptr) return false;
-  renderer_->clear(background);
-  draw();
+  draw_frame(background);
   return true;
 }
 

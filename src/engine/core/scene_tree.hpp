@@ -153,6 +153,10 @@ private:
   void step_tweens(double dt);
   void free_queued();
   void swap_pending_scene();
+  // Draws the frame, cleared to the background first when one is given (and something of the
+  // clear could show).
+  void draw_frame(const std::optional<Color>& background);
+  bool starts_with_kept_backdrop(const std::vector<CanvasItem>& items) const;
   void draw_item(const CanvasItem& item);
 
   std::unique_ptr<Node> root_;

@@ -133,6 +133,7 @@ bool CachedLayer::render(Renderer& renderer, const Placements& placements, Vecto
 
 bool CachedLayer::keep_drawn_area(Renderer& renderer, Vector2 scale, LayerTarget& target) {
   drawn_.reset();
+  opaque_ = false;
   const auto& bounds = renderer.target_bounds();
   if (!bounds) return true;
   const Texture& picture = *target.texture();
@@ -147,8 +148,8 @@ bool CachedLayer::keep_drawn_area(Renderer& renderer, Vector2 scale, LayerTarget
   const SDL_Rect covered = pixels_within(renderer.target_covered(), scale, drawn_pixels_);
   if (!premultiplied_) return keep_straight_copy(renderer, drawn_pixels_, covered);
   // A picture wholly under an opaque fill (a backdrop) is copied without blending.
-  const bool opaque = covered.w == drawn_pixels_.w && covered.h == drawn_pixels_.h;
-  SDL_SetTextureBlendMode(target.sdl(), opaque ? SDL_BLENDMODE_NONE : premultiplied_blend());
+  opaque_ = covered.w == drawn_pixels_.w && covered.h == drawn_pixels_.h;
+  SDL_SetTextureBlendMode(target.sdl(), opaque_ ? SDL_BLENDMODE_NONE : premultiplied_blend());
   return true;
 }
 
@@ -159,7 +160,7 @@ bool CachedLayer::keep_straight_copy(Renderer& renderer, const SDL_Rect& area, c
     log::warn_once("CachedLayer", std::string("a layer's picture could not be read back, drawing it directly: ") + SDL_GetError());
     return false;
   }
-  const bool opaque = divide_by_alpha(read);
+  opaque_ = divide_by_alpha(read);
   if (!straight_ || straight_->width() != area.w || straight_->height() != area.h) {
     SDL_Texture* made = SDL_CreateTexture(renderer.sdl(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, area.w, area.h);
     if (made == nullptr) {
@@ -170,8 +171,13 @@ bool CachedLayer::keep_straight_copy(Renderer& renderer, const SDL_Rect& area, c
     straight_->set_filter(TextureFilter::Nearest);
   }
   // A picture with no see-through pixel (a backdrop) is copied without blending.
-  SDL_SetTextureBlendMode(straight_->sdl(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(straight_->sdl(), opaque_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   return SDL_UpdateTexture(straight_->sdl(), nullptr, pixels.data(), area.w * 4) == 0;
+}
+
+bool CachedLayer::covers_opaquely(const Rect2& area) const {
+  return kept_ && opaque_ && drawn_ && drawn_->left() <= area.left() && drawn_->top() <= area.top() &&
+         drawn_->right() >= area.right() && drawn_->bottom() >= area.bottom();
 }
 
 void CachedLayer::draw(Renderer& renderer) const {

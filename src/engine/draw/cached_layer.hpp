@@ -58,6 +58,8 @@ public:
               const std::function<void()>& draw_contents);
   // Puts the kept picture on the screen: one copy of the area drawn (nothing when empty).
   void draw(Renderer& renderer) const;
+  // True when the kept picture is opaque and covers the whole area (logical pixels).
+  bool covers_opaquely(const Rect2& area) const;
   // How many times the picture was drawn afresh (tests tell caching by it).
   uint64_t renders() const { return renders_; }
 
@@ -77,6 +79,7 @@ private:
   std::unique_ptr<Texture> straight_;
   bool premultiplied_ = false;
   bool blend_known_ = false;
+  bool opaque_ = false;  // every pixel of the kept picture
   Placements placements_;
   std::optional<Rect2> drawn_;   // logical pixels
   SDL_Rect drawn_pixels_{};      // the same area in the texture's pixels
