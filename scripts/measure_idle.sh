@@ -6,8 +6,9 @@
 #     per second there;
 #   - the same for an aquarium left alone (place 0 of the four-jar test save, its times moved to
 #     a minute ago and its goals claimed, opened by a click on the place), with the GL renderer
-#     and with SDL's software renderer, each beside the floor: a plain SDL window that copies one
-#     full-screen picture and as many fish-sized sprites each frame; and their ratio;
+#     and with SDL's software renderer (presenting straight to the X server), each beside the
+#     floor: a plain SDL window that copies one full-screen picture and as many fish-sized
+#     sprites each frame; and their ratio;
 #   - the aquarium left alone in headless Chromium (the site build, when it is built in
 #     build-web/ and the browser tests' packages are installed), with the room at rest and the
 #     floor page (a WebGL canvas copying one full-screen picture and the fish sprites) beside it;
@@ -239,7 +240,13 @@ presents_per_second() {
 # The aquarium at rest and its floor, one after the other, with one renderer (gl or software).
 aquarium_figures() {
   local renderer="$1" log="$work/aquarium.log" game floor window game_fps floor_fps
-  if [ "$renderer" = software ]; then export SDL_RENDER_DRIVER=software; else unset SDL_RENDER_DRIVER; fi
+  # The software renderer's picture goes to the X server as it is: by default SDL would put it
+  # through a GL texture, Mesa's software GL here, which costs ten times the floor's drawing.
+  if [ "$renderer" = software ]; then
+    export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
+  else
+    unset SDL_RENDER_DRIVER SDL_FRAMEBUFFER_ACCELERATION
+  fi
   write_aquarium_save
   launch "$log" "$build/aquarium"
   sleep "$settle_seconds"
@@ -258,7 +265,7 @@ aquarium_figures() {
   floor=$(running_figures)
   stop_app
   floor_fps=$(presents_per_second "$floor" "$log")
-  unset SDL_RENDER_DRIVER
+  unset SDL_RENDER_DRIVER SDL_FRAMEBUFFER_ACCELERATION
   if awk -v f="$game_fps" 'BEGIN {exit !(f < 1)}'; then
     echo "idle aquarium ($renderer renderer): not measured, the aquarium did not open (no frames after the click)"
     return 0
