@@ -121,6 +121,21 @@ TEST_F(TextMeasuring, rows_whose_texts_were_measured_already_shape_nothing) {
   EXPECT_EQ(open_same_rows(50), 0u) << "fresh labels shaped texts other labels had just measured";
 }
 
+TEST_F(TextMeasuring, a_wrapping_label_measures_a_few_lines_a_line_and_nothing_before_its_width_is_known) {
+  Label& label = wrapped(*screen,
+                         "Цена 0. Можно продать, если нужно освободить место, но рыбный рынок делает вид, что ничего "
+                         "не заметил, а кот у аквариума смотрит на рыбок и ждёт, когда их станет меньше.");
+  label.set_size({0, 0});
+  const uint64_t before = measured();
+  EXPECT_GT(label.minimum_size().y, 0.0);
+  EXPECT_EQ(measured(), before) << "the paragraph was measured whole for a height that needs no width";
+  label.set_size({240, 0});
+  const size_t lines = label.lines().size();
+  ASSERT_GT(lines, 3u);
+  // Word by word it took one measure a word (about 30 here); guessed breaks take two or so a line.
+  EXPECT_LE(measured() - before, 3 * lines);
+}
+
 TEST(TextWidthCache, keeps_at_most_its_capacity_and_forgets_the_least_recently_asked) {
   TextWidthCache cache(2);
   auto* font = reinterpret_cast<TTF_Font*>(&cache);  // only compared, never used as a font
