@@ -13,7 +13,7 @@
 #include <SDL_ttf.h>
 
 #include "engine/draw/glyph_advances.hpp"
-#include "engine/draw/text_width_cache.hpp"
+#include "engine/draw/font_line_cache.hpp"
 
 namespace aq {
 
@@ -54,7 +54,7 @@ private:
   bool ttf_started_here_ = false;
   uint64_t texts_measured_ = 0;
   // Declared after fonts_: their keys name fonts that live as long as the cache.
-  TextWidthCache widths_{KEPT_WIDTHS};
+  FontLineCache<int> widths_{KEPT_WIDTHS};
   GlyphAdvances advances_;
 };
 

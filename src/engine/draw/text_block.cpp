@@ -77,21 +77,15 @@ double TextBlock::height(FontCache& fonts, double width) { return layout_at(font
 
 void TextBlock::make_textures(Renderer& renderer, const Layout& layout) {
   FontCache& fonts = renderer.fonts();
-  TTF_Font* f = font(fonts);
+  TTF_Font* fill = font(fonts);
+  TTF_Font* outline = style_.outline_size > 0 ? font(fonts, style_.outline_size) : nullptr;
   const auto& ls = layout.lines;
   textures_.assign(ls.size(), {});
   textures_owner_ = &renderer;
   textures_width_ = layout.width;
-  const SDL_Color white{255, 255, 255, 255};
   for (size_t i = 0; i < ls.size(); ++i) {
-    if (ls[i].empty()) continue;
-    SDL_Surface* s = TTF_RenderUTF8_Blended(f, ls[i].c_str(), white);
-    textures_[i].fill = renderer.textures().from_surface(s);
-    if (s) SDL_FreeSurface(s);
-    if (style_.outline_size <= 0) continue;
-    SDL_Surface* o = TTF_RenderUTF8_Blended(font(fonts, style_.outline_size), ls[i].c_str(), white);
-    textures_[i].outline = renderer.textures().from_surface(o);
-    if (o) SDL_FreeSurface(o);
+    textures_[i].fill = renderer.text_lines().get(fill, ls[i]);
+    if (outline != nullptr) textures_[i].outline = renderer.text_lines().get(outline, ls[i]);
   }
 }
 
