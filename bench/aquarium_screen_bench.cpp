@@ -363,10 +363,23 @@ void BM_residents_list_open(benchmark::State& state) {
   BusyScreen screen(JarActivity::Idle, static_cast<int>(state.range(0)));
   Headless& h = screen.h;
   ResidentsPopup* list = screen.scene()->residents_popup();
+  FontCache& fonts = h.renderer().fonts();
+  // The screen as a player has it before pressing the button: drawn at least once.
+  bench::draw_and_flush(h);
+  // The first open is what a player sees; it is reported apart, with the lines it had the font measure.
+  bool first = true;
   for (auto _ : state) {
+    const uint64_t measured_before = fonts.texts_measured();
+    const auto started = std::chrono::steady_clock::now();
     screen.scene()->residents_flow().on_residents_button_pressed();
     bench::draw_and_flush(h);
     state.PauseTiming();
+    if (first) {
+      state.counters["first_open_ms"] =
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+      state.counters["first_open_measured"] = static_cast<double>(fonts.texts_measured() - measured_before);
+      first = false;
+    }
     if (!list->is_open()) state.SkipWithError("the residents list did not open");
     list->close_popup();
     h.step();

@@ -133,13 +133,15 @@ TEST_F(LabelScreen, a_font_file_that_is_missing_or_not_a_font_falls_back_to_the_
   EXPECT_NE(bold, regular);
 }
 
+// One unit per character, so widths are exact.
+double char_count(std::string_view s) {
+  double n = 0;
+  for (size_t i = 0; i < s.size(); i += text_layout::utf8_char_length(static_cast<unsigned char>(s[i]))) ++n;
+  return n;
+}
+
 TEST(TextLayout, ellipsis_cuts_whole_characters_until_the_line_fits) {
-  // One unit per character, so widths are exact.
-  auto measure = [](std::string_view s) {
-    double n = 0;
-    for (size_t i = 0; i < s.size(); i += text_layout::utf8_char_length(static_cast<unsigned char>(s[i]))) ++n;
-    return n;
-  };
+  const auto measure = char_count;
   EXPECT_EQ(text_layout::break_lines("аа бб вв гг", 5, true, 0, measure),
             (std::vector<std::string>{"аа бб", "вв гг"}));
   EXPECT_EQ(text_layout::break_lines("аа бб вв гг дд", 5, true, 2, measure),
@@ -148,6 +150,73 @@ TEST(TextLayout, ellipsis_cuts_whole_characters_until_the_line_fits) {
             (std::vector<std::string>{"аа бб", "вв гг…"}));
   EXPECT_EQ(text_layout::break_lines("абвгдежз", 3, true, 0, measure),
             (std::vector<std::string>{"абв", "где", "жз"}));
+}
+
+TEST(TextLayout, a_wrong_estimate_changes_no_line_of_the_wrap) {
+  const std::vector<std::pair<const char*, text_layout::Measure>> estimates = {
+      {"exact", char_count},
+      {"half", [](std::string_view s) { return char_count(s) / 2; }},
+      {"double", [](std::string_view s) { return char_count(s) * 2; }},
+      {"nothing", [](std::string_view) { return 0.0; }},
+      {"too much", [](std::string_view) { return 1e9; }},
+  };
+  const char* texts[] = {"аа бб вв гг дд", "абвгдежзий к лм", "Рыбки  плавают   в тёплой\nводе аквариума", "",
+                         "a bb ccc dddd eeeee ffffff ggggggg", "kısa çok uzunkelimeburada ğ ş"};
+  for (const char* text : texts) {
+    for (double width : {1.0, 3.0, 5.0, 8.0, 40.0}) {
+      const auto word_by_word = text_layout::break_lines(text, width, true, 0, char_count);
+      for (const auto& [name, estimate] : estimates) {
+        EXPECT_EQ(text_layout::break_lines(text, width, true, 0, char_count, estimate), word_by_word)
+            << "estimate " << name << ", width " << width << ": " << text;
+      }
+    }
+  }
+}
+
+TEST_F(LabelScreen, lines_guessed_from_glyph_advances_are_those_of_measuring_word_by_word) {
+  // Texts of the four languages, with their letters that shape or kern apart from Latin.
+  const char* texts[] = {
+      "Порода 98%: Обычная магазинная порода. Нормальная рыбка без понтов.",
+      "Цена 0. Можно продать, если нужно освободить место, но рыбный рынок делает вид, что ничего не заметил.",
+      "Ёжик съел щавель — объём «Жители» Ъъ Ыы Ээ Юю Яя Ф Щ",
+      "Quality 98%: an ordinary shop breed. A normal fish, no airs, AVATAR Tyrol Wave Yacht.",
+      "Calidad 98%: una raza común de tienda. ¿Señor? ¡Añádelo! Pingüino, niño, acción.",
+      "Kalite %98: sıradan bir dükkân ırkı. İğne, ışık, Şule, Çağrı, Ödül, Üzüm, ğüşıöç ÇĞİÖŞÜ.",
+  };
+  FontCache& fonts = h.renderer().fonts();
+  for (FontFace face : {FontFace::Regular, FontFace::SemiBold, FontFace::Bold}) {
+    for (int size : {16, 19, 24}) {
+      TTF_Font* font = fonts.get(face, size);
+      ASSERT_NE(font, nullptr);
+      auto ttf_width = [&](std::string_view s) {
+        int w = 0, hgt = 0;
+        TTF_SizeUTF8(font, std::string(s).c_str(), &w, &hgt);
+        return static_cast<double>(w);
+      };
+      auto estimate = [&](std::string_view s) { return static_cast<double>(fonts.width_estimate(font, s)); };
+      for (const char* text : texts) {
+        for (double width : {90.0, 170.0, 333.0, 520.0}) {
+          EXPECT_EQ(text_layout::break_lines(text, width, true, 0, ttf_width, estimate),
+                    text_layout::break_lines(text, width, true, 0, ttf_width))
+              << "face " << static_cast<int>(face) << " size " << size << " width " << width << ": " << text;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(LabelScreen, a_wrapped_label_covers_its_widest_line_as_the_font_measures_it) {
+  label->set_text("Kalite %98: sıradan bir dükkân ırkı. Порода 98%: Обычная магазинная порода.");
+  label->set_size({200, 0});
+  const auto lines = label->lines();
+  ASSERT_GT(lines.size(), 1u);
+  double widest = 0.0;
+  for (const auto& line : lines) widest = std::max(widest, width_of(line));
+  TextBlock block;
+  block.set_style(label->style());
+  block.set_text(label->text());
+  EXPECT_EQ(block.measure(h.renderer().fonts(), 200).x, widest);
+  EXPECT_EQ(block.height(h.renderer().fonts(), 200), block.measure(h.renderer().fonts(), 200).y);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/draw/text_layout.hpp"
-#include "engine/draw/text_width_cache.hpp"
+#include "engine/draw/font_line_cache.hpp"
 #include "engine/headless/headless.hpp"
 #include "engine/ui/box_container.hpp"
 #include "engine/ui/label.hpp"
@@ -121,8 +121,23 @@ TEST_F(TextMeasuring, rows_whose_texts_were_measured_already_shape_nothing) {
   EXPECT_EQ(open_same_rows(50), 0u) << "fresh labels shaped texts other labels had just measured";
 }
 
-TEST(TextWidthCache, keeps_at_most_its_capacity_and_forgets_the_least_recently_asked) {
-  TextWidthCache cache(2);
+TEST_F(TextMeasuring, a_wrapping_label_measures_a_few_lines_a_line_and_nothing_before_its_width_is_known) {
+  Label& label = wrapped(*screen,
+                         "Цена 0. Можно продать, если нужно освободить место, но рыбный рынок делает вид, что ничего "
+                         "не заметил, а кот у аквариума смотрит на рыбок и ждёт, когда их станет меньше.");
+  label.set_size({0, 0});
+  const uint64_t before = measured();
+  EXPECT_GT(label.minimum_size().y, 0.0);
+  EXPECT_EQ(measured(), before) << "the paragraph was measured whole for a height that needs no width";
+  label.set_size({240, 0});
+  const size_t lines = label.lines().size();
+  ASSERT_GT(lines, 3u);
+  // Word by word it took one measure a word (about 30 here); guessed breaks take two or so a line.
+  EXPECT_LE(measured() - before, 3 * lines);
+}
+
+TEST(FontLineCache, keeps_at_most_its_capacity_and_forgets_the_least_recently_asked) {
+  FontLineCache<int> cache(2);
   auto* font = reinterpret_cast<TTF_Font*>(&cache);  // only compared, never used as a font
   cache.keep(font, "a", 1);
   cache.keep(font, "b", 2);
@@ -133,6 +148,22 @@ TEST(TextWidthCache, keeps_at_most_its_capacity_and_forgets_the_least_recently_a
   EXPECT_EQ(cache.find(font, "a"), 1);
   EXPECT_EQ(cache.find(font, "c"), 3);
   EXPECT_EQ(cache.find(nullptr, "c"), std::nullopt) << "another font shared a width";
+}
+
+TEST_F(TextMeasuring, a_line_is_rendered_once_per_font_and_each_font_gets_its_own) {
+  FontCache& fonts = h.renderer().fonts();
+  TextLineTextures& lines = h.renderer().text_lines();
+  TTF_Font* regular = fonts.get(FontFace::Regular, 18);
+  TTF_Font* outlined = fonts.get(FontFace::Regular, 18, 2);
+  const auto first = lines.get(regular, "Продать");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(lines.get(regular, "Продать"), first);
+  EXPECT_EQ(first->width(), fonts.text_width(regular, "Продать"));
+  const auto thick = lines.get(outlined, "Продать");
+  ASSERT_NE(thick, nullptr);
+  EXPECT_NE(thick, first) << "an outlined font was given the plain font's line";
+  EXPECT_EQ(thick->width(), fonts.text_width(outlined, "Продать"));
+  EXPECT_EQ(lines.get(regular, ""), nullptr);
 }
 
 TEST_F(TextMeasuring, a_very_long_line_cut_to_its_width_takes_few_measures) {

@@ -12,7 +12,8 @@
 
 #include <SDL_ttf.h>
 
-#include "engine/draw/text_width_cache.hpp"
+#include "engine/draw/glyph_advances.hpp"
+#include "engine/draw/font_line_cache.hpp"
 
 namespace aq {
 
@@ -37,6 +38,8 @@ public:
 
   // The pixel width of one line in a font (0 for no font or no text), remembered across labels.
   int text_width(TTF_Font* font, std::string_view line);
+  // A quick guess at that width, from the characters' advances alone: it asks the font no shaping.
+  int width_estimate(TTF_Font* font, std::string_view line) { return advances_.line_advance(font, line); }
   // How many lines the font measured so far (remembered widths not counted): tests tell repeated
   // measuring by it.
   uint64_t texts_measured() const { return texts_measured_; }
@@ -50,8 +53,9 @@ private:
   std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;
   bool ttf_started_here_ = false;
   uint64_t texts_measured_ = 0;
-  // Declared after fonts_: its keys name fonts that live as long as the cache.
-  TextWidthCache widths_{KEPT_WIDTHS};
+  // Declared after fonts_: their keys name fonts that live as long as the cache.
+  FontLineCache<int> widths_{KEPT_WIDTHS};
+  GlyphAdvances advances_;
 };
 
 }  // namespace aq

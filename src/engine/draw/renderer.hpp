@@ -14,6 +14,7 @@
 #include "engine/draw/font_cache.hpp"
 #include "engine/draw/layer_target.hpp"
 #include "engine/draw/style_box.hpp"
+#include "engine/draw/text_line_textures.hpp"
 #include "engine/draw/texture_cache.hpp"
 
 namespace aq {
@@ -26,6 +27,7 @@ public:
   SDL_Renderer* sdl() const { return renderer_; }
   TextureCache& textures() { return textures_; }
   FontCache& fonts() { return fonts_; }
+  TextLineTextures& text_lines() { return text_lines_; }
 
   void clear(Color color);
   void present();
@@ -91,6 +93,8 @@ private:
   bool split_fans_ = false;
   TextureCache textures_;
   FontCache fonts_;
+  // After both: it makes its textures through the one and keys them by the other's fonts.
+  TextLineTextures text_lines_{textures_};
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::optional<Rect2> clip_;

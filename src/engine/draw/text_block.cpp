@@ -40,7 +40,7 @@ double TextBlock::line_height(FontCache& fonts) const {
   return f == nullptr ? 0.0 : TTF_FontLineSkip(f);
 }
 
-const TextBlock::Layout& TextBlock::layout_at(FontCache& fonts, double width) {
+TextBlock::Layout& TextBlock::layout_at(FontCache& fonts, double width) {
   // Only wrapping text depends on the width.
   const double key = style_.wrap ? width : 0.0;
   auto found = std::find_if(layouts_.begin(), layouts_.end(), [&](const Layout& l) { return l.width == key; });
@@ -50,48 +50,54 @@ const TextBlock::Layout& TextBlock::layout_at(FontCache& fonts, double width) {
   }
   TTF_Font* f = font(fonts);
   auto measure = [&](std::string_view s) { return static_cast<double>(fonts.text_width(f, s)); };
-  Layout laid{key, text_layout::break_lines(text_, key, style_.wrap, style_.max_lines, measure), {}};
-  double widest = 0.0;
-  for (const auto& l : laid.lines) widest = std::max(widest, measure(l));
-  const double pad = 2.0 * style_.outline_size;
-  laid.size = {widest + pad, laid.lines.size() * line_height(fonts) + pad};
+  auto estimate = [&](std::string_view s) { return static_cast<double>(fonts.width_estimate(f, s)); };
+  Layout laid{key, text_layout::break_lines(text_, key, style_.wrap, style_.max_lines, measure, estimate), 0.0, {}};
+  laid.height = laid.lines.size() * line_height(fonts) + 2.0 * style_.outline_size;
   if (layouts_.size() == KEPT_LAYOUTS) layouts_.pop_back();
   layouts_.insert(layouts_.begin(), std::move(laid));
   return layouts_.front();
 }
 
+Vector2 TextBlock::size_of(FontCache& fonts, Layout& layout) const {
+  // The widest line is measured only when asked: a wrapping label asks just for its height, and
+  // before its width is known its paragraphs would be measured whole for nothing.
+  if (!layout.widest) {
+    double widest = 0.0;
+    for (const auto& l : layout.lines) widest = std::max(widest, text_width(fonts, l));
+    layout.widest = widest;
+  }
+  return {*layout.widest + 2.0 * style_.outline_size, layout.height};
+}
+
 const std::vector<std::string>& TextBlock::lines(FontCache& fonts, double width) { return layout_at(fonts, width).lines; }
 
-Vector2 TextBlock::measure(FontCache& fonts, double width) { return layout_at(fonts, width).size; }
+Vector2 TextBlock::measure(FontCache& fonts, double width) { return size_of(fonts, layout_at(fonts, width)); }
+
+double TextBlock::height(FontCache& fonts, double width) { return layout_at(fonts, width).height; }
 
 void TextBlock::make_textures(Renderer& renderer, const Layout& layout) {
   FontCache& fonts = renderer.fonts();
-  TTF_Font* f = font(fonts);
+  TTF_Font* fill = font(fonts);
+  TTF_Font* outline = style_.outline_size > 0 ? font(fonts, style_.outline_size) : nullptr;
   const auto& ls = layout.lines;
   textures_.assign(ls.size(), {});
   textures_owner_ = &renderer;
   textures_width_ = layout.width;
-  const SDL_Color white{255, 255, 255, 255};
   for (size_t i = 0; i < ls.size(); ++i) {
-    if (ls[i].empty()) continue;
-    SDL_Surface* s = TTF_RenderUTF8_Blended(f, ls[i].c_str(), white);
-    textures_[i].fill = renderer.textures().from_surface(s);
-    if (s) SDL_FreeSurface(s);
-    if (style_.outline_size <= 0) continue;
-    SDL_Surface* o = TTF_RenderUTF8_Blended(font(fonts, style_.outline_size), ls[i].c_str(), white);
-    textures_[i].outline = renderer.textures().from_surface(o);
-    if (o) SDL_FreeSurface(o);
+    textures_[i].fill = renderer.text_lines().get(fill, ls[i]);
+    if (outline != nullptr) textures_[i].outline = renderer.text_lines().get(outline, ls[i]);
   }
 }
 
 void TextBlock::draw(Renderer& renderer, const Transform2D& t, Rect2 rect, Color modulate, const Color* color_override) {
   FontCache& fonts = renderer.fonts();
-  const Layout& layout = layout_at(fonts, rect.size.x);
+  Layout& layout = layout_at(fonts, rect.size.x);
   const auto& ls = layout.lines;
   if (font(fonts) == nullptr || ls.empty()) return;
   // Lines are placed within one text size of the rectangle, whatever the alignment: a block whose
   // reach lies outside the clip (a row scrolled out of a list) renders no textures.
-  const Rect2 reach{rect.position - layout.size, rect.size + layout.size * 2.0};
+  const Vector2 size = size_of(fonts, layout);
+  const Rect2 reach{rect.position - size, rect.size + size * 2.0};
   if (renderer.clips_away(t, reach)) return;
   if (textures_owner_ != &renderer || textures_width_ != layout.width || textures_.size() != ls.size()) {
     make_textures(renderer, layout);

@@ -5,6 +5,7 @@
 // width, until the text or the style changes.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,8 @@ public:
   const std::vector<std::string>& lines(FontCache& fonts, double width);
   // The size the laid-out text covers within a width.
   Vector2 measure(FontCache& fonts, double width);
+  // Its height alone, which wrapping text knows without measuring the lines it did not break.
+  double height(FontCache& fonts, double width);
   double line_height(FontCache& fonts) const;
   // Width of one line of text in pixels at this style.
   double text_width(FontCache& fonts, std::string_view line) const;
@@ -55,17 +58,19 @@ public:
   void draw(Renderer& renderer, const Transform2D& t, Rect2 rect, Color modulate, const Color* color_override = nullptr);
 
 private:
-  // The text broken within one width, and the size it covers.
+  // The text broken within one width, the height it covers and, once asked, its widest line.
   struct Layout {
     double width = 0.0;
     std::vector<std::string> lines;
-    Vector2 size;
+    double height = 0.0;
+    std::optional<double> widest;
   };
   static constexpr size_t KEPT_LAYOUTS = 4;
 
   TTF_Font* font(FontCache& fonts, int outline = 0) const;
   void invalidate();
-  const Layout& layout_at(FontCache& fonts, double width);
+  Layout& layout_at(FontCache& fonts, double width);
+  Vector2 size_of(FontCache& fonts, Layout& layout) const;
   void make_textures(Renderer& renderer, const Layout& layout);
 
   std::string text_;

@@ -43,29 +43,61 @@ void break_word(std::string_view word, double width, const Measure& measure, std
   }
 }
 
-void wrap_paragraph(std::string_view paragraph, double width, const Measure& measure, std::vector<std::string>& out) {
-  std::string line;
+// The line's start (empty, or the tail of a cut word) with n words from `first` after it.
+std::string joined(const std::string& start, const std::vector<std::string_view>& words, size_t first, size_t n) {
+  std::string line = start;
+  for (size_t k = first; k < first + n; ++k) {
+    if (!line.empty()) line += ' ';
+    line.append(words[k]);
+  }
+  return line;
+}
+
+// How many words from `first` join the line: the most with which it still fits. The estimate guesses
+// the count and measuring settles it one word at a time; with no estimate the count goes up from
+// none, word by word. A line only widens as words join it, so either way the count is the same.
+size_t words_that_fit(const std::string& start, const std::vector<std::string_view>& words, size_t first,
+                      double width, const Measure& measure, const Measure& estimate) {
+  const size_t left = words.size() - first;
+  auto fits = [&](size_t n) { return n == 0 || measure(joined(start, words, first, n)) <= width; };
+  size_t n = 0;
+  if (estimate) {
+    const double space = estimate(" ");
+    double guess = start.empty() ? -space : estimate(start);
+    while (n < left) {
+      guess += space + estimate(words[first + n]);
+      if (guess > width) break;
+      ++n;
+    }
+  }
+  if (!fits(n)) {
+    do --n;
+    while (!fits(n));  // no words always fit
+    return n;
+  }
+  while (n < left && fits(n + 1)) ++n;
+  return n;
+}
+
+void wrap_paragraph(std::string_view paragraph, double width, const Measure& measure, const Measure& estimate,
+                    std::vector<std::string>& out) {
+  std::vector<std::string_view> words;
   for (std::string_view word : split(paragraph, ' ')) {
-    if (word.empty()) continue;
-    if (line.empty()) {
-      if (measure(word) > width) {
-        break_word(word, width, measure, out, line);
-      } else {
-        line = std::string(word);
-      }
+    if (!word.empty()) words.push_back(word);
+  }
+  std::string line;
+  size_t next = 0;
+  while (next < words.size()) {
+    const size_t taken = words_that_fit(line, words, next, width, measure, estimate);
+    if (taken == 0 && line.empty()) {
+      break_word(words[next++], width, measure, out, line);
       continue;
     }
-    std::string candidate = line + " " + std::string(word);
-    if (measure(candidate) <= width) {
-      line = std::move(candidate);
-      continue;
-    }
-    out.push_back(line);
-    line.clear();
-    if (measure(word) > width) {
-      break_word(word, width, measure, out, line);
-    } else {
-      line = std::string(word);
+    line = joined(line, words, next, taken);
+    next += taken;
+    if (next < words.size()) {
+      out.push_back(line);
+      line.clear();
     }
   }
   out.push_back(line);
@@ -94,11 +126,12 @@ std::string ellipsize(std::string_view line, double width, const Measure& measur
   return cut + std::string(ELLIPSIS);
 }
 
-std::vector<std::string> break_lines(std::string_view text, double width, bool wrap, int max_lines, const Measure& measure) {
+std::vector<std::string> break_lines(std::string_view text, double width, bool wrap, int max_lines, const Measure& measure,
+                                     const Measure& estimate) {
   std::vector<std::string> lines;
   for (std::string_view paragraph : split(text, '\n')) {
     if (wrap && width > 0) {
-      wrap_paragraph(paragraph, width, measure, lines);
+      wrap_paragraph(paragraph, width, measure, estimate, lines);
     } else {
       lines.emplace_back(paragraph);
     }

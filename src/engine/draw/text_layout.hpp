@@ -13,8 +13,12 @@ using Measure = std::function<double(std::string_view)>;
 
 inline constexpr std::string_view ELLIPSIS = "\xE2\x80\xA6";
 
-// Lines of the text; with wrap off only "\n" breaks; max_lines 0 means no limit.
-std::vector<std::string> break_lines(std::string_view text, double width, bool wrap, int max_lines, const Measure& measure);
+// Lines of the text; with wrap off only "\n" breaks; max_lines 0 means no limit. The estimate, when
+// given, is a quick guess at widths that adds up over pieces of a line (a sum of glyph advances): it
+// only guesses where a wrapped line breaks, and measuring confirms each break, so the lines are the
+// ones a word-by-word wrap gives, for about two measures a line instead of one a word.
+std::vector<std::string> break_lines(std::string_view text, double width, bool wrap, int max_lines, const Measure& measure,
+                                     const Measure& estimate = {});
 
 // The line cut back (by whole characters, then trailing spaces) until it and the ellipsis fit.
 std::string ellipsize(std::string_view line, double width, const Measure& measure);

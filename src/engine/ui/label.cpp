@@ -68,9 +68,8 @@ std::vector<std::string> Label::lines() const {
 Vector2 Label::content_minimum_size() const {
   FontCache* f = fonts();
   if (f == nullptr) return {};
-  const Vector2 measured = text_.measure(*f, size().x);
   // A wrapping label fits any width and asks only for the height of its lines.
-  return text_.style().wrap ? Vector2{0.0, measured.y} : measured;
+  return text_.style().wrap ? Vector2{0.0, text_.height(*f, size().x)} : text_.measure(*f, size().x);
 }
 
 void Label::draw(Renderer& renderer, const DrawState& state) {

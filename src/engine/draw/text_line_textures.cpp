@@ -1,0 +1,17 @@
+#include "engine/draw/text_line_textures.hpp"
+
+namespace aq {
+
+std::shared_ptr<Texture> TextLineTextures::get(TTF_Font* font, const std::string& line) {
+  if (font == nullptr || line.empty()) return nullptr;
+  if (auto known = lines_.find(font, line)) return *known;
+  const SDL_Color white{255, 255, 255, 255};
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(font, line.c_str(), white);
+  std::shared_ptr<Texture> texture = textures_.from_surface(surface);
+  if (surface != nullptr) SDL_FreeSurface(surface);
+  // A line that failed to render is tried again next time rather than remembered as nothing.
+  if (texture) lines_.keep(font, line, texture);
+  return texture;
+}
+
+}  // namespace aq
