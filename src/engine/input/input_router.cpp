@@ -44,7 +44,7 @@ void InputRouter::cancel_pointer_press() {
 }
 
 Control* InputRouter::control_at(Node& root, Vector2 screen) const {
-  const auto items = collect_canvas_items(root);
+  const auto items = collect_canvas_controls(root);
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
     auto* control = dynamic_cast<Control*>(it->node);
     if (control == nullptr || control->mouse_filter() == MouseFilter::Ignore) continue;
