@@ -303,16 +303,21 @@ void BM_aquarium_screen_over_plain_sdl_ratio(benchmark::State& state) {
   BusyScreen screen;
   DrawRecording frame;
   int count = 0;
+  double update_s = 0.0;
   against_plain_sdl(
       state, screen, frame,
       [&] {
+        const auto t0 = std::chrono::steady_clock::now();
         screen.update();
+        update_s += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         screen.draw();
       },
       [&] {
         if (++count % REFILL_FRAMES == 0) screen.keep_pouring();
       });
   state.counters["pouring"] = screen.pouring() ? 1 : 0;
+  // The frame's step (input and game logic) before it is drawn.
+  state.counters["update_ms"] = update_s * 1000.0 / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_aquarium_screen_over_plain_sdl_ratio)->Unit(benchmark::kMillisecond);
 

@@ -66,6 +66,14 @@ std::vector<Record> AchievementService::get_available_achievements() const {
   return ready;
 }
 
+bool AchievementService::has_ready_achievement() const {
+  bool ready = false;
+  for (const Record& goal : AchievementCatalog::goals()) {
+    if (get_status(rec::get_string(goal, "id")) == STATUS_READY) ready = true;
+  }
+  return ready;
+}
+
 std::vector<Record> AchievementService::get_claimed_achievements() const {
   std::vector<Record> out;
   for (const Record& goal : AchievementCatalog::goals()) {

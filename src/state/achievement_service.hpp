@@ -33,6 +33,10 @@ public:
   std::vector<Record> get_discovered_rare_fish_items();
   Record claim_achievement(const std::string& achievement_id);
 
+  // Whether any goal of the catalog waits for its reward to be claimed; every goal's condition
+  // is read once, in catalog order.
+  bool has_ready_achievement() const;
+
   std::string get_status(const std::string& achievement_id) const;
   bool is_condition_met(const std::string& achievement_id) const;
 

@@ -123,9 +123,15 @@ public:
   bool has_aquarium(int64_t slot_id);
   bool has_equipment_anywhere(const std::string& equipment_id) const;
   void set_slot_data(int64_t slot_id, const SlotRecord& data, bool save_after_set = true) override;
+  // Stores the place's live record with these top-level members replaced, exactly as
+  // set_slot_data would store it so changed; the fish and plant lists, which the normalizer
+  // keeps as they are, are moved rather than copied (unless the fields replace them).
+  void set_slot_fields(int64_t slot_id, const Record& fields, bool save_after_set = true);
   SlotRecord _normalize_slot_data(const SlotRecord& data);
   Record _normalize_aquarium_decor_list(const Record& value) const;
   void _unlock_room_slot_for_existing_aquarium(int64_t slot_id, const std::string& aquarium_id);
+  // What storing a normalized record does besides: the place's mirrors, the room's width, the save.
+  void store_normalized_slot(int64_t slot_id, SlotRecord normalized, bool save_after_set);
   static bool is_place_id(int64_t slot_id) { return slot_id >= 0 && slot_id < SLOT_COUNT; }
 
   // ---- timer speed-up counters ----

@@ -1,6 +1,8 @@
 // The places of the game state: reading, storing and normalizing their records.
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "base/log.hpp"
 #include "state/game_state.hpp"
@@ -50,8 +52,32 @@ void GameState::set_slot_data(int64_t slot_id, const SlotRecord& data, bool save
     warn_once_about_invalid_slot(slot_id);
     return;
   }
+  store_normalized_slot(slot_id, _normalize_slot_data(data), save_after_set);
+}
+
+void GameState::set_slot_fields(int64_t slot_id, const Record& fields, bool save_after_set) {
+  if (!is_place_id(slot_id)) {
+    warn_once_about_invalid_slot(slot_id);
+    return;
+  }
+  SlotRecord& live = get_slot_data(slot_id);
+  // The lists are set aside while the rest is normalized, each leaving an empty list in its place.
+  std::vector<std::pair<const char*, Record>> lists;
+  for (const char* key : {"fish", "plants"}) {
+    auto it = live.find(key);
+    if (it == live.end() || !it->is_array() || fields.contains(key)) continue;
+    lists.emplace_back(key, std::move(*it));
+    *it = Record::array();
+  }
+  for (auto it = fields.begin(); it != fields.end(); ++it) live[it.key()] = it.value();
+  SlotRecord normalized = _normalize_slot_data(live);
+  for (auto& [key, list] : lists) normalized[key] = std::move(list);
+  store_normalized_slot(slot_id, std::move(normalized), save_after_set);
+}
+
+void GameState::store_normalized_slot(int64_t slot_id, SlotRecord normalized, bool save_after_set) {
   const int id = static_cast<int>(slot_id);
-  slot_data[id] = _normalize_slot_data(data);
+  slot_data[id] = std::move(normalized);
   const std::string aquarium_id = rec::get_string(slot_data[id], "aquarium_id");
   slot_states[id] = !aquarium_id.empty();
   slot_aquarium_types[id] = aquarium_id;

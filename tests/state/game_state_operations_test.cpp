@@ -30,6 +30,37 @@ TEST_F(GameStateOperations, places_outside_the_room_get_a_record_that_is_never_s
   EXPECT_FALSE(saved()["slot_data"].contains("-1"));
 }
 
+TEST_F(GameStateOperations, storing_some_fields_of_a_place_stores_what_storing_the_changed_record_would) {
+  const Record fish = Record::array({{{"fish_uid", "f1"}, {"species_id", "kotfish"}}, 7});
+  // Live records as direct writers may leave them: not normalized, lists missing or of the wrong kind.
+  const std::vector<Record> live_records{
+      {{"aquarium_id", "jar3l"}, {"fish", fish}, {"plants", Record::array({{{"plant_uid", "p1"}}})},
+       {"water_state", 57}, {"ground_id", "dark_soil"}, {"mystery", {{"kept", true}}}},
+      {{"zzz_first", 1}, {"aquarium_id", "cup"}, {"fish", "not a list"}, {"hunger_value", 140},
+       {"equipment", Record::array({"lamp_basic"})}},
+      {{"opened", true}},
+  };
+  const Record fields{{"hunger_value", 120.5}, {"feeding_portion_hunger_mark", 61.25}, {"first_pair_started", 1}};
+  const Record replaced_fish{{"fish", Record::array({{{"fish_uid", "f2"}}})}, {"hunger_value", 33.0}};
+  for (const Record& changes : {fields, replaced_fish}) {
+    for (const Record& live : live_records) {
+      auto fields_set = make_state(), record_set = make_state();
+      for (GameState* each : {fields_set.get(), record_set.get()}) {
+        each->load_or_create();
+        each->slot_data[1] = live;
+      }
+      Record changed = live;
+      for (auto it = changes.begin(); it != changes.end(); ++it) changed[it.key()] = it.value();
+      fields_set->set_slot_fields(1, changes, false);
+      record_set->set_slot_data(1, changed, false);
+      EXPECT_EQ(fields_set->slot_data[1].dump(), record_set->slot_data[1].dump()) << live.dump() << " with " << changes.dump();
+      EXPECT_EQ(fields_set->slot_states, record_set->slot_states);
+      EXPECT_EQ(fields_set->slot_aquarium_types, record_set->slot_aquarium_types);
+      EXPECT_EQ(fields_set->unlocked_room_slot_count, record_set->unlocked_room_slot_count);
+    }
+  }
+}
+
 TEST_F(GameStateOperations, places_written_directly_outside_the_room_are_not_saved) {
   // Screens may write the public maps directly; the file still holds places 0 to 3 only.
   state->slot_data[7] = SlotRecordNormalizer::make_empty();

@@ -4,6 +4,7 @@
 // the overlays' own; this class runs the screen's side: the checks before a start, the
 // feeding portion, writing the hunger and water into the place, saving, and the refreshes.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 namespace aq {
 
 class AquariumScene;
+class GameState;
 
 class CareTools {
 public:
@@ -49,6 +51,10 @@ public:
 private:
   void write_water(double water_value, bool save);
   void finish_manual_feeding();
+  // A step of a portion that runs on below its target: only the hunger and its mark are
+  // written into the place. False when the step needs more (a new portion, the end of one).
+  bool continue_running_portion(GameState& state, int64_t slot_id, double step);
+  void after_feeding_step();
   void end_feeding_runtime();
   void push_fish_feeding_targets(const std::vector<Vector2>& food_points_screen);
   FeedStockAccess feed_stock() const;

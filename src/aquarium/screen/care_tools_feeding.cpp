@@ -74,8 +74,9 @@ void CareTools::update_manual_feeding(double delta) {
   GameState* state = scene_.game_state();
   if (state == nullptr) return;
   const int64_t slot_id = scene_.current_slot_id();
-  Record slot = scene_.current_slot_data();
   AquariumSceneRules& rules = scene_.scene_rules();
+  if (continue_running_portion(*state, slot_id, step)) return;
+  Record slot = scene_.current_slot_data();
   const PortionOutcome started =
       FeedingPortion::ensure_started(slot, rules, feed_stock(), TimeService::get_unix_now(state->clock()));
   if (started.store_with_save) state->set_slot_data(slot_id, slot, true);
@@ -91,6 +92,22 @@ void CareTools::update_manual_feeding(double delta) {
     return;
   }
   state->set_slot_data(slot_id, slot, false);
+  after_feeding_step();
+}
+
+bool CareTools::continue_running_portion(GameState& state, int64_t slot_id, double step) {
+  if (!GameState::is_place_id(slot_id)) return false;
+  const auto found = state.slot_data.find(static_cast<int>(slot_id));
+  AquariumSceneRules& rules = scene_.scene_rules();
+  if (found == state.slot_data.end() || !rules.has_valid_feeding_portion(found->second)) return false;
+  const HungerStep result = FeedingPortion::next_step(found->second, rules, step);
+  if (result.reached_target) return false;
+  state.set_slot_fields(slot_id, FeedingPortion::step_fields(result), false);
+  after_feeding_step();
+  return true;
+}
+
+void CareTools::after_feeding_step() {
   scene_.panels().mark_feeding_phrase_dirty();
   scene_.forget_rules_signature();
   scene_.refresh_non_visual_ui();

@@ -27,9 +27,11 @@ EventsFeedResult EventsFeed::build(double plant_time_scale, bool with_life_stage
   complete_expired_unlocks(result);
 
   const int64_t slot_id = state_.current_slot_id;
-  const Record slot = state_.get_slot_data(slot_id);
+  // Read in place: nothing below changes the places' records.
+  const Record& slot = state_.get_slot_data(slot_id);
   const std::string& type = state_.current_aquarium_type;
   result.events = timers_.collect_actionable_events(slot, type, scale);
+  const ListedPlaceTimers listed{static_cast<int>(slot_id), type, AquariumEventTimersService::timer_keys_of(result.events)};
   if (with_life_stage_events) {
     std::set<std::string> present;
     for (const Record& e : result.events) present.insert(rec::get_string(e, "event_uid"));
@@ -46,7 +48,7 @@ EventsFeedResult EventsFeed::build(double plant_time_scale, bool with_life_stage
     result.events.push_back(std::move(visit));
   }
   append_species_unlocks(result.events, now);
-  state_.clear_inactive_timer_speedup_counts(timers_.active_timer_keys(state_.slot_data, scale), false);
+  state_.clear_inactive_timer_speedup_counts(timers_.active_timer_keys(state_.slot_data, scale, listed), false);
   return result;
 }
 

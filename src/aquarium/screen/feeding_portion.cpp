@@ -47,13 +47,23 @@ PortionOutcome FeedingPortion::ensure_started(Record& slot, const AquariumSceneR
   return {true, true};
 }
 
-HungerStep FeedingPortion::apply_step(Record& slot, const AquariumSceneRules& rules, double seconds) {
+HungerStep FeedingPortion::next_step(const Record& slot, const AquariumSceneRules& rules, double seconds) {
   const double hunger = rules.get_hunger_value(slot);
   const double target = rec::get_real(slot, "feeding_portion_target", FEEDING_NORMAL_TARGET);
   const double raised = std::clamp(hunger + FEEDING_HUNGER_PER_SECOND * seconds, 0.0, std::max(0.0, target));
-  slot["hunger_value"] = raised;
-  slot["feeding_portion_hunger_mark"] = std::max(rec::get_real(slot, "feeding_portion_hunger_mark", hunger), raised);
-  return {raised, raised >= target - TARGET_REACHED_EPSILON};
+  const double mark = std::max(rec::get_real(slot, "feeding_portion_hunger_mark", hunger), raised);
+  return {raised, mark, raised >= target - TARGET_REACHED_EPSILON};
+}
+
+Record FeedingPortion::step_fields(const HungerStep& step) {
+  return Record{{"hunger_value", step.hunger}, {"feeding_portion_hunger_mark", step.hunger_mark}};
+}
+
+HungerStep FeedingPortion::apply_step(Record& slot, const AquariumSceneRules& rules, double seconds) {
+  const HungerStep step = next_step(slot, rules, seconds);
+  const Record fields = step_fields(step);
+  for (auto it = fields.begin(); it != fields.end(); ++it) slot[it.key()] = it.value();
+  return step;
 }
 
 double FeedingStepClock::advance(double frame_seconds) {

@@ -27,6 +27,7 @@ struct PortionOutcome {
 
 struct HungerStep {
   double hunger = 0;
+  double hunger_mark = 0;
   bool reached_target = false;
 };
 
@@ -45,7 +46,11 @@ public:
   // Makes sure a portion runs once food is in the water, taking one unit for a new one.
   static PortionOutcome ensure_started(Record& slot, const AquariumSceneRules& rules, const FeedStockAccess& feed,
                                        int64_t now_unix);
-  // Raises the hunger by one step of pouring, up to the portion's target, and keeps the mark.
+  // One step of pouring: the hunger raised up to the portion's target, and the mark kept.
+  static HungerStep next_step(const Record& slot, const AquariumSceneRules& rules, double seconds);
+  // The record's members that a step changes.
+  static Record step_fields(const HungerStep& step);
+  // Writes the next step into the record.
   static HungerStep apply_step(Record& slot, const AquariumSceneRules& rules, double seconds);
   static void clear(Record& slot);
 };

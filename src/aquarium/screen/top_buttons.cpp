@@ -145,13 +145,8 @@ bool TopButtons::should_goals_button_blink() const {
 
 void TopButtons::sync_goals_button_attention_from_state() {
   GameState* state = scene_.game_state();
-  bool reward_ready = false;
-  if (state != nullptr && should_goals_button_blink()) {
-    AchievementService goals(*state);
-    for (const Record& goal : goals.get_available_achievements()) {
-      reward_ready = reward_ready || goals.get_status(rec::get_string(goal, "id")) == "ready";
-    }
-  }
+  const bool reward_ready =
+      state != nullptr && should_goals_button_blink() && AchievementService(*state).has_ready_achievement();
   reward_ready ? start_blink() : stop_blink();
 }
 

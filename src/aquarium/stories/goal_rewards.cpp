@@ -42,6 +42,11 @@ std::vector<std::string> GoalRewards::get_ready_achievement_ids() const {
   return ids;
 }
 
+bool GoalRewards::has_ready_achievement_rewards() const {
+  GameState* state = host_.game_state();
+  return state != nullptr && AchievementService(*state).has_ready_achievement();
+}
+
 std::vector<std::string> GoalRewards::get_unnotified_ready_achievement_ids(
     const std::vector<std::string>& ready_ids) const {
   GameState* state = host_.game_state();

@@ -21,7 +21,7 @@ public:
   // GoalsPopupRecord: `available` (ready goals first), `claimed`, `decor` and `rare`, built fresh.
   Record build_achievements_popup_data() const;
   std::vector<std::string> get_ready_achievement_ids() const;
-  bool has_ready_achievement_rewards() const { return !get_ready_achievement_ids().empty(); }
+  bool has_ready_achievement_rewards() const;
   // The given ids, in order, that are not empty and not yet announced.
   std::vector<std::string> get_unnotified_ready_achievement_ids(const std::vector<std::string>& ready_ids) const;
   // Adds the ids to the announced ones; the caller saves.

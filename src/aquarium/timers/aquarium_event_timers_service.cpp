@@ -123,16 +123,29 @@ std::vector<Record> AquariumEventTimersService::collect_actionable_events(const 
   return events;
 }
 
+std::vector<std::string> AquariumEventTimersService::timer_keys_of(const std::vector<Record>& events) {
+  std::vector<std::string> keys;
+  std::set<std::string> seen;
+  for (const Record& event : events) {
+    std::string key = rec::get_string(event, "timer_key");
+    if (!key.empty() && seen.insert(key).second) keys.push_back(std::move(key));
+  }
+  return keys;
+}
+
 std::vector<std::string> AquariumEventTimersService::active_timer_keys(const std::map<int, Record>& places,
-                                                                       double plant_time_scale) const {
+                                                                       double plant_time_scale,
+                                                                       const ListedPlaceTimers& listed) const {
   std::vector<std::string> keys;
   std::set<std::string> seen;
   for (const auto& [slot_id, slot] : places) {
     const std::string aquarium_id = rec::get_string(slot, "aquarium_id");
     if (aquarium_id.empty()) continue;
-    for (const Record& event : collect_actionable_events(slot, aquarium_id, plant_time_scale)) {
-      std::string key = rec::get_string(event, "timer_key");
-      if (!key.empty() && seen.insert(key).second) keys.push_back(std::move(key));
+    const bool is_listed = slot_id == listed.place_id && aquarium_id == listed.aquarium_type;
+    std::vector<std::string> place_keys =
+        is_listed ? listed.timer_keys : timer_keys_of(collect_actionable_events(slot, aquarium_id, plant_time_scale));
+    for (std::string& key : place_keys) {
+      if (seen.insert(key).second) keys.push_back(std::move(key));
     }
   }
   return keys;

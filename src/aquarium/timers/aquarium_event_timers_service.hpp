@@ -13,6 +13,14 @@
 
 namespace aq {
 
+// The speed-up-able timers of one place already listed (collect_actionable_events of that
+// place's record with that type), so that its timer keys need not be listed again.
+struct ListedPlaceTimers {
+  int place_id = -1;
+  std::string aquarium_type;
+  std::vector<std::string> timer_keys;  // timer_keys_of that list
+};
+
 class AquariumEventTimersService {
 public:
   explicit AquariumEventTimersService(RuleContext context) : context_(context) {}
@@ -24,10 +32,15 @@ public:
   std::vector<Record> collect_actionable_events(const Record& slot_data, const std::string& aquarium_type = "",
                                                 double plant_time_scale = 1.0) const;
 
+  // The distinct timer keys of a list of events, in their order.
+  static std::vector<std::string> timer_keys_of(const std::vector<Record>& events);
+
   // The timer keys of every speed-up-able timer running in the given places (each place's
   // aquarium_id as its type; places without an aquarium skipped), for dropping the coin counts
-  // of timers that no longer run.
-  std::vector<std::string> active_timer_keys(const std::map<int, Record>& places, double plant_time_scale = 1.0) const;
+  // of timers that no longer run. A listed place whose type is its aquarium_id gives its keys
+  // from its list.
+  std::vector<std::string> active_timer_keys(const std::map<int, Record>& places, double plant_time_scale = 1.0,
+                                             const ListedPlaceTimers& listed = {}) const;
 
   // The records the aquarium screen adds for the events panel. A visiting rare guest (an entry
   // of the game state's active guests): none when its departure is not in the future.

@@ -42,6 +42,7 @@ struct Collector {
   std::vector<CanvasItem>& out;
   std::vector<std::pair<CachedLayer*, size_t>> layer_items;
   std::vector<Node*>* escaped = nullptr;  // set while gathering the contents of a cached layer
+  bool controls_only = false;               // other nodes are walked through but not gathered
 
   void add_layer(Node& node, const Context& parent, const Context& ctx) {
     CachedLayer* cached = node.cached_layer();
@@ -80,8 +81,11 @@ struct Collector {
       add_layer(node, parent, ctx);
       return;
     }
-    out.push_back(make_item(node, {ctx.transform, multiply(ctx.modulate, node.self_modulate())}, ctx.clip, ctx));
-    if (auto* control = dynamic_cast<Control*>(&node); control && control->clips_contents()) {
+    auto* control = dynamic_cast<Control*>(&node);
+    if (!controls_only || control != nullptr) {
+      out.push_back(make_item(node, {ctx.transform, multiply(ctx.modulate, node.self_modulate())}, ctx.clip, ctx));
+    }
+    if (control != nullptr && control->clips_contents()) {
       const Rect2 bounds = ctx.transform.xform_bounds({{0, 0}, control->size()});
       ctx.clip = ctx.clip ? ctx.clip->intersection(bounds) : bounds;
     }
@@ -92,6 +96,16 @@ struct Collector {
 };
 
 }  // namespace
+
+std::vector<CanvasItem> collect_canvas_controls(Node& root) {
+  std::vector<CanvasItem> items;
+  items.reserve(128);
+  Collector collector{nullptr, items, {}};
+  collector.controls_only = true;
+  collector.visit(root, Context{});
+  sort_items(items);
+  return items;
+}
 
 std::vector<CanvasItem> collect_canvas_items(Node& root, const LayerCollection& layers) {
   std::vector<CanvasItem> items;

@@ -33,5 +33,8 @@ struct LayerCollection {
 
 // Collects and sorts the visible, not-freed nodes under root.
 std::vector<CanvasItem> collect_canvas_items(Node& root, const LayerCollection& layers = {false});
+// The same order kept to the controls alone (no cached layers): what pointer hits are tested
+// against.
+std::vector<CanvasItem> collect_canvas_controls(Node& root);
 
 }  // namespace aq

@@ -1,6 +1,7 @@
 #include "engine/input/input_router.hpp"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/canvas_order.hpp"
 
@@ -43,7 +44,7 @@ void InputRouter::cancel_pointer_press() {
 }
 
 Control* InputRouter::control_at(Node& root, Vector2 screen) const {
-  const auto items = collect_canvas_items(root);
+  const auto items = collect_canvas_controls(root);
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
     auto* control = dynamic_cast<Control*>(it->node);
     if (control == nullptr || control->mouse_filter() == MouseFilter::Ignore) continue;
@@ -81,16 +82,22 @@ bool InputRouter::capture_matches(const InputEvent& event) const {
   return !event.is_touch() || event.finger == capture_finger_;
 }
 
-void InputRouter::update_hover(Node& root, Vector2 screen) {
-  Control* now = control_at(root, screen);
-  if (now == hovered()) return;
+bool InputRouter::update_hover(Control* now) {
+  if (now == hovered()) return false;
   if (Control* old = hovered()) old->set_hovered(false);
   hover_ = now != nullptr ? now->handle<Control>() : Handle<Control>{};
   if (now != nullptr) now->set_hovered(true);
+  return true;
 }
 
 void InputRouter::route_pointer(InputEvent& event, Node& root) {
-  if (event.kind == InputKind::MouseMotion || event.kind == InputKind::MouseButton) update_hover(root, event.position);
+  // The control under the pointer, found once: only a change of hover (whose handlers may change
+  // the tree) makes the delivery look again.
+  std::optional<Control*> under;
+  if (event.kind == InputKind::MouseMotion || event.kind == InputKind::MouseButton) {
+    under = control_at(root, event.position);
+    if (update_hover(*under)) under.reset();
+  }
   Control* held = captured();
   if (held != nullptr && capture_matches(event) && (event.is_pointer_motion() || event.is_pointer_release())) {
     held->gui_input(event);
@@ -98,7 +105,7 @@ void InputRouter::route_pointer(InputEvent& event, Node& root) {
     if (event.is_pointer_release()) capture_ = {};
     return;
   }
-  Control* accepted = deliver(control_at(root, event.position), event);
+  Control* accepted = deliver(under ? *under : control_at(root, event.position), event);
   if (accepted != nullptr && event.is_pointer_press()) {
     capture_ = accepted->handle<Control>();
     capture_is_touch_ = event.is_touch();

@@ -43,7 +43,8 @@ private:
   };
   static void run_hooks(std::vector<Hook>& hooks, InputEvent& event);
   void route_pointer(InputEvent& event, Node& root);
-  void update_hover(Node& root, Vector2 screen);
+  // Hovers the control now under the pointer; true when the hovered control changed.
+  bool update_hover(Control* now);
   static Control* deliver(Control* target, InputEvent& event);
   bool capture_matches(const InputEvent& event) const;
 

@@ -6,7 +6,7 @@ namespace aq {
 
 namespace {
 
-Record uncle_bulb() {
+Record make_uncle_bulb() {
   const std::string id = RareFishCatalog::RARE_GUEST_UNCLE_BULB_ID;
   const std::string keys = "rare_fish." + id + ".";
   Record r = Record::object();
@@ -42,21 +42,30 @@ Record uncle_bulb() {
   return r;
 }
 
+// The guest's row, built once: the screen reads it every frame.
+const Record& uncle_bulb() {
+  static const Record row = make_uncle_bulb();
+  return row;
+}
+
+const Record& row_of(std::string_view rare_id) {
+  static const Record none = Record::object();
+  return rare_id == RareFishCatalog::RARE_GUEST_UNCLE_BULB_ID ? uncle_bulb() : none;
+}
+
 }  // namespace
 
 std::vector<std::string> RareFishCatalog::get_all_ids() { return {RARE_GUEST_UNCLE_BULB_ID}; }
 
-Record RareFishCatalog::get_data(std::string_view rare_id) {
-  return rare_id == RARE_GUEST_UNCLE_BULB_ID ? uncle_bulb() : Record::object();
-}
+Record RareFishCatalog::get_data(std::string_view rare_id) { return row_of(rare_id); }
 
 int64_t RareFishCatalog::get_offer_delay_seconds(std::string_view rare_id) {
-  const Record data = get_data(rare_id);
-  return rec::get_int(data, log::is_debug_build() ? "event_delay_seconds_debug" : "event_delay_seconds_release", 0);
+  return rec::get_int(row_of(rare_id), log::is_debug_build() ? "event_delay_seconds_debug" : "event_delay_seconds_release",
+                      0);
 }
 
 int64_t RareFishCatalog::get_life_seconds(std::string_view rare_id) {
-  return rec::get_int(get_data(rare_id), "life_seconds_release", 0);
+  return rec::get_int(row_of(rare_id), "life_seconds_release", 0);
 }
 
 }  // namespace aq

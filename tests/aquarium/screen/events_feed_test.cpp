@@ -46,6 +46,21 @@ TEST_F(Feed, a_running_pregnancy_is_listed_and_counts_of_ended_timers_are_forgot
   EXPECT_EQ(world.state->get_timer_speedup_count("fish:gone:growth"), 0);
 }
 
+TEST_F(Feed, counts_of_timers_running_in_another_place_are_kept_beside_the_open_ones) {
+  world.set_place({fish("mum", "female", 3 * 3600, {{"pregnancy_finish_unix", TimersWorld::NOW + 600}})});
+  SlotRecord other = world.state->get_slot_data(2);
+  other["aquarium_id"] = "cup";
+  other["fish"] = Record::array({fish("far", "female", 3 * 3600, {{"pregnancy_finish_unix", TimersWorld::NOW + 900}})});
+  world.state->set_slot_data(2, other, false);
+  for (const char* key : {"fish:mum:pregnancy", "fish:far:pregnancy", "fish:far:growth"}) {
+    world.state->increment_timer_speedup_count(key);
+  }
+  feed.build(1.0);
+  EXPECT_EQ(world.state->get_timer_speedup_count("fish:mum:pregnancy"), 1);
+  EXPECT_EQ(world.state->get_timer_speedup_count("fish:far:pregnancy"), 1);
+  EXPECT_EQ(world.state->get_timer_speedup_count("fish:far:growth"), 0);
+}
+
 TEST_F(Feed, a_species_unlock_is_listed_in_finish_order_and_completes_when_due) {
   world.set_place({fish("mum", "female", 3 * 3600, {{"pregnancy_finish_unix", TimersWorld::NOW + 7200}})});
   start_third_species_unlock(600);
