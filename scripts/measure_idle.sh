@@ -253,10 +253,21 @@ aquarium_figures() {
   window=$(xdotool search --sync --pid "$app_pid" 2>/dev/null | head -1)
   [ -n "$window" ] || fail "no window of the game to click"
   # The first place of the room (250, 490 in the window), pressed as a real pointer would: SDL
-  # takes no events sent to the window alone.
+  # takes no events sent to the window alone. The room may still be fading in at the first
+  # press: it is pressed again while the game stays at rest (the room draws nothing).
   eval "$(xdotool getwindowgeometry --shell "$window")"
-  xdotool mousemove --sync $((X + 250)) $((Y + 490)) sleep 0.3 mousedown 1 sleep 0.1 mouseup 1
-  sleep "$settle_seconds"
+  for _ in 1 2 3; do
+    xdotool mousemove --sync $((X + 250)) $((Y + 490)) sleep 0.3 mousedown 1 sleep 0.1 mouseup 1
+    sleep "$settle_seconds"
+    local c0
+    c0=$(cpu_ticks "$app_pid")
+    sleep 1
+    [ $(($(cpu_ticks "$app_pid") - c0)) -gt 2 ] && break
+  done
+  # A greeting over the jar (the accountant's note that it is full) is closed by a press on its
+  # dimmer, as a player does; with none, the press falls on the table beside the jar.
+  xdotool mousemove --sync $((X + 200)) $((Y + 665)) sleep 0.3 mousedown 1 sleep 0.1 mouseup 1
+  sleep 2
   game=$(running_figures)
   stop_app
   game_fps=$(presents_per_second "$game" "$log")
