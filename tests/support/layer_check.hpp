@@ -1,6 +1,7 @@
 #pragma once
-// Checks that the cached layers of a screen show what drawing its nodes directly shows: the
-// largest difference of any colour channel between the two frames.
+// Checks that the cached layers of a screen show what drawing its nodes directly shows, and that
+// copies drawn from resampled pictures show what drawing them directly shows: the largest
+// difference of any colour channel between the two frames.
 
 #include <algorithm>
 #include <cstdlib>
@@ -32,6 +33,17 @@ inline std::ostream& operator<<(std::ostream& out, const LayerDifference& d) {
   return out << d.largest << " at " << d.x << "," << d.y;
 }
 
+// The largest difference, and where it is, between two frames drawn alike.
+inline LayerDifference largest_difference(const std::vector<SDL_Color>& a, const std::vector<SDL_Color>& b) {
+  LayerDifference found;
+  const int width = static_cast<int>(SceneTree::VIEWPORT_WIDTH);
+  for (size_t i = 0; i < a.size(); ++i) {
+    const int d = std::max({std::abs(a[i].r - b[i].r), std::abs(a[i].g - b[i].g), std::abs(a[i].b - b[i].b)});
+    if (d > found.largest) found = {d, static_cast<int>(i) % width, static_cast<int>(i) / width};
+  }
+  return found;
+}
+
 // Draws the frame with the layers as they are kept and again with every node drawn directly
 // (the frame is left drawn with the layers).
 inline LayerDifference layer_difference(Headless& h) {
@@ -40,14 +52,21 @@ inline LayerDifference layer_difference(Headless& h) {
   const std::vector<SDL_Color> direct = drawn_pixels(h);
   h.tree().set_cached_layers_enabled(true);
   h.draw();
-  LayerDifference found;
-  const int width = static_cast<int>(SceneTree::VIEWPORT_WIDTH);
-  for (size_t i = 0; i < layered.size(); ++i) {
-    const int d = std::max({std::abs(layered[i].r - direct[i].r), std::abs(layered[i].g - direct[i].g),
-                            std::abs(layered[i].b - direct[i].b)});
-    if (d > found.largest) found = {d, static_cast<int>(i) % width, static_cast<int>(i) / width};
-  }
-  return found;
+  return largest_difference(layered, direct);
+}
+
+// Draws every node directly, twice with the renderer's resampled pictures (the second draws
+// every copy drawn alike from one) and again with every copy resampled by SDL itself.
+inline LayerDifference resampled_difference(Headless& h) {
+  h.tree().set_cached_layers_enabled(false);
+  h.draw();
+  const std::vector<SDL_Color> from_pictures = drawn_pixels(h);
+  h.renderer().set_resampled_copies(false);
+  const std::vector<SDL_Color> direct = drawn_pixels(h);
+  h.renderer().set_resampled_copies(true);
+  h.tree().set_cached_layers_enabled(true);
+  h.draw();
+  return largest_difference(from_pictures, direct);
 }
 
 inline int largest_layer_difference(Headless& h) { return layer_difference(h).largest; }

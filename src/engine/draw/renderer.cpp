@@ -57,6 +57,7 @@ Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(rend
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_RendererInfo info;
   split_fans_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  resampled_copies_ = split_fans_;
 }
 
 void Renderer::clear(Color color) {
@@ -281,17 +282,11 @@ void Renderer::draw_texture(const Texture& texture, const Transform2D& t, Rect2 
                         static_cast<float>(std::abs(b.x - a.x)), static_cast<float>(std::abs(b.y - a.y))};
     const SDL_Rect in{static_cast<int>(src.left()), static_cast<int>(src.top()), static_cast<int>(src.size.x),
                       static_cast<int>(src.size.y)};
-    SDL_SetTextureColorMod(texture.sdl(), c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture.sdl(), c.a);
-    const int flip = (mirror_x ? SDL_FLIP_HORIZONTAL : 0) | (mirror_y ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(renderer_, texture.sdl(), &in, &out, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
-    note_drawn(out.x, out.y, out.x + out.w, out.y + out.h);
-    if (DrawRecording* rec = recording()) {
-      DrawRecording::Op& op = rec->add(DrawRecording::Kind::Copy, c);
-      op.texture = texture.sdl();
-      op.rect = out;
-      op.source = in;
-      op.flip = static_cast<SDL_RendererFlip>(flip);
+    const auto flip = static_cast<SDL_RendererFlip>((mirror_x ? SDL_FLIP_HORIZONTAL : 0) | (mirror_y ? SDL_FLIP_VERTICAL : 0));
+    if (const Texture* picture = resampled_picture(texture, in, out, flip)) {
+      copy_as_is(*picture, {0, 0, picture->width(), picture->height()}, out, c, SDL_FLIP_NONE);
+    } else {
+      copy_as_is(texture, in, out, c, flip);
     }
     return;
   }
@@ -305,6 +300,38 @@ void Renderer::draw_texture(const Texture& texture, const Transform2D& t, Rect2 
                vertex(t.xform({dest.right(), dest.bottom()}), c, {u1, v1}), vertex(t.xform({dest.left(), dest.bottom()}), c, {u0, v1})};
   indices_ = {0, 1, 2, 0, 2, 3};
   geometry(vertices_, indices_, texture.sdl());
+}
+
+const Texture* Renderer::resampled_picture(const Texture& texture, const SDL_Rect& source, const SDL_FRect& out,
+                                           SDL_RendererFlip flip) {
+  if (!resampled_copies_) return nullptr;
+  // Under a render scale SDL rounds the copy's size its own way.
+  float sx = 1.0f, sy = 1.0f;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  if (sx != 1.0f || sy != 1.0f) return nullptr;
+  // The area as SDL cuts it to whole pixels. SDL resamples only the part of a copy within the
+  // clip, which a picture of the whole would not match (a mirrored copy is resampled whole).
+  const SDL_Rect area{static_cast<int>(out.x), static_cast<int>(out.y), static_cast<int>(out.w), static_cast<int>(out.h)};
+  const std::optional<SDL_Rect> clip = pixel_clip();
+  const bool cut = clip && (area.x < clip->x || area.y < clip->y || area.x + area.w > clip->x + clip->w ||
+                            area.y + area.h > clip->y + clip->h);
+  if (cut && flip == SDL_FLIP_NONE) return nullptr;
+  return resampled_.picture_for(renderer_, texture, {source, area.w, area.h, flip});
+}
+
+void Renderer::copy_as_is(const Texture& texture, const SDL_Rect& source, const SDL_FRect& out, SDL_Color tint,
+                          SDL_RendererFlip flip) {
+  SDL_SetTextureColorMod(texture.sdl(), tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture.sdl(), tint.a);
+  SDL_RenderCopyExF(renderer_, texture.sdl(), &source, &out, 0.0, nullptr, flip);
+  note_drawn(out.x, out.y, out.x + out.w, out.y + out.h);
+  if (DrawRecording* rec = recording()) {
+    DrawRecording::Op& op = rec->add(DrawRecording::Kind::Copy, tint);
+    op.texture = texture.sdl();
+    op.rect = out;
+    op.source = source;
+    op.flip = flip;
+  }
 }
 
 void Renderer::draw_style_box(const StyleBox& box, const Transform2D& t, Rect2 rect, Color modulate) {
@@ -387,16 +414,7 @@ void Renderer::note_drawn(double left, double top, double right, double bottom) 
 }
 
 void Renderer::copy(const Texture& texture, const SDL_Rect& source, const SDL_FRect& dest) {
-  SDL_SetTextureColorMod(texture.sdl(), 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture.sdl(), 255);
-  SDL_RenderCopyF(renderer_, texture.sdl(), &source, &dest);
-  note_drawn(dest.x, dest.y, dest.x + dest.w, dest.y + dest.h);
-  if (DrawRecording* rec = recording()) {
-    DrawRecording::Op& op = rec->add(DrawRecording::Kind::Copy, SDL_Color{255, 255, 255, 255});
-    op.texture = texture.sdl();
-    op.rect = dest;
-    op.source = source;
-  }
+  copy_as_is(texture, source, dest, {255, 255, 255, 255}, SDL_FLIP_NONE);
 }
 
 }  // namespace aq

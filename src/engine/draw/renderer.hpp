@@ -13,6 +13,7 @@
 #include "engine/draw/draw_recording.hpp"
 #include "engine/draw/font_cache.hpp"
 #include "engine/draw/layer_target.hpp"
+#include "engine/draw/resampled_pictures.hpp"
 #include "engine/draw/style_box.hpp"
 #include "engine/draw/text_line_textures.hpp"
 #include "engine/draw/texture_cache.hpp"
@@ -51,6 +52,11 @@ public:
   // tested (see FanSplit): on for the software renderer only; off draws every fan whole.
   void set_split_fans(bool split) { split_fans_ = split; }
   bool splits_fans() const { return split_fans_; }
+  // Scaled or mirrored copies drawn from kept pictures at their output size (see
+  // ResampledPictures), with the same pixels: on for the software renderer only, which resamples
+  // and mirrors at each copy.
+  void set_resampled_copies(bool on) { resampled_copies_ = on; }
+  const ResampledPictures& resampled() const { return resampled_; }
 
   // While set, every SDL call is also appended to the recording (none stops it).
   void set_recording(DrawRecording* recording) { recording_ = recording; }
@@ -78,6 +84,12 @@ private:
   // one in parts (see FanSplit), with the same pixels.
   void fill_fan_around(const Transform2D& t, Vector2 center, const std::vector<Vector2>& ring, Rect2 covered,
                        Color color);
+  // The kept picture to draw that copy from instead (see ResampledPictures), or null.
+  const Texture* resampled_picture(const Texture& texture, const SDL_Rect& source, const SDL_FRect& out,
+                                   SDL_RendererFlip flip);
+  // One copy as it is given to SDL, noted and recorded.
+  void copy_as_is(const Texture& texture, const SDL_Rect& source, const SDL_FRect& out, SDL_Color tint,
+                  SDL_RendererFlip flip);
   // The clip in whole pixels, as SDL is given it.
   std::optional<SDL_Rect> pixel_clip() const;
   void clip_pixels(const std::optional<SDL_Rect>& pixels);
@@ -91,6 +103,8 @@ private:
 
   SDL_Renderer* renderer_;
   bool split_fans_ = false;
+  bool resampled_copies_ = false;
+  ResampledPictures resampled_;
   TextureCache textures_;
   FontCache fonts_;
   // After both: it makes its textures through the one and keys them by the other's fonts.

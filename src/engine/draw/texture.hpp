@@ -1,6 +1,8 @@
 #pragma once
 // An owned SDL texture with its pixel size.
 
+#include <memory>
+
 #include <SDL.h>
 
 namespace aq {
@@ -18,9 +20,13 @@ public:
   int width() const { return width_; }
   int height() const { return height_; }
   void set_filter(TextureFilter filter);
+  // Expires when this texture is destroyed: a holder tells by it that a texture made later at the
+  // same address is another one.
+  std::weak_ptr<const void> lifetime() const { return lifetime_; }
 
 private:
   SDL_Texture* texture_;
+  std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
   int width_ = 0;
   int height_ = 0;
 };

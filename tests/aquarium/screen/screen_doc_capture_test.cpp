@@ -53,6 +53,8 @@ TEST(ScreenDocCapture, a_played_cup_as_the_bottle_pours) {
   EXPECT_TRUE(world.h.save_png(capture_path("aquarium_screen_cup.png")));
   const test::LayerDifference layers = test::layer_difference(world.h);
   EXPECT_LE(layers.largest, test::LAYER_TOLERANCE) << layers;
+  const test::LayerDifference resampled = test::resampled_difference(world.h);
+  EXPECT_EQ(resampled.largest, 0) << resampled;
   EXPECT_EQ(scene.visuals().all_fish_views().size(), 3u);
 }
 
@@ -89,6 +91,8 @@ TEST(ScreenDocCapture, a_played_jar_with_five_species) {
   EXPECT_TRUE(world.h.save_png(capture_path("aquarium_screen_jar.png")));
   const test::LayerDifference layers = test::layer_difference(world.h);
   EXPECT_LE(layers.largest, test::LAYER_TOLERANCE) << layers;
+  const test::LayerDifference resampled = test::resampled_difference(world.h);
+  EXPECT_EQ(resampled.largest, 0) << resampled;
   EXPECT_EQ(scene.visuals().all_fish_views().size(), 6u);
 }
 
