@@ -273,22 +273,33 @@ void BM_plain_sdl_busy_screen_frame(benchmark::State& state) {
 }
 BENCHMARK(BM_plain_sdl_busy_screen_frame)->Unit(benchmark::kMillisecond);
 
+// How the frame plain SDL replays is taken: drawn once more after the timed frame (a screen at
+// rest may draw nothing in it), or recorded as the timed frame draws it. A second drawing finds
+// a layer that changes at every frame current, so that the next timed frame draws it afresh
+// where the game's loop, drawing each frame once, draws it directly.
+enum class Replayed { DrawnAgain, AsDrawn };
+
 // Both alternately in one run: the screen's update and draw, then plain SDL replaying that same
 // frame; per-frame figures and their ratio.
 // Runs frames of the screen timed, each followed (untimed) by what is done between frames and a
 // recording of it, then by plain SDL replaying that recording timed; reports both and their ratio.
 template <typename Frame, typename Between>
-void against_plain_sdl(benchmark::State& state, BusyScreen& screen, DrawRecording& frame, Frame run_frame,
-                       Between between) {
+void against_plain_sdl(benchmark::State& state, BusyScreen& screen, DrawRecording& frame, Replayed replayed,
+                       Frame run_frame, Between between) {
   using clock = std::chrono::steady_clock;
   double screen_s = 0.0, plain_s = 0.0;
   for (auto _ : state) {
+    if (replayed == Replayed::AsDrawn) {
+      frame.clear();
+      screen.h.renderer().set_recording(&frame);
+    }
     const auto t0 = clock::now();
     run_frame();
     const auto t1 = clock::now();
     state.PauseTiming();
+    screen.h.renderer().set_recording(nullptr);
     between();
-    record(screen, frame);
+    if (replayed == Replayed::DrawnAgain) record(screen, frame);
     state.ResumeTiming();
     const auto t2 = clock::now();
     replay(frame, screen.h.renderer().sdl());
@@ -305,7 +316,7 @@ void BM_aquarium_screen_over_plain_sdl_ratio(benchmark::State& state) {
   int count = 0;
   double update_s = 0.0;
   against_plain_sdl(
-      state, screen, frame,
+      state, screen, frame, Replayed::AsDrawn,
       [&] {
         const auto t0 = std::chrono::steady_clock::now();
         screen.update();
@@ -345,7 +356,7 @@ void BM_aquarium_screen_idle_frame(benchmark::State& state) {
   DrawRecording frame;
   double step_s = 0.0, draw_s = 0.0;
   against_plain_sdl(
-      state, screen, frame,
+      state, screen, frame, Replayed::DrawnAgain,
       [&] {
         const auto t0 = clock::now();
         h.step();

@@ -143,6 +143,31 @@ TEST_F(CachedLayers, a_canvas_layer_inside_a_layer_is_drawn_on_its_own_and_moves
   EXPECT_EQ(h.pixel(210, 205).r, 255);
 }
 
+TEST_F(CachedLayers, a_layer_inside_a_layer_keeps_its_own_picture_and_each_is_drawn_afresh_for_its_own_changes) {
+  h.draw();
+  const uint64_t outer_before = renders();
+  inside->set_cached_layer(true);  // the bubble, drawn last in the layer, over the card's edge
+  CachedLayer& bubble = *inside->cached_layer();
+  EXPECT_LE(largest_difference_from_direct(), test::LAYER_TOLERANCE);
+  EXPECT_EQ(renders(), outer_before + 1) << "the outer picture held the bubble until now";
+  auto drawn_after = [&](auto change) {
+    change();
+    h.draw();
+    h.draw();
+    return std::make_pair(renders(), bubble.renders());
+  };
+  const auto rested = drawn_after([] {});
+  EXPECT_EQ(drawn_after([&] { inside->set_radius(40); }), std::make_pair(rested.first, rested.second + 1));
+  EXPECT_EQ(drawn_after([&] { screen->get_node_as<Label>("Layer/Card/Text")->set_text("Корм"); }),
+            std::make_pair(rested.first + 1, rested.second + 1));
+  EXPECT_EQ(drawn_after([&] { layer->set_position({300, 200}); }), std::make_pair(rested.first + 2, rested.second + 2))
+      << "a move of the outer layer moves the inner one";
+  // Hidden, the bubble leaves no trace in the outer picture.
+  inside->set_visible(false);
+  EXPECT_LE(largest_difference_from_direct(), test::LAYER_TOLERANCE);
+  EXPECT_EQ(renders(), rested.first + 2);
+}
+
 
 // The backdrop as a layer too, with faint pictures stacked over its fill (each takes a step off
 // the alpha the software blender keeps).

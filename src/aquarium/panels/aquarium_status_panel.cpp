@@ -97,13 +97,21 @@ void AquariumStatusPanel::add_row(StatusRow row) {
   line.set_separation(6);
   auto& title = panel_ui::add_label(line, "Title", FontFace::SemiBold, 18, panel_ui::INK);
   title.set_text(AquaL10nBridge::t(StatusBands::title_key(row), StatusBands::title_fallback(row)));
-  title.set_h_size_flags(SIZE_FILL | SIZE_EXPAND);
-  panel_ui::add_label(line, "Percent", FontFace::SemiBold, 17, panel_ui::INK).set_text("0%");
+  // The percentage takes the room beside the title and keeps to its right edge: a new value
+  // changes neither the title's place nor its size.
+  auto& percent = panel_ui::add_label(line, "Percent", FontFace::SemiBold, 17, panel_ui::INK);
+  percent.set_h_size_flags(SIZE_FILL | SIZE_EXPAND);
+  percent.set_align(HAlign::Right);
+  percent.set_text("0%");
   auto& bar = box.add<ProgressBar>("Bar");
   bar.set_custom_minimum_size({0, 18});
   bar.set_range(0, StatusBands::BAR_MAX);
   bar.set_background_style(StyleBox::flat(TRACK, 8).set_border(panel_ui::BORDER, 2));
   bar.set_fill_style(StyleBox::flat(StatusBands::fill_color(row, 0), 7));
+  // The bar and percentage change at every feeding or cleaning step: they keep a picture of
+  // their own, so a step leaves the picture of the panel's still parts as it is.
+  percent.set_cached_layer(true);
+  bar.share_cached_layer(percent);
   auto& remark = panel_ui::add_label(box, "Remark", FontFace::Regular, 12, panel_ui::MUTED_BROWN, true);
   remark.set_custom_minimum_size({0, 34});
 }

@@ -34,14 +34,23 @@ void sort_items(std::vector<CanvasItem>& items) {
   });
 }
 
+// A node under a cached layer that is not drawn into its picture, with what its parents give it.
+struct Escaped {
+  Node* node;
+  Context parent;
+};
+
 // Gathers the items; a cached layer becomes one item (at its first node's place) holding the
-// subtrees of every node drawn into it, as plain nodes. A canvas layer under a cached layer is
-// drawn on its own layer, not into the picture: it is gathered at the top level afterwards.
+// subtrees of every node drawn into it, as plain nodes. A canvas layer or another cached layer
+// under a cached layer is not drawn into the picture: it is gathered at the top level right
+// after it (a canvas layer on its own layer, a cached layer with its own picture, so that a
+// small part that changes often is drawn afresh without the still parts around it).
 struct Collector {
   const LayerCollection* layers;
   std::vector<CanvasItem>& out;
   std::vector<std::pair<CachedLayer*, size_t>> layer_items;
-  std::vector<Node*>* escaped = nullptr;  // set while gathering the contents of a cached layer
+  std::vector<Escaped>* escaped = nullptr;  // set while gathering the contents of a cached layer
+  CachedLayer* within = nullptr;            // the layer whose contents are being gathered
   bool controls_only = false;               // other nodes are walked through but not gathered
 
   void add_layer(Node& node, const Context& parent, const Context& ctx) {
@@ -55,16 +64,20 @@ struct Collector {
     }
     CanvasItem& item = out[found->second];
     item.placements.push_back({parent.transform, parent.modulate, parent.clip, layers->scale, layers->generation});
-    std::vector<Node*> canvas_layers;
-    Collector inner{nullptr, item.contents, {}, &canvas_layers};
+    std::vector<Escaped> apart;
+    Collector inner{nullptr, item.contents, {}, &apart, cached};
     inner.visit(node, parent);
-    for (Node* canvas_layer : canvas_layers) visit(*canvas_layer, Context{});
+    for (const Escaped& e : apart) visit(*e.node, e.parent);
+  }
+
+  bool drawn_apart(const Node& node) const {
+    return node.is_canvas_layer() || (node.cached_layer() != nullptr && node.cached_layer() != within);
   }
 
   void visit(Node& node, const Context& parent) {
     if (!node.is_visible()) return;
-    if (escaped != nullptr && node.is_canvas_layer()) {
-      escaped->push_back(&node);
+    if (escaped != nullptr && drawn_apart(node)) {
+      escaped->push_back({&node, parent});
       return;
     }
     Context ctx = parent;

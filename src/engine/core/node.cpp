@@ -125,15 +125,20 @@ bool Node::is_queued_for_deletion() const {
 void Node::queue_redraw() {
   if (tree_ == nullptr) return;
   tree_->queue_redraw();
-  // Up to the nearest canvas layer: the pictures of cached layers above it do not hold it.
+  // The nearest cached layer holds the node in its picture; the layers and canvas layers above
+  // it do not.
   for (Node* at = this; at != nullptr; at = at->parent_) {
-    if (at->cached_layer_) at->cached_layer_->mark_changed();
+    if (at->cached_layer_) {
+      at->cached_layer_->mark_changed();
+      break;
+    }
     if (at->is_canvas_layer()) break;
   }
 }
 
 void Node::set_cached_layer(bool cached) {
   if (cached == (cached_layer_ != nullptr)) return;
+  if (parent_ != nullptr) parent_->queue_redraw();  // the picture that held the subtree, or will
   cached_layer_ = cached ? std::make_shared<CachedLayer>() : nullptr;
   queue_redraw();
 }
@@ -141,6 +146,7 @@ void Node::set_cached_layer(bool cached) {
 void Node::share_cached_layer(Node& with) {
   with.set_cached_layer(true);
   if (cached_layer_ == with.cached_layer_) return;
+  if (parent_ != nullptr) parent_->queue_redraw();
   cached_layer_ = with.cached_layer_;
   cached_layer_->mark_changed();
   queue_redraw();

@@ -133,7 +133,8 @@ public:
   // only when something in the subtree asks for a redraw or the layer's placement changes, and
   // otherwise put on the screen as one copy. The subtree is drawn at the node's place in the
   // draw order, in its own z order (so no node outside it should fall between its z values).
-  // A layer inside a layer is drawn as part of the outer one.
+  // A layer inside a layer is not part of the outer picture: it keeps its own, drawn right after
+  // the outer one (so it should not overlap what the outer one draws after it in tree order).
   void set_cached_layer(bool cached);
   // Draws this node's subtree into the same picture as another node's layer (made if it has
   // none): nodes next to each other in the draw order, with no other node between, share one
