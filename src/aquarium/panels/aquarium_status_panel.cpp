@@ -81,17 +81,16 @@ std::string AquariumStatusPanel::row_path(StatusRow row, const char* child) cons
 }
 
 void AquariumStatusPanel::build_content() {
-  Node* changing_parts = nullptr;
   for (StatusRow row : StatusBands::ROWS) {
     colors_[index(row)] = StatusBands::fill_color(row, 0);
-    changing_parts = &add_row(row, changing_parts);
+    add_row(row);
   }
   auto& title = panel_ui::add_label(content(), "QuickTitle", FontFace::SemiBold, 20, panel_ui::DARK_BROWN);
   title.set_text(AquaL10nBridge::t("status.quick_actions", "Быстрые действия"));
   add_quick_actions();
 }
 
-Node& AquariumStatusPanel::add_row(StatusRow row, Node* changing_parts) {
+void AquariumStatusPanel::add_row(StatusRow row) {
   auto& box = content().add<VBox>(std::string("Row_") + StatusBands::row_word(row));
   box.set_separation(3);
   auto& line = box.add<HBox>("TitleLine");
@@ -109,14 +108,12 @@ Node& AquariumStatusPanel::add_row(StatusRow row, Node* changing_parts) {
   bar.set_range(0, StatusBands::BAR_MAX);
   bar.set_background_style(StyleBox::flat(TRACK, 8).set_border(panel_ui::BORDER, 2));
   bar.set_fill_style(StyleBox::flat(StatusBands::fill_color(row, 0), 7));
-  // The bars and percentages change at every feeding or cleaning step: the three rows share
-  // one picture of their own, so a step leaves the picture of the panel's still parts as it is.
-  Node& changing = changing_parts != nullptr ? *changing_parts : percent;
-  percent.share_cached_layer(changing);
-  bar.share_cached_layer(changing);
+  // The bar and percentage change at every feeding or cleaning step: they keep a picture of
+  // their own, so a step leaves the picture of the panel's still parts as it is.
+  percent.set_cached_layer(true);
+  bar.share_cached_layer(percent);
   auto& remark = panel_ui::add_label(box, "Remark", FontFace::Regular, 12, panel_ui::MUTED_BROWN, true);
   remark.set_custom_minimum_size({0, 34});
-  return changing;
 }
 
 void AquariumStatusPanel::add_quick_actions() {

@@ -86,9 +86,7 @@ private:
   static size_t index(StatusRow row) { return static_cast<size_t>(row); }
 
   void build_content();
-  // Adds a row whose changing parts share the layer of the given node (their own when none);
-  // returns the node that holds that layer.
-  Node& add_row(StatusRow row, Node* changing_parts);
+  void add_row(StatusRow row);
   void add_quick_actions();
   void set_row(StatusRow row, double value, Setter setter);
   void pick_remark(StatusRow row, const std::string& band);
