@@ -13,6 +13,7 @@
 #include "engine/draw/draw_recording.hpp"
 #include "engine/draw/font_cache.hpp"
 #include "engine/draw/layer_target.hpp"
+#include "engine/draw/solid_tiles.hpp"
 #include "engine/draw/style_box.hpp"
 #include "engine/draw/text_line_textures.hpp"
 #include "engine/draw/texture_cache.hpp"
@@ -73,11 +74,15 @@ public:
   void copy(const Texture& texture, const SDL_Rect& source, const SDL_FRect& dest);
 
 private:
-  void fill_fan(const Transform2D& t, Vector2 center, const std::vector<Vector2>& ring, Color color);
+  // The fan, or only its triangles of those numbers (triangle i spans ring points i and i + 1).
+  void fill_fan(const Transform2D& t, Vector2 center, const std::vector<Vector2>& ring, Color color,
+                const std::vector<int>* triangles = nullptr);
   // The same fan, around a local rectangle it surely covers; the software renderer draws a large
   // one in parts (see FanSplit), with the same pixels.
   void fill_fan_around(const Transform2D& t, Vector2 center, const std::vector<Vector2>& ring, Rect2 covered,
                        Color color);
+  // A screen rectangle a fan surely covers, with the pixels its triangles would give (software only).
+  void fill_covered(const SDL_Rect& area, Color color);
   // The clip in whole pixels, as SDL is given it.
   std::optional<SDL_Rect> pixel_clip() const;
   void clip_pixels(const std::optional<SDL_Rect>& pixels);
@@ -103,6 +108,7 @@ private:
   std::optional<Rect2> target_bounds_;
   std::optional<Rect2> target_covered_;
   LayerTarget layer_scratch_;
+  SolidTiles solid_tiles_;
 };
 
 }  // namespace aq
