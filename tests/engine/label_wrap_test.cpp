@@ -125,12 +125,13 @@ TEST_F(LabelScreen, text_with_the_signs_of_the_game_measures_and_draws_in_every_
 
 TEST_F(LabelScreen, a_font_file_that_is_missing_or_not_a_font_falls_back_to_the_regular_face) {
   FontCache& fonts = h.renderer().fonts();
-  TTF_Font* regular = fonts.get(FontFace::Regular, 20);
-  EXPECT_EQ(fonts.get_file("assets/fonts/none_such.ttf", 20), regular);
-  EXPECT_EQ(fonts.get_file("data/localization/ru.json", 20), regular);
-  TTF_Font* bold = fonts.get_file(FontCache::face_path(FontFace::Bold), 20);
+  const SizedFont* regular = fonts.font(FontFace::Regular, 20);
+  EXPECT_EQ(fonts.font_file("assets/fonts/none_such.ttf", 20), regular);
+  EXPECT_EQ(fonts.font_file("data/localization/ru.json", 20), regular);
+  const SizedFont* bold = fonts.font_file(FontCache::face_path(FontFace::Bold), 20);
   ASSERT_NE(bold, nullptr);
   EXPECT_NE(bold, regular);
+  EXPECT_NE(bold->ready(), regular->ready());
 }
 
 // One unit per character, so widths are exact.
@@ -186,11 +187,11 @@ TEST_F(LabelScreen, lines_guessed_from_glyph_advances_are_those_of_measuring_wor
   FontCache& fonts = h.renderer().fonts();
   for (FontFace face : {FontFace::Regular, FontFace::SemiBold, FontFace::Bold}) {
     for (int size : {16, 19, 24}) {
-      TTF_Font* font = fonts.get(face, size);
+      const SizedFont* font = fonts.font(face, size);
       ASSERT_NE(font, nullptr);
       auto ttf_width = [&](std::string_view s) {
         int w = 0, hgt = 0;
-        TTF_SizeUTF8(font, std::string(s).c_str(), &w, &hgt);
+        TTF_SizeUTF8(font->ready(), std::string(s).c_str(), &w, &hgt);
         return static_cast<double>(w);
       };
       auto estimate = [&](std::string_view s) { return static_cast<double>(fonts.width_estimate(font, s)); };

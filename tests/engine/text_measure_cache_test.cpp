@@ -138,7 +138,7 @@ TEST_F(TextMeasuring, a_wrapping_label_measures_a_few_lines_a_line_and_nothing_b
 
 TEST(FontLineCache, keeps_at_most_its_capacity_and_forgets_the_least_recently_asked) {
   FontLineCache<int> cache(2);
-  auto* font = reinterpret_cast<TTF_Font*>(&cache);  // only compared, never used as a font
+  auto* font = reinterpret_cast<const SizedFont*>(&cache);  // only compared, never used as a font
   cache.keep(font, "a", 1);
   cache.keep(font, "b", 2);
   EXPECT_EQ(cache.find(font, "a"), 1);
@@ -153,8 +153,8 @@ TEST(FontLineCache, keeps_at_most_its_capacity_and_forgets_the_least_recently_as
 TEST_F(TextMeasuring, a_line_is_rendered_once_per_font_and_each_font_gets_its_own) {
   FontCache& fonts = h.renderer().fonts();
   TextLineTextures& lines = h.renderer().text_lines();
-  TTF_Font* regular = fonts.get(FontFace::Regular, 18);
-  TTF_Font* outlined = fonts.get(FontFace::Regular, 18, 2);
+  const SizedFont* regular = fonts.font(FontFace::Regular, 18);
+  const SizedFont* outlined = fonts.font(FontFace::Regular, 18, 2);
   const auto first = lines.get(regular, "Продать");
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(lines.get(regular, "Продать"), first);
@@ -179,7 +179,7 @@ TEST_F(TextMeasuring, a_very_long_line_cut_to_its_width_takes_few_measures) {
   const auto lines = label.lines();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].substr(lines[0].size() - text_layout::ELLIPSIS.size()), text_layout::ELLIPSIS);
-  EXPECT_LE(h.renderer().fonts().text_width(h.renderer().fonts().get(FontFace::Regular, 18), lines[0]), 300);
+  EXPECT_LE(h.renderer().fonts().text_width(h.renderer().fonts().font(FontFace::Regular, 18), lines[0]), 300);
   // Wrapping measures each word once or twice; the cut halves its way to the fitting length.
   EXPECT_LT(measured() - before, 3 * words);
 }

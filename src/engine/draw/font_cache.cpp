@@ -24,31 +24,38 @@ FontCache::FontCache() {
 }
 
 FontCache::~FontCache() {
-  for (auto& [key, font] : fonts_) {
-    if (font != nullptr) TTF_CloseFont(font);
+  for (auto& [key, face] : faces_) {
+    if (face.font != nullptr) TTF_CloseFont(face.font);
   }
   if (ttf_started_here_) TTF_Quit();
 }
 
 std::string FontCache::face_path(FontFace face) { return FACE_FILES[static_cast<int>(face)]; }
 
-TTF_Font* FontCache::open(const std::string& path, int size, int outline) {
+const SizedFont* FontCache::open(const std::string& path, int size, int outline) {
   size = std::clamp(size, MIN_SIZE, MAX_SIZE);
   const auto key = std::make_tuple(path, size, outline);
-  auto it = fonts_.find(key);
-  if (it != fonts_.end()) return it->second;
-  TTF_Font* font = nullptr;
+  if (auto it = sizes_.find(key); it != sizes_.end()) return &it->second;
+  OpenFace& opened = face(path, size, outline);
+  if (opened.font == nullptr) return nullptr;
+  return &sizes_.emplace(key, SizedFont(opened, size)).first->second;
+}
+
+OpenFace& FontCache::face(const std::string& path, int size, int outline) {
+  const auto key = std::make_pair(path, outline);
+  if (auto it = faces_.find(key); it != faces_.end()) return it->second;
+  OpenFace opened{nullptr, size};
   const std::string full = !path.empty() && path.front() == '/' ? path : resource_path(path);
   std::error_code ec;
   if (TTF_WasInit() != 0 && std::filesystem::is_regular_file(full, ec)) {
     const std::vector<char>& bytes = file_bytes(full);
     // Opened over the bytes in memory: the font reads each new glyph from there, not from the disk.
     SDL_RWops* source = bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    font = source != nullptr ? TTF_OpenFontRW(source, 1, size) : nullptr;
-    if (font != nullptr && outline > 0) TTF_SetFontOutline(font, outline);
+    opened.font = source != nullptr ? TTF_OpenFontRW(source, 1, size) : nullptr;
+    if (opened.font != nullptr && outline > 0) TTF_SetFontOutline(opened.font, outline);
   }
-  fonts_[key] = font;
-  return font;
+  if (opened.font != nullptr) ++fonts_opened_;
+  return faces_.emplace(key, opened).first->second;
 }
 
 const std::vector<char>& FontCache::file_bytes(const std::string& full_path) {
@@ -61,26 +68,26 @@ const std::vector<char>& FontCache::file_bytes(const std::string& full_path) {
   return files_.emplace(full_path, std::move(bytes)).first->second;
 }
 
-TTF_Font* FontCache::get(FontFace face, int size, int outline) {
-  TTF_Font* font = open(face_path(face), size, outline);
+const SizedFont* FontCache::font(FontFace face, int size, int outline) {
+  const SizedFont* font = open(face_path(face), size, outline);
   if (font == nullptr && face != FontFace::Regular) font = open(face_path(FontFace::Regular), size, outline);
   if (font == nullptr) log::warn_once("FontCache", "the game's font is missing; run the set-up script");
   return font;
 }
 
-int FontCache::text_width(TTF_Font* font, std::string_view line) {
+int FontCache::text_width(const SizedFont* font, std::string_view line) {
   if (font == nullptr || line.empty()) return 0;
   if (const auto known = widths_.find(font, line)) return *known;
   ++texts_measured_;
   int w = 0, h = 0;
-  TTF_SizeUTF8(font, std::string(line).c_str(), &w, &h);
+  TTF_SizeUTF8(font->ready(), std::string(line).c_str(), &w, &h);
   widths_.keep(font, line, w);
   return w;
 }
 
-TTF_Font* FontCache::get_file(std::string_view path, int size, int outline) {
-  TTF_Font* font = open(std::string(path), size, outline);
-  return font != nullptr ? font : get(FontFace::Regular, size, outline);
+const SizedFont* FontCache::font_file(std::string_view path, int size, int outline) {
+  const SizedFont* font = open(std::string(path), size, outline);
+  return font != nullptr ? font : this->font(FontFace::Regular, size, outline);
 }
 
 }  // namespace aq

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include <SDL_ttf.h>
+#include "engine/draw/sized_font.hpp"
 
 namespace aq {
 
@@ -24,7 +24,7 @@ public:
 
   explicit FontLineCache(size_t capacity) : capacity_(capacity) {}
 
-  std::optional<Value> find(TTF_Font* font, std::string_view line) {
+  std::optional<Value> find(const SizedFont* font, std::string_view line) {
     if (line.size() > MAX_KEPT_BYTES) return std::nullopt;
     auto it = index_.find(key(font, line));
     if (it == index_.end()) return std::nullopt;
@@ -32,7 +32,7 @@ public:
     return it->second->value;
   }
 
-  void keep(TTF_Font* font, std::string_view line, Value value) {
+  void keep(const SizedFont* font, std::string_view line, Value value) {
     if (line.size() > MAX_KEPT_BYTES || capacity_ == 0) return;
     std::string k = key(font, line);
     if (index_.count(k) != 0) return;
@@ -48,12 +48,12 @@ public:
 
 private:
   struct Entry {
-    TTF_Font* font;
+    const SizedFont* font;
     std::string line;
     Value value;
   };
 
-  static std::string key(TTF_Font* font, std::string_view line) {
+  static std::string key(const SizedFont* font, std::string_view line) {
     std::string k(sizeof font, '\0');
     std::memcpy(k.data(), &font, sizeof font);
     k.append(line);

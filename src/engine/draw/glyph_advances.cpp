@@ -18,22 +18,22 @@ uint32_t code_point(std::string_view text, size_t length) {
 
 }  // namespace
 
-int GlyphAdvances::line_advance(TTF_Font* font, std::string_view line) {
+int GlyphAdvances::line_advance(const SizedFont* font, std::string_view line) {
   if (font == nullptr) return 0;
   int total = 0;
   for (size_t i = 0; i < line.size();) {
     const size_t length = std::min(text_layout::utf8_char_length(static_cast<unsigned char>(line[i])), line.size() - i);
-    total += advance(font, code_point(line.substr(i), length));
+    total += advance(*font, code_point(line.substr(i), length));
     i += length;
   }
   return total;
 }
 
-int GlyphAdvances::advance(TTF_Font* font, uint32_t code) {
-  auto& known = advances_[font];
+int GlyphAdvances::advance(const SizedFont& font, uint32_t code) {
+  auto& known = advances_[&font];
   if (const auto it = known.find(code); it != known.end()) return it->second;
   int min_x = 0, max_x = 0, min_y = 0, max_y = 0, advance = 0;
-  if (TTF_GlyphMetrics32(font, code, &min_x, &max_x, &min_y, &max_y, &advance) != 0) advance = 0;
+  if (TTF_GlyphMetrics32(font.ready(), code, &min_x, &max_x, &min_y, &max_y, &advance) != 0) advance = 0;
   known.emplace(code, advance);
   return advance;
 }

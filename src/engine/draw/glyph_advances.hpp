@@ -6,19 +6,19 @@
 #include <string_view>
 #include <unordered_map>
 
-#include <SDL_ttf.h>
+#include "engine/draw/sized_font.hpp"
 
 namespace aq {
 
 class GlyphAdvances {
 public:
   // The sum of the advances of the line's characters in the font (0 for no font).
-  int line_advance(TTF_Font* font, std::string_view line);
+  int line_advance(const SizedFont* font, std::string_view line);
 
 private:
-  int advance(TTF_Font* font, uint32_t code_point);
+  int advance(const SizedFont& font, uint32_t code_point);
 
-  std::unordered_map<TTF_Font*, std::unordered_map<uint32_t, int>> advances_;
+  std::unordered_map<const SizedFont*, std::unordered_map<uint32_t, int>> advances_;
 };
 
 }  // namespace aq

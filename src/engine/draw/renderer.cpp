@@ -147,14 +147,20 @@ void Renderer::fill_rect(const Transform2D& t, Rect2 r, Color color) {
   fill_polygon(t, {r.position, {r.right(), r.top()}, {r.right(), r.bottom()}, {r.left(), r.bottom()}}, color);
 }
 
-void Renderer::fill_fan(const Transform2D& t, Vector2 center, const std::vector<Vector2>& ring, Color color) {
+void Renderer::fill_fan(const Transform2D& t, Vector2 center, const std::vector<Vector2>& ring, Color color,
+                        const std::vector<int>* triangles) {
   const SDL_Color c = sdl_color(color);
   vertices_.clear();
   indices_.clear();
   vertices_.push_back(vertex(t.xform(center), c));
   for (const auto& p : ring) vertices_.push_back(vertex(t.xform(p), c));
   const int n = static_cast<int>(ring.size());
-  for (int i = 0; i < n; ++i) indices_.insert(indices_.end(), {0, 1 + i, 1 + (i + 1) % n});
+  auto add = [&](int i) { indices_.insert(indices_.end(), {0, 1 + i, 1 + (i + 1) % n}); };
+  if (triangles == nullptr) {
+    for (int i = 0; i < n; ++i) add(i);
+  } else {
+    for (const int i : *triangles) add(i);
+  }
   geometry(vertices_, indices_);
 }
 
@@ -169,43 +175,36 @@ void Renderer::fill_fan_around(const Transform2D& t, Vector2 center, const std::
   }
   std::optional<FanSplit> split;
   if (split_fans_ && plain_axes && !ring.empty() && output_scale() == Vector2{1, 1}) {
-    double l = t.xform(ring.front()).x, r = l, top = t.xform(ring.front()).y, btm = top;
-    for (const Vector2& p : ring) {
-      const Vector2 s = t.xform(p);
-      l = std::min(l, s.x);
-      r = std::max(r, s.x);
-      top = std::min(top, s.y);
-      btm = std::max(btm, s.y);
-    }
+    std::vector<Vector2> screen_ring;
+    screen_ring.reserve(ring.size());
+    for (const Vector2& p : ring) screen_ring.push_back(t.xform(p));
     const Vector2 a = t.xform(covered.position);
     const Vector2 b = t.xform({covered.right(), covered.bottom()});
-    split = split_fan({{l, top}, {r - l, btm - top}}, {a, b - a}, pixel_clip());
+    split = split_fan(t.xform(center), screen_ring, {a, b - a}, pixel_clip());
   }
   if (!split) {
     fill_fan(t, center, ring, color);
     return;
   }
-  for (const SDL_Rect& piece : split->frame) {
-    clip_pixels(piece);
-    fill_fan(t, center, ring, color);
-  }
-  if (split->inner) {
-    // Two calls of one triangle each: SDL would fill a pair given together as a plain rectangle,
-    // whose blending writes the alpha channel otherwise.
-    const SDL_Rect& in = *split->inner;
-    const SDL_Color c = sdl_color(color);
-    const double l = in.x - 1.0, top = in.y - 1.0, r = in.x + in.w + 1.0, btm = in.y + in.h + 1.0;
-    clip_pixels(in);
-    const Vector2 corners[4] = {{l, top}, {r, top}, {r, btm}, {l, btm}};
-    const int halves[2][3] = {{0, 1, 2}, {0, 2, 3}};
-    for (const auto& half : halves) {
-      vertices_.clear();
-      for (const int corner : half) vertices_.push_back(vertex(corners[corner], c));
-      indices_.assign({0, 1, 2});
-      geometry(vertices_, indices_);
-    }
+  for (const FanSplit::Part& part : split->frame) {
+    clip_pixels(part.clip);
+    fill_fan(t, center, ring, color, &part.triangles);
   }
   clip_pixels(pixel_clip());
+  for (const SDL_Rect& inner : split->inner) fill_covered(inner, color);
+}
+
+void Renderer::fill_covered(const SDL_Rect& area, Color color) {
+  // The pixels a fan's triangles give there: every target the software renderer draws into here is
+  // ARGB8888 or has no alpha, so its triangles are drawn into ARGB8888 pictures, as the tiles are.
+  const Texture* tile = solid_tiles_.tile(renderer_, sdl_color(color));
+  if (tile == nullptr) return;
+  for (int y = area.y; y < area.y + area.h; y += SolidTiles::SIDE) {
+    for (int x = area.x; x < area.x + area.w; x += SolidTiles::SIDE) {
+      const int w = std::min(SolidTiles::SIDE, area.x + area.w - x), h = std::min(SolidTiles::SIDE, area.y + area.h - y);
+      copy(*tile, {0, 0, w, h}, {float(x), float(y), float(w), float(h)});
+    }
+  }
 }
 
 void Renderer::fill_band(const Transform2D& t, const std::vector<Vector2>& outer, Color outer_color,

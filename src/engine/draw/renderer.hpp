@@ -14,6 +14,7 @@
 #include "engine/draw/font_cache.hpp"
 #include "engine/draw/layer_target.hpp"
 #include "engine/draw/resampled_pictures.hpp"
+#include "engine/draw/solid_tiles.hpp"
 #include "engine/draw/style_box.hpp"
 #include "engine/draw/text_line_textures.hpp"
 #include "engine/draw/texture_cache.hpp"
@@ -79,7 +80,9 @@ public:
   void copy(const Texture& texture, const SDL_Rect& source, const SDL_FRect& dest);
 
 private:
-  void fill_fan(const Transform2D& t, Vector2 center, const std::vector<Vector2>& ring, Color color);
+  // The fan, or only its triangles of those numbers (triangle i spans ring points i and i + 1).
+  void fill_fan(const Transform2D& t, Vector2 center, const std::vector<Vector2>& ring, Color color,
+                const std::vector<int>* triangles = nullptr);
   // The same fan, around a local rectangle it surely covers; the software renderer draws a large
   // one in parts (see FanSplit), with the same pixels.
   void fill_fan_around(const Transform2D& t, Vector2 center, const std::vector<Vector2>& ring, Rect2 covered,
@@ -90,6 +93,8 @@ private:
   // One copy as it is given to SDL, noted and recorded.
   void copy_as_is(const Texture& texture, const SDL_Rect& source, const SDL_FRect& out, SDL_Color tint,
                   SDL_RendererFlip flip);
+  // A screen rectangle a fan surely covers, with the pixels its triangles would give (software only).
+  void fill_covered(const SDL_Rect& area, Color color);
   // The clip in whole pixels, as SDL is given it.
   std::optional<SDL_Rect> pixel_clip() const;
   void clip_pixels(const std::optional<SDL_Rect>& pixels);
@@ -117,6 +122,7 @@ private:
   std::optional<Rect2> target_bounds_;
   std::optional<Rect2> target_covered_;
   LayerTarget layer_scratch_;
+  SolidTiles solid_tiles_;
 };
 
 }  // namespace aq

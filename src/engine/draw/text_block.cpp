@@ -28,16 +28,16 @@ void TextBlock::invalidate() {
   textures_owner_ = nullptr;
 }
 
-TTF_Font* TextBlock::font(FontCache& fonts, int outline) const {
-  return style_.font_file.empty() ? fonts.get(style_.face, style_.size, outline)
-                                  : fonts.get_file(style_.font_file, style_.size, outline);
+const SizedFont* TextBlock::font(FontCache& fonts, int outline) const {
+  return style_.font_file.empty() ? fonts.font(style_.face, style_.size, outline)
+                                  : fonts.font_file(style_.font_file, style_.size, outline);
 }
 
 double TextBlock::text_width(FontCache& fonts, std::string_view line) const { return fonts.text_width(font(fonts), line); }
 
 double TextBlock::line_height(FontCache& fonts) const {
-  TTF_Font* f = font(fonts);
-  return f == nullptr ? 0.0 : TTF_FontLineSkip(f);
+  const SizedFont* f = font(fonts);
+  return f == nullptr ? 0.0 : f->line_skip();
 }
 
 TextBlock::Layout& TextBlock::layout_at(FontCache& fonts, double width) {
@@ -48,7 +48,7 @@ TextBlock::Layout& TextBlock::layout_at(FontCache& fonts, double width) {
     std::rotate(layouts_.begin(), found, found + 1);
     return layouts_.front();
   }
-  TTF_Font* f = font(fonts);
+  const SizedFont* f = font(fonts);
   auto measure = [&](std::string_view s) { return static_cast<double>(fonts.text_width(f, s)); };
   auto estimate = [&](std::string_view s) { return static_cast<double>(fonts.width_estimate(f, s)); };
   Layout laid{key, text_layout::break_lines(text_, key, style_.wrap, style_.max_lines, measure, estimate), 0.0, {}};
@@ -77,8 +77,8 @@ double TextBlock::height(FontCache& fonts, double width) { return layout_at(font
 
 void TextBlock::make_textures(Renderer& renderer, const Layout& layout) {
   FontCache& fonts = renderer.fonts();
-  TTF_Font* fill = font(fonts);
-  TTF_Font* outline = style_.outline_size > 0 ? font(fonts, style_.outline_size) : nullptr;
+  const SizedFont* fill = font(fonts);
+  const SizedFont* outline = style_.outline_size > 0 ? font(fonts, style_.outline_size) : nullptr;
   const auto& ls = layout.lines;
   textures_.assign(ls.size(), {});
   textures_owner_ = &renderer;

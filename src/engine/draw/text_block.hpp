@@ -67,7 +67,7 @@ private:
   };
   static constexpr size_t KEPT_LAYOUTS = 4;
 
-  TTF_Font* font(FontCache& fonts, int outline = 0) const;
+  const SizedFont* font(FontCache& fonts, int outline = 0) const;
   void invalidate();
   Layout& layout_at(FontCache& fonts, double width);
   Vector2 size_of(FontCache& fonts, Layout& layout) const;

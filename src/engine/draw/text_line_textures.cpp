@@ -2,11 +2,11 @@
 
 namespace aq {
 
-std::shared_ptr<Texture> TextLineTextures::get(TTF_Font* font, const std::string& line) {
+std::shared_ptr<Texture> TextLineTextures::get(const SizedFont* font, const std::string& line) {
   if (font == nullptr || line.empty()) return nullptr;
   if (auto known = lines_.find(font, line)) return *known;
   const SDL_Color white{255, 255, 255, 255};
-  SDL_Surface* surface = TTF_RenderUTF8_Blended(font, line.c_str(), white);
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(font->ready(), line.c_str(), white);
   std::shared_ptr<Texture> texture = textures_.from_surface(surface);
   if (surface != nullptr) SDL_FreeSurface(surface);
   // A line that failed to render is tried again next time rather than remembered as nothing.

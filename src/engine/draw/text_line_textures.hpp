@@ -5,8 +5,6 @@
 #include <memory>
 #include <string>
 
-#include <SDL_ttf.h>
-
 #include "engine/draw/font_line_cache.hpp"
 #include "engine/draw/texture.hpp"
 #include "engine/draw/texture_cache.hpp"
@@ -20,7 +18,7 @@ public:
   explicit TextLineTextures(const TextureCache& textures) : textures_(textures) {}
 
   // The line in the font, rendered now or earlier; null for no font or no text.
-  std::shared_ptr<Texture> get(TTF_Font* font, const std::string& line);
+  std::shared_ptr<Texture> get(const SizedFont* font, const std::string& line);
 
 private:
   const TextureCache& textures_;

@@ -1,3 +1,7 @@
+#include <set>
+#include <string>
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "aquarium/residents/resident_cards.hpp"
@@ -9,6 +13,7 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/panel.hpp"
 #include "engine/ui/texture_rect.hpp"
+#include "rules/plants/aquarium_plant_runtime.hpp"
 
 namespace aq::residents_test {
 namespace {
@@ -276,6 +281,40 @@ TEST(ResidentsWindow, without_a_place_or_game_state_opens_with_an_empty_list) {
   world.popup->_on_sell_plant_pressed("p");
   world.popup->_on_remove_dead_fish_pressed(0);
   EXPECT_TRUE(world.signals.empty());
+}
+
+TEST(ResidentsWindow, a_second_open_measures_no_line_again_and_the_first_opens_each_face_once) {
+  ResidentsWorld world;
+  ASSERT_TRUE(world.h.ok());
+  Record fish = Record::array();
+  fish.push_back(world.fish("fish_02_spoon_tail", "female", 1.0));
+  fish.push_back(world.fish("kotfish", "male", 0.05));
+  fish.push_back(world.fish("fish_04_puddle_pancake", "male", 2.0));
+  world.put_slot({{"fish", fish}, {"plants", Record::array({AquariumPlantRuntime::create_basic_bush(world.rules())})}});
+  FontCache& fonts = world.h.renderer().fonts();
+  const uint64_t opened_before = fonts.fonts_opened();
+  world.open();
+  world.h.draw();
+  // The window's texts come in several sizes of each face; each face (with its outline) is opened once.
+  std::set<std::tuple<int, std::string, int>> faces;
+  std::set<std::tuple<int, std::string, int, int>> sizes;
+  auto note = [&](const TextStyle& s) {
+    faces.insert({static_cast<int>(s.face), s.font_file, s.outline_size});
+    sizes.insert({static_cast<int>(s.face), s.font_file, s.outline_size, s.size});
+  };
+  world.popup->for_each_descendant_of_kind<Label>([&](Label& label) { note(label.style()); });
+  world.popup->for_each_descendant_of_kind<Button>([&](Button& button) { note(button.text_style()); });
+  ASSERT_GT(sizes.size(), faces.size());
+  EXPECT_LE(fonts.fonts_opened() - opened_before, faces.size()) << sizes.size() << " sizes";
+
+  world.popup->close_popup();
+  world.h.step();
+  world.h.draw();
+  const uint64_t measured = fonts.texts_measured();
+  world.open();
+  world.h.draw();
+  EXPECT_EQ(fonts.texts_measured(), measured) << "the list opened again measured its lines again";
+  EXPECT_TRUE(world.popup->is_open());
 }
 
 }  // namespace

@@ -1,0 +1,88 @@
+// A font file is opened once per outline and its sizes take turns on it, with the widths and the
+// pixels of a font opened at each size.
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "base/paths.hpp"
+#include "engine/draw/font_cache.hpp"
+#include "engine/headless/headless.hpp"
+
+namespace aq {
+namespace {
+
+// The line rendered white, as rows of ARGB pixels (empty when it cannot be).
+std::vector<uint32_t> rendered(TTF_Font* font, const std::string& line) {
+  SDL_Surface* drawn = TTF_RenderUTF8_Blended(font, line.c_str(), {255, 255, 255, 255});
+  if (drawn == nullptr) return {};
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0);
+  std::vector<uint32_t> pixels;
+  for (int y = 0; argb != nullptr && y < argb->h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+    pixels.insert(pixels.end(), row, row + argb->w);
+  }
+  pixels.push_back(static_cast<uint32_t>(drawn->w));
+  SDL_FreeSurface(argb);
+  SDL_FreeSurface(drawn);
+  return pixels;
+}
+
+TEST(FontCache, new_sizes_of_an_open_face_open_no_font_and_an_outline_opens_one) {
+  Headless h;
+  ASSERT_TRUE(h.ok());
+  FontCache& fonts = h.renderer().fonts();
+  ASSERT_NE(fonts.font(FontFace::Regular, 18), nullptr) << "fonts missing: run scripts/setup.sh";
+  const uint64_t opened = fonts.fonts_opened();
+  for (int size : {12, 16, 17, 30, 45}) {
+    const SizedFont* font = fonts.font(FontFace::Regular, size);
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->size(), size);
+    EXPECT_GT(fonts.text_width(font, "Рыбы"), 0);
+  }
+  EXPECT_EQ(fonts.fonts_opened(), opened) << "a new size opened the file again";
+  EXPECT_NE(fonts.font(FontFace::Regular, 16), fonts.font(FontFace::Regular, 17));
+  fonts.font(FontFace::Regular, 18, 2);
+  fonts.font(FontFace::Regular, 24, 2);
+  EXPECT_EQ(fonts.fonts_opened(), opened + 1) << "the outline is opened once, for all its sizes";
+}
+
+TEST(FontCache, each_size_in_turn_measures_and_draws_as_a_font_opened_at_it) {
+  Headless h;
+  ASSERT_TRUE(h.ok());
+  FontCache& fonts = h.renderer().fonts();
+  ASSERT_NE(fonts.font(FontFace::Regular, 18), nullptr) << "fonts missing: run scripts/setup.sh";
+  const std::string lines[] = {"Самец  •  Взрослая  •  Порода 98%", "Продажа: 21 рыбкоинов", "Kalite %98: İğne, ışık"};
+  struct Case {
+    FontFace face;
+    int size;
+    int outline;
+  };
+  // Interleaved, so that every size is set anew on a font another size used last.
+  const Case cases[] = {{FontFace::SemiBold, 22, 0}, {FontFace::Regular, 16, 0}, {FontFace::SemiBold, 19, 0},
+                        {FontFace::Regular, 17, 0}, {FontFace::SemiBold, 30, 3}, {FontFace::SemiBold, 22, 3},
+                        {FontFace::Bold, 24, 0},    {FontFace::SemiBold, 22, 0}};
+  for (const Case& c : cases) {
+    std::ifstream in(resource_path(FontCache::face_path(c.face)), std::ios::binary);
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    TTF_Font* own = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, c.size);
+    ASSERT_NE(own, nullptr);
+    TTF_SetFontOutline(own, c.outline);
+    const SizedFont* shared = fonts.font(c.face, c.size, c.outline);
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(shared->line_skip(), TTF_FontLineSkip(own)) << c.size;
+    for (const std::string& line : lines) {
+      int w = 0, hgt = 0;
+      TTF_SizeUTF8(own, line.c_str(), &w, &hgt);
+      EXPECT_EQ(fonts.text_width(shared, line), w) << c.size << ": " << line;
+      EXPECT_EQ(rendered(shared->ready(), line), rendered(own, line)) << c.size << ": " << line;
+    }
+    TTF_CloseFont(own);
+  }
+}
+
+}  // namespace
+}  // namespace aq
