@@ -182,7 +182,9 @@ void Renderer::fill_fan_around(const Transform2D& t, Vector2 center, const std::
     const Vector2 b = t.xform({covered.right(), covered.bottom()});
     split = split_fan(t.xform(center), screen_ring, {a, b - a}, pixel_clip());
   }
-  if (!split) {
+  // The covered parts are copied from a tile of the colour; without one the fan is drawn whole.
+  const Texture* tile = split && !split->inner.empty() ? solid_tiles_.tile(renderer_, sdl_color(color)) : nullptr;
+  if (!split || (!split->inner.empty() && tile == nullptr)) {
     fill_fan(t, center, ring, color);
     return;
   }
@@ -191,18 +193,16 @@ void Renderer::fill_fan_around(const Transform2D& t, Vector2 center, const std::
     fill_fan(t, center, ring, color, &part.triangles);
   }
   clip_pixels(pixel_clip());
-  for (const SDL_Rect& inner : split->inner) fill_covered(inner, color);
+  for (const SDL_Rect& inner : split->inner) fill_covered(*tile, inner);
 }
 
-void Renderer::fill_covered(const SDL_Rect& area, Color color) {
+void Renderer::fill_covered(const Texture& tile, const SDL_Rect& area) {
   // The pixels a fan's triangles give there: every target the software renderer draws into here is
   // ARGB8888 or has no alpha, so its triangles are drawn into ARGB8888 pictures, as the tiles are.
-  const Texture* tile = solid_tiles_.tile(renderer_, sdl_color(color));
-  if (tile == nullptr) return;
   for (int y = area.y; y < area.y + area.h; y += SolidTiles::SIDE) {
     for (int x = area.x; x < area.x + area.w; x += SolidTiles::SIDE) {
       const int w = std::min(SolidTiles::SIDE, area.x + area.w - x), h = std::min(SolidTiles::SIDE, area.y + area.h - y);
-      copy(*tile, {0, 0, w, h}, {float(x), float(y), float(w), float(h)});
+      copy(tile, {0, 0, w, h}, {float(x), float(y), float(w), float(h)});
     }
   }
 }

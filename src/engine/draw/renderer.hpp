@@ -93,8 +93,9 @@ private:
   // One copy as it is given to SDL, noted and recorded.
   void copy_as_is(const Texture& texture, const SDL_Rect& source, const SDL_FRect& out, SDL_Color tint,
                   SDL_RendererFlip flip);
-  // A screen rectangle a fan surely covers, with the pixels its triangles would give (software only).
-  void fill_covered(const SDL_Rect& area, Color color);
+  // A screen rectangle a fan surely covers, copied from the tile of its colour: the pixels its
+  // triangles would give (software only).
+  void fill_covered(const Texture& tile, const SDL_Rect& area);
   // The clip in whole pixels, as SDL is given it.
   std::optional<SDL_Rect> pixel_clip() const;
   void clip_pixels(const std::optional<SDL_Rect>& pixels);

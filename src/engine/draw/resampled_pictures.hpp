@@ -39,7 +39,6 @@ public:
   // before, too large, a blending it cannot keep, or the renderer is drawing into a texture
   // (pictures are made only while it draws to the screen, whose state SDL restores after).
   const Texture* picture_for(SDL_Renderer* renderer, const Texture& texture, const ResampledCopy& copy);
-  void clear() { entries_.clear(); }
   // Pictures made so far, and held now (tests tell reuse and release by them).
   uint64_t made() const { return made_; }
   size_t kept() const;

@@ -1,7 +1,10 @@
 #include "engine/draw/solid_tiles.hpp"
 
 #include <algorithm>
+#include <string>
 #include <vector>
+
+#include "base/log.hpp"
 
 namespace aq {
 
@@ -22,7 +25,10 @@ const Texture* SolidTiles::tile(SDL_Renderer* renderer, SDL_Color color) {
     return tiles_.front().second.get();
   }
   SDL_Texture* made = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, SIDE, SIDE);
-  if (made == nullptr) return nullptr;
+  if (made == nullptr) {
+    log::warn_once("SolidTiles", std::string("A tile for filling boxes could not be made: ") + SDL_GetError());
+    return nullptr;
+  }
   const std::vector<uint32_t> pixels(static_cast<size_t>(SIDE * SIDE), pixel);
   SDL_UpdateTexture(made, nullptr, pixels.data(), SIDE * static_cast<int>(sizeof(uint32_t)));
   SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);

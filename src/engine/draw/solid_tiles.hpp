@@ -23,7 +23,6 @@ public:
   // The tile of the colour, made at its first use (blended, in the format the rasteriser's pictures
   // have); null when the renderer cannot make it.
   const Texture* tile(SDL_Renderer* renderer, SDL_Color color);
-  size_t size() const { return tiles_.size(); }
 
 private:
   std::list<std::pair<uint32_t, std::unique_ptr<Texture>>> tiles_;  // most recently used first
