@@ -62,6 +62,12 @@ public:
     h.step(2);
     if (activity == JarActivity::Pouring) {
       start_pouring();
+      // Drawn a few times as the game's loop does, so that the timed frames find the still
+      // parts' pictures made, as every frame after the first does.
+      for (int i = 0; i < 10; ++i) {
+        update();
+        draw();
+      }
     } else {
       close_story_windows();
       claim_every_goal();

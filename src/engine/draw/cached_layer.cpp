@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "base/log.hpp"
@@ -20,6 +22,17 @@ bool same_transform(const Transform2D& x, const Transform2D& y) {
 SDL_BlendMode premultiplied_blend() {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                     SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+// Whether the renderer blends a target texture's picture premultiplied, asked of a texture of one
+// pixel (a layer's own would be as large as the screen, made only to be let go where the answer
+// is no); none when it makes no target texture (the layer's own attempt then warns).
+std::optional<bool> blends_premultiplied(SDL_Renderer* renderer) {
+  SDL_Texture* probe = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 1, 1);
+  if (probe == nullptr) return std::nullopt;
+  const bool blends = SDL_SetTextureBlendMode(probe, premultiplied_blend()) == 0;
+  SDL_DestroyTexture(probe);
+  return blends;
 }
 
 // The software blender rounds the alpha of a picture drawn over an opaque one down to 254: such
@@ -103,12 +116,11 @@ bool CachedLayer::draws_directly(bool out_of_date, const Placements& placements)
 LayerTarget* CachedLayer::target_for(Renderer& renderer, Vector2 pixels) {
   const int w = static_cast<int>(std::ceil(pixels.x)), h = static_cast<int>(std::ceil(pixels.y));
   if (!blend_known_) {
-    if (!own_.ensure(renderer.sdl(), w, h)) return nullptr;
-    premultiplied_ = SDL_SetTextureBlendMode(own_.sdl(), premultiplied_blend()) == 0;
-    blend_known_ = true;
-    // Where the picture is read back, one texture of the renderer's serves every layer.
-    if (!premultiplied_) own_.release();
+    const std::optional<bool> blends = blends_premultiplied(renderer.sdl());
+    premultiplied_ = blends.value_or(false);
+    blend_known_ = blends.has_value();
   }
+  // Where the picture is read back, one texture of the renderer's serves every layer.
   LayerTarget& target = premultiplied_ ? own_ : renderer.layer_scratch();
   return target.ensure(renderer.sdl(), w, h) ? &target : nullptr;
 }
