@@ -127,7 +127,7 @@ std::string RareGuestState::get_rare_fish_slot_id(const std::string& rare_id) {
 }
 
 bool RareGuestState::can_offer_rare_fish(const std::string& rare_id) {
-  if (RareFishCatalog::get_data(rare_id).empty()) return false;
+  if (RareFishCatalog::row(rare_id).empty()) return false;
   const Record& e = entry(rare_id);
   return !e["accepted"].get<bool>() && !e["gone"].get<bool>() && !e["story_unlocked"].get<bool>();
 }
@@ -167,7 +167,7 @@ bool RareGuestState::bubble_weed_trigger_holds() {
 
 bool RareGuestState::start_rare_fish_offer_if_trigger_met(const std::string& rare_id, bool save_after_start) {
   if (!can_offer_rare_fish(rare_id)) return false;
-  if (rec::get_string(RareFishCatalog::get_data(rare_id), "trigger_id") != "after_first_bubble_weed") return false;
+  if (rec::get_string(RareFishCatalog::row(rare_id), "trigger_id") != "after_first_bubble_weed") return false;
   if (!bubble_weed_trigger_holds()) return false;
   return start_rare_fish_offer(rare_id, save_after_start);
 }
@@ -258,7 +258,7 @@ std::vector<Record> RareGuestState::get_active_rare_fish_for_slot(int64_t slot_i
   std::vector<Record> out;
   for (const std::string& id : RareFishCatalog::get_all_ids()) {
     const Record e = entry(id);
-    const Record record = RareFishCatalog::get_data(id);
+    const Record& record = RareFishCatalog::row(id);
     const auto place = SaveReaders::place_id(e["active_slot_id"].get<std::string>());
     if (!e["accepted"].get<bool>() || e["gone"].get<bool>() || record.empty() || !place || *place != slot_id) continue;
     Record item = record;
@@ -277,7 +277,7 @@ std::vector<Record> RareGuestState::get_rare_fish_collection_items() {
   static const char* const DESC_SUFFIX[][2] = {{"pending", ".desc"}, {"active", ".active_desc"}, {"gone", ".gone_desc"}};
   std::vector<Record> out;
   for (const std::string& id : RareFishCatalog::get_all_ids()) {
-    const Record record = RareFishCatalog::get_data(id);
+    const Record& record = RareFishCatalog::row(id);
     const std::string status = get_status(id);
     if (record.empty() || status.empty()) continue;
     const Record e = entry(id);

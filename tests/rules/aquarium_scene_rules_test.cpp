@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "rules/aquarium/aquarium_scene_rules.hpp"
+#include "rules/fish/fish_economy.hpp"
+#include "rules/fish/fish_factory.hpp"
 #include "rules_test_support.hpp"
 
 namespace aq {
@@ -124,6 +126,34 @@ TEST(AquariumDerived, dead_fish_are_removed_through_the_game_state) {
   EXPECT_TRUE(state.saved_with_flag);
   EXPECT_EQ(rules.remove_dead_fish_from_slot(1), 0);
   EXPECT_EQ(state.saves, 1);
+}
+
+// The dead count reads a fish with its species from the stored record: it must agree with
+// the state of the same fish normalized, whatever form its age fields take.
+TEST(AquariumDerived, dead_count_agrees_with_the_normalized_fish) {
+  Fixed f;
+  AquariumSceneRules rules(f.ctx);
+  const double hours = 3600.0;
+  const std::vector<Record> forms = {
+      fish_aged(239 * 3600),
+      fish_aged(241 * 3600),
+      {{"species_id", "kotfish"}, {"created_unix", static_cast<double>(T0) - 240.5 * hours}},
+      {{"species_id", "kotfish"}, {"created_unix", T0 - 100 * 3600}, {"stress_age_hours", 150.0}},
+      {{"species_id", "kotfish"}, {"age_hours", 300.0}},
+      {{"species_id", "kotfish"}, {"age_hours", "300"}},
+      {{"species_id", "kotfish"}, {"created_unix", "old"}, {"age_hours", 10.0}},
+      {{"species_id", "no_such_species"}, {"age_hours", 1000.0}},
+      {{"fish_id", "kotfish"}, {"age_hours", 1000.0}},  // legacy: replaced by an adult
+  };
+  size_t dead_forms = 0;
+  for (const Record& fish : forms) {
+    const bool dead = FishEconomy::get_state(FishFactory::normalize_fish_dict(fish, f.ctx), T0) == "dead";
+    dead_forms += dead ? 1 : 0;
+    EXPECT_EQ(rules.get_dead_fish_count({{"fish", Record::array({fish})}}), dead ? 1 : 0) << fish.dump();
+  }
+  // The table holds both outcomes.
+  EXPECT_GT(dead_forms, 0u);
+  EXPECT_LT(dead_forms, forms.size());
 }
 
 TEST(AquariumDerived, without_dead_fish_nothing_is_written) {

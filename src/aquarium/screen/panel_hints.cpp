@@ -27,10 +27,9 @@ ButtonHint hint(std::string id, bool enabled, std::string key, std::string fallb
 }
 
 ButtonHint feed_hint(const PanelFacts& f) {
-  Record copy = f.slot.is_object() ? f.slot : Record::object();
-  copy["feed_stock"] = f.feed_stock;
-  const bool enabled = f.rules.can_feed_slot(copy, HUNGER_FEED_BLOCK_AT);
-  const std::string text = f.rules.get_feed_action_hint(copy, HUNGER_FEED_BLOCK_AT);
+  const double stock = static_cast<double>(f.feed_stock);
+  const bool enabled = f.rules.can_feed_slot_with(f.slot, stock, HUNGER_FEED_BLOCK_AT);
+  const std::string text = f.rules.get_feed_action_hint_with(f.slot, stock, HUNGER_FEED_BLOCK_AT);
   return hint("feed", enabled, std::string(feed_hint_key(text)), text);
 }
 

@@ -13,8 +13,9 @@
 
 namespace aq {
 
-PanelPresenter::Values PanelPresenter::current_values() {
-  const Record slot = scene_.current_slot_data();
+PanelPresenter::Values PanelPresenter::current_values() { return values_of(scene_.current_slot_data()); }
+
+PanelPresenter::Values PanelPresenter::values_of(const Record& slot) {
   AquariumSceneRules& rules = scene_.scene_rules();
   const std::string type = scene_.current_aquarium_type();
   return {rules.get_hunger_value(slot), rules.get_breed_value(slot, type), rules.get_water_quality(slot)};
@@ -24,7 +25,8 @@ void PanelPresenter::refresh_status_panel(bool quiet_cleaning_status) {
   AquariumStatusPanel* panel = scene_.status_panel();
   GameState* state = scene_.game_state();
   if (panel == nullptr || state == nullptr) return;
-  const Values v = current_values();
+  const Record slot = scene_.current_slot_data();
+  const Values v = values_of(slot);
   CareTools& tools = scene_.care_tools();
   if (tools.is_cleaning() || quiet_cleaning_status) {
     panel->set_hunger_during_cleaning(v.hunger);
@@ -39,7 +41,6 @@ void PanelPresenter::refresh_status_panel(bool quiet_cleaning_status) {
     panel->set_breed(v.breed);
     panel->set_water(v.water);
   }
-  const Record slot = scene_.current_slot_data();
   const RuleContext ctx = scene_.rule_context();
   const std::string type = scene_.current_aquarium_type();
   for (const ButtonHint& hint :

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "base/record.hpp"
+
 namespace aq {
 
 class AquariumScene;
@@ -39,6 +41,7 @@ private:
     double water = 0;
   };
   Values current_values();
+  Values values_of(const Record& slot);
 
   AquariumScene& scene_;
   bool feeding_phrase_dirty_ = false;

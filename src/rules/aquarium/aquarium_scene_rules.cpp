@@ -50,16 +50,26 @@ bool AquariumSceneRules::has_valid_feeding_portion(const Record& slot_data) cons
 }
 
 bool AquariumSceneRules::can_feed_slot(const Record& slot_data, double hunger_feed_block_at) const {
+  return can_feed_slot_with(slot_data, fields::real(slot_data, "feed_stock", 0.0), hunger_feed_block_at);
+}
+
+bool AquariumSceneRules::can_feed_slot_with(const Record& slot_data, double feed_stock,
+                                            double hunger_feed_block_at) const {
   if (get_current_fish_count(slot_data) == 0) return false;
   if (has_valid_feeding_portion(slot_data)) return true;
-  if (fields::real(slot_data, "feed_stock", 0.0) <= 0.0) return false;
+  if (feed_stock <= 0.0) return false;
   return get_hunger_value(slot_data) < hunger_feed_block_at;
 }
 
 std::string AquariumSceneRules::get_feed_action_hint(const Record& slot_data, double hunger_feed_block_at) const {
+  return get_feed_action_hint_with(slot_data, fields::real(slot_data, "feed_stock", 0.0), hunger_feed_block_at);
+}
+
+std::string AquariumSceneRules::get_feed_action_hint_with(const Record& slot_data, double feed_stock,
+                                                          double hunger_feed_block_at) const {
   if (get_current_fish_count(slot_data) == 0) return "Нет рыб";
   if (has_valid_feeding_portion(slot_data)) return "Докормить";
-  if (fields::real(slot_data, "feed_stock", 0.0) <= 0.0) return "Нет корма";
+  if (feed_stock <= 0.0) return "Нет корма";
   const double hunger = get_hunger_value(slot_data);
   if (hunger >= hunger_feed_block_at) return "Сыты";
   if (hunger <= VERY_HUNGRY_AT) return "Очень голодны";
@@ -71,13 +81,18 @@ int64_t AquariumSceneRules::get_dead_fish_count(const Record& slot_data) const {
   const Record* list = rec::find(slot_data, "fish");
   if (list == nullptr || !list->is_array()) return 0;
   const int64_t now = ctx_.now();
-  int64_t dead = 0;
+  int64_t dead_count = 0;
   for (const Record& entry : *list) {
-    if (entry.is_object() && FishEconomy::get_state(FishFactory::normalize_fish_dict(entry, ctx_), now) == "dead") {
-      ++dead;
-    }
+    if (!entry.is_object()) continue;
+    // Normalizing keeps a fish's species and age fields as they are (it only gives them their
+    // number type), so its state reads the same from the stored record; a legacy record without
+    // a species is replaced by normalizing, and only that one is read normalized.
+    const bool dead = rec::has(entry, "species_id")
+                          ? FishEconomy::get_state(entry, now) == "dead"
+                          : FishEconomy::get_state(FishFactory::normalize_fish_dict(entry, ctx_), now) == "dead";
+    if (dead) ++dead_count;
   }
-  return dead;
+  return dead_count;
 }
 
 int64_t AquariumSceneRules::remove_dead_fish_from_slot(int64_t slot_id) const {

@@ -22,8 +22,12 @@ public:
   int64_t get_current_fish_count(const Record& slot_data) const;
   int64_t get_current_plant_count(const Record& slot_data) const;
   double get_hunger_value(const Record& slot_data) const;
+  // Both read the feed stock from the record's `feed_stock`; the _with forms take it as given
+  // (the game keeps one stock for every place).
   bool can_feed_slot(const Record& slot_data, double hunger_feed_block_at) const;
+  bool can_feed_slot_with(const Record& slot_data, double feed_stock, double hunger_feed_block_at) const;
   std::string get_feed_action_hint(const Record& slot_data, double hunger_feed_block_at) const;
+  std::string get_feed_action_hint_with(const Record& slot_data, double feed_stock, double hunger_feed_block_at) const;
   bool has_valid_feeding_portion(const Record& slot_data) const;
   int64_t get_dead_fish_count(const Record& slot_data) const;
   // Takes the dead fish out of the place through the game state; the number removed.

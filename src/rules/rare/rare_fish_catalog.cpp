@@ -59,6 +59,8 @@ std::vector<std::string> RareFishCatalog::get_all_ids() { return {RARE_GUEST_UNC
 
 Record RareFishCatalog::get_data(std::string_view rare_id) { return row_of(rare_id); }
 
+const Record& RareFishCatalog::row(std::string_view rare_id) { return row_of(rare_id); }
+
 int64_t RareFishCatalog::get_offer_delay_seconds(std::string_view rare_id) {
   return rec::get_int(row_of(rare_id), log::is_debug_build() ? "event_delay_seconds_debug" : "event_delay_seconds_release",
                       0);

@@ -22,6 +22,8 @@ public:
   static std::vector<std::string> get_all_ids();
   // A new record on every call; an empty record for any other id.
   static Record get_data(std::string_view rare_id);
+  // The same row for readers that only look (the screen asks at every frame): no copy.
+  static const Record& row(std::string_view rare_id);
   static int64_t get_offer_delay_seconds(std::string_view rare_id);
   static int64_t get_life_seconds(std::string_view rare_id);
 };
