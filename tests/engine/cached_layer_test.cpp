@@ -2,6 +2,7 @@
 // something in it (or its placement) changes, and otherwise costs one copy.
 
 #include <algorithm>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "engine/draw/circle.hpp"
 #include "engine/draw/polygon.hpp"
 #include "engine/empty_screen_fixture.hpp"
+#include "engine/headless/headless.hpp"
 #include "engine/ui/color_rect.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/panel.hpp"
@@ -20,33 +22,48 @@ namespace {
 
 const Color SKY{0.55, 0.75, 0.9, 1};
 
+// A backdrop, then a layer of overlapping see-through shapes, a panel and a text, then a live
+// circle over it all.
+struct LayerScene {
+  Node2D* layer = nullptr;
+  Circle* inside = nullptr;
+  Circle* live = nullptr;
+};
+
+LayerScene build_layer_scene(Node& screen) {
+  LayerScene scene;
+  screen.add<ColorRect>("Backdrop", SKY).set_rect({{0, 0}, {1280, 720}});
+  scene.layer = &screen.add<Node2D>("Layer");
+  scene.layer->set_position({40, 30});
+  auto& glass = scene.layer->add<Polygon>("Glass");
+  glass.set_points({{0, 0}, {400, 20}, {380, 300}, {10, 280}});
+  glass.set_color({0.2, 0.6, 0.8, 0.45});
+  glass.set_outline({0.1, 0.2, 0.3, 0.8}, 3);
+  auto& panel = scene.layer->add<Panel>("Card", StyleBox::flat({1, 0.95, 0.85, 0.7}, 18).set_border({0.4, 0.3, 0.2, 1}, 2));
+  panel.set_rect({{150, 120}, {300, 160}});
+  auto& text = panel.add<Label>("Text", "Рыбки плавают");
+  text.set_font(FontFace::Bold, 28);
+  text.set_outline(2, {1, 1, 1, 0.8});
+  text.set_rect({{16, 16}, {260, 60}});
+  scene.inside = &scene.layer->add<Circle>("Bubble", 50.0, Color{1, 1, 1, 0.35});
+  scene.inside->set_position({300, 90});
+  scene.live = &screen.add<Circle>("Live", 30.0, Color{0.9, 0.3, 0.1, 0.6});
+  scene.live->set_position({200, 200});
+  scene.layer->set_cached_layer(true);
+  return scene;
+}
+
 struct CachedLayers : test::EmptyScreen {
   Node2D* layer = nullptr;
   Circle* inside = nullptr;
   Circle* live = nullptr;
 
-  // A backdrop, then a layer of overlapping see-through shapes, a panel and a text, then a live
-  // circle over it all.
   void SetUp() override {
     EmptyScreen::SetUp();
-    screen->add<ColorRect>("Backdrop", SKY).set_rect({{0, 0}, {1280, 720}});
-    layer = &screen->add<Node2D>("Layer");
-    layer->set_position({40, 30});
-    auto& glass = layer->add<Polygon>("Glass");
-    glass.set_points({{0, 0}, {400, 20}, {380, 300}, {10, 280}});
-    glass.set_color({0.2, 0.6, 0.8, 0.45});
-    glass.set_outline({0.1, 0.2, 0.3, 0.8}, 3);
-    auto& panel = layer->add<Panel>("Card", StyleBox::flat({1, 0.95, 0.85, 0.7}, 18).set_border({0.4, 0.3, 0.2, 1}, 2));
-    panel.set_rect({{150, 120}, {300, 160}});
-    auto& text = panel.add<Label>("Text", "Рыбки плавают");
-    text.set_font(FontFace::Bold, 28);
-    text.set_outline(2, {1, 1, 1, 0.8});
-    text.set_rect({{16, 16}, {260, 60}});
-    inside = &layer->add<Circle>("Bubble", 50.0, Color{1, 1, 1, 0.35});
-    inside->set_position({300, 90});
-    live = &screen->add<Circle>("Live", 30.0, Color{0.9, 0.3, 0.1, 0.6});
-    live->set_position({200, 200});
-    layer->set_cached_layer(true);
+    const LayerScene scene = build_layer_scene(*screen);
+    layer = scene.layer;
+    inside = scene.inside;
+    live = scene.live;
   }
 
   uint64_t renders() const { return layer->cached_layer()->renders(); }
@@ -231,6 +248,44 @@ TEST_F(CachedLayers, a_layer_drawn_afresh_holds_nothing_of_another_drawn_before_
   layer->set_position({500, 300});
   EXPECT_LE(largest_difference_from_direct(), test::LAYER_TOLERANCE);
   EXPECT_EQ(over.cached_layer()->renders(), 1u);
+}
+
+// The same scene drawn by OpenGL, where the machine has it without a display: there a layer
+// keeps its picture premultiplied, copied on the renderer from the target it was drawn in.
+struct CachedLayersOnOpenGl : ::testing::Test {
+  Headless h{HeadlessRenderer::OpenGL};
+  LayerScene scene;
+
+  void SetUp() override {
+    if (!h.ok()) GTEST_SKIP() << "no OpenGL renderer without a display on this machine";
+    auto screen = std::make_unique<Node>("Screen");
+    scene = build_layer_scene(*screen);
+    h.tree().set_scene(std::move(screen), "test");
+  }
+};
+
+TEST_F(CachedLayersOnOpenGl, a_layer_draws_the_pixels_of_its_nodes_and_keeps_only_the_area_it_drew) {
+  EXPECT_LE(test::largest_layer_difference(h), test::LAYER_TOLERANCE);
+  scene.inside->set_position({120, 220});
+  EXPECT_LE(test::largest_layer_difference(h), test::LAYER_TOLERANCE);
+  scene.layer->set_position({600, 300});
+  EXPECT_LE(test::largest_layer_difference(h), test::LAYER_TOLERANCE);
+  // A layer inside it keeps a picture of its own (drawn after the outer one, so the bubble,
+  // drawn after the card, is moved off it first).
+  scene.inside->set_position({60, 60});
+  auto& card = *h.find("Layer/Card");
+  card.set_cached_layer(true);
+  EXPECT_LE(test::largest_layer_difference(h), test::LAYER_TOLERANCE);
+  EXPECT_GE(scene.layer->cached_layer()->renders(), 3u);
+  // The glass with its outline, not the screen.
+  const SDL_Point kept = scene.layer->cached_layer()->picture_size();
+  EXPECT_GE(kept.x, 400);
+  EXPECT_LE(kept.x, 420);
+  EXPECT_GE(kept.y, 300);
+  EXPECT_LE(kept.y, 320);
+  const SDL_Point card_kept = card.cached_layer()->picture_size();
+  EXPECT_GE(card_kept.x, 300);
+  EXPECT_LE(card_kept.x, 310);
 }
 
 }  // namespace

@@ -94,9 +94,8 @@ CachedLayer::CachedLayer() = default;
 CachedLayer::~CachedLayer() = default;
 
 void CachedLayer::forget() {
-  own_.release();
   blend_known_ = false;
-  straight_.reset();
+  picture_.reset();
   drawn_.reset();
   kept_ = false;
   changed_ = true;
@@ -120,8 +119,8 @@ LayerTarget* CachedLayer::target_for(Renderer& renderer, Vector2 pixels) {
     premultiplied_ = blends.value_or(false);
     blend_known_ = blends.has_value();
   }
-  // Where the picture is read back, one texture of the renderer's serves every layer.
-  LayerTarget& target = premultiplied_ ? own_ : renderer.layer_scratch();
+  // One texture of the renderer's serves every layer in turn; each keeps only the area it drew.
+  LayerTarget& target = renderer.layer_scratch();
   return target.ensure(renderer.sdl(), w, h) ? &target : nullptr;
 }
 
@@ -159,9 +158,38 @@ bool CachedLayer::keep_drawn_area(Renderer& renderer, Vector2 scale, LayerTarget
   target.note_drawn(drawn_pixels_);
   const SDL_Rect covered = pixels_within(renderer.target_covered(), scale, drawn_pixels_);
   if (!premultiplied_) return keep_straight_copy(renderer, drawn_pixels_, covered);
+  return keep_premultiplied_copy(renderer, target, drawn_pixels_, covered);
+}
+
+bool CachedLayer::keep_premultiplied_copy(Renderer& renderer, const LayerTarget& drawn_into, const SDL_Rect& area,
+                                          const SDL_Rect& covered) {
+  if (!ensure_picture(renderer, area.w, area.h, SDL_TEXTUREACCESS_TARGET)) return false;
+  SDL_Renderer* sdl = renderer.sdl();
+  // Texel for texel, as drawn: the colours stay multiplied by their alpha.
+  if (SDL_SetRenderTarget(sdl, picture_->sdl()) != 0) {
+    log::warn_once("CachedLayer", std::string("a layer's picture could not be kept, drawing it directly: ") + SDL_GetError());
+    return false;
+  }
+  SDL_RenderSetScale(sdl, 1.0f, 1.0f);
+  SDL_RenderSetClipRect(sdl, nullptr);
+  SDL_SetTextureBlendMode(drawn_into.sdl(), SDL_BLENDMODE_NONE);
+  const bool copied = SDL_RenderCopy(sdl, drawn_into.sdl(), &area, nullptr) == 0;
   // A picture wholly under an opaque fill (a backdrop) is copied without blending.
-  opaque_ = covered.w == drawn_pixels_.w && covered.h == drawn_pixels_.h;
-  SDL_SetTextureBlendMode(target.sdl(), opaque_ ? SDL_BLENDMODE_NONE : premultiplied_blend());
+  opaque_ = covered.w == area.w && covered.h == area.h;
+  SDL_SetTextureBlendMode(picture_->sdl(), opaque_ ? SDL_BLENDMODE_NONE : premultiplied_blend());
+  return copied;
+}
+
+bool CachedLayer::ensure_picture(Renderer& renderer, int width, int height, SDL_TextureAccess access) {
+  if (picture_ && picture_->width() == width && picture_->height() == height) return true;
+  picture_.reset();
+  SDL_Texture* made = SDL_CreateTexture(renderer.sdl(), SDL_PIXELFORMAT_ARGB8888, access, width, height);
+  if (made == nullptr) {
+    log::warn_once("CachedLayer", std::string("no texture to keep a layer's picture in, drawing it directly: ") + SDL_GetError());
+    return false;
+  }
+  picture_ = std::make_unique<Texture>(made);
+  picture_->set_filter(TextureFilter::Nearest);
   return true;
 }
 
@@ -173,18 +201,10 @@ bool CachedLayer::keep_straight_copy(Renderer& renderer, const SDL_Rect& area, c
     return false;
   }
   opaque_ = divide_by_alpha(read);
-  if (!straight_ || straight_->width() != area.w || straight_->height() != area.h) {
-    SDL_Texture* made = SDL_CreateTexture(renderer.sdl(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, area.w, area.h);
-    if (made == nullptr) {
-      log::warn_once("CachedLayer", std::string("no texture to keep a layer's picture in, drawing it directly: ") + SDL_GetError());
-      return false;
-    }
-    straight_ = std::make_unique<Texture>(made);
-    straight_->set_filter(TextureFilter::Nearest);
-  }
+  if (!ensure_picture(renderer, area.w, area.h, SDL_TEXTUREACCESS_STATIC)) return false;
   // A picture with no see-through pixel (a backdrop) is copied without blending.
-  SDL_SetTextureBlendMode(straight_->sdl(), opaque_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  return SDL_UpdateTexture(straight_->sdl(), nullptr, pixels.data(), area.w * 4) == 0;
+  SDL_SetTextureBlendMode(picture_->sdl(), opaque_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  return SDL_UpdateTexture(picture_->sdl(), nullptr, pixels.data(), area.w * 4) == 0;
 }
 
 bool CachedLayer::covers_opaquely(const Rect2& area) const {
@@ -192,15 +212,15 @@ bool CachedLayer::covers_opaquely(const Rect2& area) const {
          drawn_->right() >= area.right() && drawn_->bottom() >= area.bottom();
 }
 
+SDL_Point CachedLayer::picture_size() const {
+  return picture_ ? SDL_Point{picture_->width(), picture_->height()} : SDL_Point{0, 0};
+}
+
 void CachedLayer::draw(Renderer& renderer) const {
   if (!drawn_) return;
   const SDL_FRect dest{static_cast<float>(drawn_->left()), static_cast<float>(drawn_->top()),
                        static_cast<float>(drawn_->size.x), static_cast<float>(drawn_->size.y)};
-  if (premultiplied_ && own_.texture() != nullptr) {
-    renderer.copy(*own_.texture(), drawn_pixels_, dest);
-  } else if (straight_) {
-    renderer.copy(*straight_, {0, 0, straight_->width(), straight_->height()}, dest);
-  }
+  if (picture_) renderer.copy(*picture_, {0, 0, picture_->width(), picture_->height()}, dest);
 }
 
 }  // namespace aq

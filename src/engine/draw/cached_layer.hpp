@@ -62,21 +62,27 @@ public:
   bool covers_opaquely(const Rect2& area) const;
   // How many times the picture was drawn afresh (tests tell caching by it).
   uint64_t renders() const { return renders_; }
+  // The kept picture's size in pixels, {0, 0} when there is none: that of the area drawn.
+  SDL_Point picture_size() const;
 
 private:
-  // The texture to draw into: the layer's own where the renderer blends it as it is (it is then
-  // the kept picture), else the renderer's shared one, read back after drawing.
+  // The texture to draw into: the renderer's one, shared by every layer in turn.
   LayerTarget* target_for(Renderer& renderer, Vector2 pixels);
-  // Keeps the area the drawing covered: read back, or in the layer's own target with the blending
-  // it needs; false when it cannot be kept.
+  // Keeps the area the drawing covered as the layer's picture, with the blending it needs; false
+  // when it cannot be kept.
   bool keep_drawn_area(Renderer& renderer, Vector2 scale, LayerTarget& target);
   // Reads the drawn area back (covered: the part of it under an opaque fill, relative to it).
   bool keep_straight_copy(Renderer& renderer, const SDL_Rect& area, const SDL_Rect& covered);
+  // Copies the drawn area, on the renderer, into a picture of its size.
+  bool keep_premultiplied_copy(Renderer& renderer, const LayerTarget& drawn_into, const SDL_Rect& area,
+                               const SDL_Rect& covered);
+  // The picture, made anew only when its size changes.
+  bool ensure_picture(Renderer& renderer, int width, int height, SDL_TextureAccess access);
 
-  LayerTarget own_;
-  // Where the renderer cannot blend a premultiplied picture, the drawn area read back with its
-  // colours divided by their alpha, drawn with ordinary blending (the target is then let go).
-  std::unique_ptr<Texture> straight_;
+  // The drawn area only, so that a small layer keeps a small texture: where the renderer blends
+  // premultiplied colours, copied as drawn and blended so; elsewhere read back with its colours
+  // divided by their alpha and blended ordinarily.
+  std::unique_ptr<Texture> picture_;
   bool premultiplied_ = false;
   bool blend_known_ = false;
   bool opaque_ = false;  // every pixel of the kept picture

@@ -74,7 +74,7 @@ public:
   const std::optional<Rect2>& target_covered() const { return target_covered_; }
   // Output pixels per logical pixel on the screen.
   Vector2 output_scale() const;
-  // The texture every cached layer that is read back after drawing is drawn into in turn.
+  // The texture every cached layer is drawn into in turn (each then keeps the area it drew).
   LayerTarget& layer_scratch() { return layer_scratch_; }
   // One copy of part of a texture (source in its pixels) to a screen rectangle, untinted.
   void copy(const Texture& texture, const SDL_Rect& source, const SDL_FRect& dest);

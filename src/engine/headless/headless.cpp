@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
 #include "base/log.hpp"
 #include "engine/ui/control.hpp"
@@ -18,33 +20,58 @@ constexpr int HEIGHT = static_cast<int>(SceneTree::VIEWPORT_HEIGHT);
 constexpr SDL_TouchID TOUCH_DEVICE = 1;
 }  // namespace
 
-Headless::Headless() {
+Headless::Headless(HeadlessRenderer kind) {
   if (std::getenv("SDL_VIDEODRIVER") == nullptr) SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
   if (std::getenv("SDL_AUDIODRIVER") == nullptr) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
   tree_ = std::make_unique<SceneTree>();
   tree_->set_frame_clock(&frame_clock_);
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+  // The dummy driver has no OpenGL; the offscreen one draws it without a display.
+  if (kind == HeadlessRenderer::OpenGL) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  const bool video = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  if (kind == HeadlessRenderer::OpenGL) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  if (!video) {
     log::error("Headless", std::string("SDL did not start: ") + SDL_GetError());
     return;
   }
+  video_started_ = true;
   if (TTF_WasInit() == 0) ttf_started_ = TTF_Init() == 0;
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, WIDTH, HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888);
-  sdl_renderer_ = surface_ != nullptr ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
-  if (sdl_renderer_ == nullptr) {
-    log::error("Headless", std::string("no software renderer: ") + SDL_GetError());
-    return;
-  }
+  if (surface_ == nullptr || !(kind == HeadlessRenderer::OpenGL ? start_opengl() : start_software())) return;
   renderer_ = std::make_unique<Renderer>(sdl_renderer_);
   tree_->set_renderer(renderer_.get());
+}
+
+bool Headless::start_software() {
+  sdl_renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  if (sdl_renderer_ == nullptr) log::error("Headless", std::string("no software renderer: ") + SDL_GetError());
+  return sdl_renderer_ != nullptr;
+}
+
+bool Headless::start_opengl() {
+  window_ = SDL_CreateWindow("headless", 0, 0, WIDTH, HEIGHT, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+  sdl_renderer_ = window_ != nullptr ? SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE)
+                                     : nullptr;
+  SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+  SDL_RendererInfo info{};
+  if (sdl_renderer_ != nullptr && SDL_GetRendererInfo(sdl_renderer_, &info) == 0 && std::string_view(info.name) == "opengl") {
+    return true;
+  }
+  // Not every machine has OpenGL without a display: the tests that ask for it are skipped.
+  log::info("Headless", std::string("no OpenGL renderer: ") + SDL_GetError());
+  if (sdl_renderer_ != nullptr) SDL_DestroyRenderer(sdl_renderer_);
+  sdl_renderer_ = nullptr;
+  return false;
 }
 
 Headless::~Headless() {
   tree_.reset();
   renderer_.reset();
   if (sdl_renderer_ != nullptr) SDL_DestroyRenderer(sdl_renderer_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
   if (surface_ != nullptr) SDL_FreeSurface(surface_);
   if (ttf_started_) TTF_Quit();
-  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  if (video_started_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 void Headless::step(int frames) {
@@ -64,12 +91,23 @@ void Headless::draw(Color background) {
   if (!ok()) return;
   renderer_->clear(background);
   tree_->draw();
+  read_back();
 }
 
 void Headless::run_frames(int frames, Color background) {
   for (int i = 0; i < frames; ++i) {
     step();
-    if (ok() && tree_->draw_if_changed(background)) ++presented_;
+    if (ok() && tree_->draw_if_changed(background)) {
+      read_back();
+      ++presented_;
+    }
+  }
+}
+
+void Headless::read_back() {
+  if (window_ == nullptr) return;
+  if (SDL_RenderReadPixels(sdl_renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface_->pixels, surface_->pitch) != 0) {
+    log::warn_once("Headless", std::string("the drawn frame could not be read back: ") + SDL_GetError());
   }
 }
 

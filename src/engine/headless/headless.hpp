@@ -1,6 +1,6 @@
 #pragma once
 // The test harness: a scene tree drawn by the software renderer into a surface under the dummy
-// video driver, with fake frame and wall clocks, injected mouse, touch and key events, pixel
+// video driver (or by OpenGL, see HeadlessRenderer), with fake frame and wall clocks, injected mouse, touch and key events, pixel
 // reads, PNG capture, and finding a node by path to press it.
 
 #include <cstdint>
@@ -18,14 +18,18 @@
 
 namespace aq {
 
+// Which SDL renderer draws: the software one into a surface (every test), or OpenGL in a hidden
+// window of SDL's offscreen video driver where the machine has it, read back after each drawing.
+enum class HeadlessRenderer { Software, OpenGL };
+
 class Headless {
 public:
-  Headless();
+  explicit Headless(HeadlessRenderer kind = HeadlessRenderer::Software);
   ~Headless();
   Headless(const Headless&) = delete;
   Headless& operator=(const Headless&) = delete;
 
-  // False when SDL or the software renderer could not start.
+  // False when SDL or the renderer asked for could not start.
   bool ok() const { return renderer_ != nullptr; }
   SceneTree& tree() { return *tree_; }
   Renderer& renderer() { return *renderer_; }
@@ -72,11 +76,17 @@ public:
   bool press(std::string_view path);
 
 private:
+  bool start_software();
+  bool start_opengl();
+  // Under OpenGL: the frame just drawn, copied into the surface the pixels are read from.
+  void read_back();
   void send(SDL_Event& event);
   uint32_t now_ms() const;
 
   SDL_Surface* surface_ = nullptr;
+  SDL_Window* window_ = nullptr;
   SDL_Renderer* sdl_renderer_ = nullptr;
+  bool video_started_ = false;
   bool ttf_started_ = false;
   std::unique_ptr<Renderer> renderer_;
   FakeFrameClock frame_clock_;
