@@ -7,7 +7,7 @@
 
 namespace aq::test {
 
-GameScreenHost::GameScreenHost(Translations translations) {
+GameScreenHost::GameScreenHost(Translations translations, HeadlessRenderer renderer) : h(renderer) {
   h.tree().set_services(&services);
   if (translations == Translations::Off) return;
   l10n = std::make_shared<AquariumLocalization>(resource_root());

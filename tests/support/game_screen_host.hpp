@@ -36,8 +36,10 @@ struct GameScreenHost {
   Headless h;
   Screen* screen = nullptr;
 
-  // Gives the tree its registry and, unless told otherwise, the real translations.
-  explicit GameScreenHost(Translations translations = Translations::On);
+  // Gives the tree its registry and, unless told otherwise, the real translations; drawn by the
+  // software renderer unless told otherwise.
+  explicit GameScreenHost(Translations translations = Translations::On,
+                          HeadlessRenderer renderer = HeadlessRenderer::Software);
   ~GameScreenHost();
   GameScreenHost(const GameScreenHost&) = delete;
   GameScreenHost& operator=(const GameScreenHost&) = delete;

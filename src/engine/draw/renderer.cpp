@@ -277,10 +277,12 @@ void Renderer::draw_texture(const Texture& texture, const Transform2D& t, Rect2 
     const Vector2 b = t.xform({dest.right(), dest.bottom()});
     const bool mirror_x = (b.x < a.x) != flip_h;
     const bool mirror_y = (b.y < a.y) != flip_v;
-    const SDL_FRect out{static_cast<float>(std::min(a.x, b.x)), static_cast<float>(std::min(a.y, b.y)),
-                        static_cast<float>(std::abs(b.x - a.x)), static_cast<float>(std::abs(b.y - a.y))};
+    SDL_FRect out{static_cast<float>(std::min(a.x, b.x)), static_cast<float>(std::min(a.y, b.y)),
+                  static_cast<float>(std::abs(b.x - a.x)), static_cast<float>(std::abs(b.y - a.y))};
     const SDL_Rect in{static_cast<int>(src.left()), static_cast<int>(src.top()), static_cast<int>(src.size.x),
                       static_cast<int>(src.size.y)};
+    // The software renderer puts every copy on whole pixels itself.
+    if (!split_fans_) out = on_whole_pixels_at_own_size(out, in);
     const auto flip = static_cast<SDL_RendererFlip>((mirror_x ? SDL_FLIP_HORIZONTAL : 0) | (mirror_y ? SDL_FLIP_VERTICAL : 0));
     if (const Texture* picture = resampled_picture(texture, in, out, flip)) {
       copy_as_is(*picture, {0, 0, picture->width(), picture->height()}, out, c, SDL_FLIP_NONE);
@@ -299,6 +301,18 @@ void Renderer::draw_texture(const Texture& texture, const Transform2D& t, Rect2 
                vertex(t.xform({dest.right(), dest.bottom()}), c, {u1, v1}), vertex(t.xform({dest.left(), dest.bottom()}), c, {u0, v1})};
   indices_ = {0, 1, 2, 0, 2, 3};
   geometry(vertices_, indices_, texture.sdl());
+}
+
+SDL_FRect Renderer::on_whole_pixels_at_own_size(SDL_FRect out, const SDL_Rect& source) const {
+  float sx = 1.0f, sy = 1.0f;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  constexpr float SAME = 0.01f;
+  if (std::abs(out.w * sx - static_cast<float>(source.w)) > SAME || std::abs(out.h * sy - static_cast<float>(source.h)) > SAME) {
+    return out;
+  }
+  out.x = std::floor(out.x * sx) / sx;
+  out.y = std::floor(out.y * sy) / sy;
+  return out;
 }
 
 const Texture* Renderer::resampled_picture(const Texture& texture, const SDL_Rect& source, const SDL_FRect& out,

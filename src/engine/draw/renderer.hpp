@@ -87,6 +87,10 @@ private:
   // one in parts (see FanSplit), with the same pixels.
   void fill_fan_around(const Transform2D& t, Vector2 center, const std::vector<Vector2>& ring, Rect2 covered,
                        Color color);
+  // A copy of a picture at its own size (a line of text, an icon) moved onto whole output pixels:
+  // between them GL would resample it, blurred, and round its edges one way onto the screen and
+  // another into a layer's texture.
+  SDL_FRect on_whole_pixels_at_own_size(SDL_FRect out, const SDL_Rect& source) const;
   // The kept picture to draw that copy from instead (see ResampledPictures), or null.
   const Texture* resampled_picture(const Texture& texture, const SDL_Rect& source, const SDL_FRect& out,
                                    SDL_RendererFlip flip);

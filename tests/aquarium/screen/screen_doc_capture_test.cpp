@@ -58,9 +58,9 @@ TEST(ScreenDocCapture, a_played_cup_as_the_bottle_pours) {
   EXPECT_EQ(scene.visuals().all_fish_views().size(), 3u);
 }
 
-TEST(ScreenDocCapture, a_played_jar_with_five_species) {
-  ScreenWorld world;
-  ASSERT_TRUE(world.h.ok());
+// The jar with five species among its plants, its equipment and its coins, its story windows
+// closed.
+AquariumScene& open_played_jar(ScreenWorld& world) {
   world.state->first_residents_tutorial_done = true;
   world.state->first_events_tutorial_done = true;
   const RuleContext ctx = world.state->rule_context();
@@ -87,6 +87,13 @@ TEST(ScreenDocCapture, a_played_jar_with_five_species) {
                 {"equipment", Record::array({"filter_small_02", "lamp_basic", "aerator_basic"})}});
   world.state->fish_coins = 386;
   world.dismiss_story_windows();
+  return scene;
+}
+
+TEST(ScreenDocCapture, a_played_jar_with_five_species) {
+  ScreenWorld world;
+  ASSERT_TRUE(world.h.ok());
+  AquariumScene& scene = open_played_jar(world);
   world.h.draw();
   EXPECT_TRUE(world.h.save_png(capture_path("aquarium_screen_jar.png")));
   const test::LayerDifference layers = test::layer_difference(world.h);
@@ -94,6 +101,17 @@ TEST(ScreenDocCapture, a_played_jar_with_five_species) {
   const test::LayerDifference resampled = test::resampled_difference(world.h);
   EXPECT_EQ(resampled.largest, 0) << resampled;
   EXPECT_EQ(scene.visuals().all_fish_views().size(), 6u);
+}
+
+// The same jar drawn by OpenGL, as the desktop and the web draw it (where this machine has it
+// without a display): its layers, the status rows inside the status panel too, show what
+// drawing its nodes directly shows.
+TEST(ScreenDocCapture, the_played_jar_drawn_by_opengl_shows_its_layers_as_its_nodes) {
+  ScreenWorld world(HeadlessRenderer::OpenGL);
+  if (!world.h.ok()) GTEST_SKIP() << "no OpenGL renderer without a display on this machine";
+  open_played_jar(world);
+  const test::LayerDifference layers = test::layer_difference(world.h);
+  EXPECT_LE(layers.largest, test::LAYER_TOLERANCE) << layers;
 }
 
 }  // namespace

@@ -19,7 +19,7 @@
 
 namespace aq::screen_test {
 
-ScreenWorld::ScreenWorld() : TimersWorld(11) {
+ScreenWorld::ScreenWorld(HeadlessRenderer renderer) : TimersWorld(11, renderer) {
   services.add(RoomProgress::SERVICE_NAME, std::make_shared<GameStateRoomProgress>(*state));
   register_room_layout(h.tree().layouts());
   register_aquarium_scene_layout(h.tree().layouts());

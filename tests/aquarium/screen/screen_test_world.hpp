@@ -13,7 +13,7 @@ namespace aq::screen_test {
 // The timer tests' world (a game state, the translation service, a headless tree) with the
 // room's progress and the screens' layouts added.
 struct ScreenWorld : timers_test::TimersWorld {
-  ScreenWorld();
+  explicit ScreenWorld(HeadlessRenderer renderer = HeadlessRenderer::Software);
 
   // Puts an aquarium of `type` on place 0 with these fields, makes it current, saves, and opens
   // the aquarium screen on it.

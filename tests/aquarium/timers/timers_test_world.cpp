@@ -2,7 +2,10 @@
 
 namespace aq::timers_test {
 
-TimersWorld::TimersWorld(uint64_t seed) : random(seed) { start_game(&random, &rules); }
+TimersWorld::TimersWorld(uint64_t seed, HeadlessRenderer renderer)
+    : GameScreenHost(Translations::On, renderer), random(seed) {
+  start_game(&random, &rules);
+}
 
 // The random source and the rules serve the game until the tree is shut down.
 TimersWorld::~TimersWorld() { close(); }

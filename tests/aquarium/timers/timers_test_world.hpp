@@ -22,7 +22,7 @@ struct TimersWorld : test::GameScreenHost {
   SeededRandom random;
   LifeStateRules rules{clock, random};
 
-  explicit TimersWorld(uint64_t seed = 7);
+  explicit TimersWorld(uint64_t seed = 7, HeadlessRenderer renderer = HeadlessRenderer::Software);
   ~TimersWorld();
 
   RuleContext context() { return RuleContext{clock, random}; }
