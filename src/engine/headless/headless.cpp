@@ -48,6 +48,12 @@ bool Headless::start_software() {
 }
 
 bool Headless::start_opengl() {
+#if defined(__SANITIZE_ADDRESS__)
+  // The GL driver, loaded and let go at run time, leaves allocations the leak checker reports as
+  // ours: under the address sanitizer the tests that ask for OpenGL are skipped.
+  log::info("Headless", "no OpenGL under the address sanitizer");
+  return false;
+#endif
   window_ = SDL_CreateWindow("headless", 0, 0, WIDTH, HEIGHT, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
   sdl_renderer_ = window_ != nullptr ? SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE)
