@@ -47,6 +47,7 @@ public:
   // lines font by font, as each turn to another size of a font file empties its store of glyphs.
   void request_width(const SizedFont* font, std::string_view line);
   void measure_requested();
+  bool knows_width(const SizedFont* font, std::string_view line) const { return widths_.contains(font, line); }
   // A quick guess at that width, from the characters' advances alone: it asks the font no shaping.
   int width_estimate(const SizedFont* font, std::string_view line) { return advances_.line_advance(font, line); }
   // How many lines the font measured so far (remembered widths not counted): tests tell repeated

@@ -52,7 +52,8 @@ double TextBlock::line_height(FontCache& fonts) const {
 void TextBlock::request_measures(FontCache& fonts, double widest) const {
   if (!layouts_.empty()) return;
   const SizedFont* f = font(fonts);
-  if (f == nullptr) return;
+  // A one-line text measured before (a list built again) needs no guesses.
+  if (f == nullptr || fonts.knows_width(f, text_)) return;
   for (const std::string& line :
        text_layout::lines_measured_whole(text_, widest, style_.wrap, style_.max_lines, estimate_in(fonts, f))) {
     fonts.request_width(f, line);
