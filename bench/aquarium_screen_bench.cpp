@@ -386,8 +386,13 @@ void BM_residents_list_open(benchmark::State& state) {
   Headless& h = screen.h;
   ResidentsPopup* list = screen.scene()->residents_popup();
   FontCache& fonts = h.renderer().fonts();
-  // The screen as a player has it before pressing the button: drawn at least once.
-  bench::draw_and_flush(h);
+  // The screen as a player has it before pressing the button: on screen for a few frames of the
+  // game's loop, as the idle frame's measurement has it, so that the copies the software renderer
+  // keeps resampled once seen twice (the swimming fish, the plants) are kept already.
+  for (int i = 0; i < 10; ++i) {
+    h.step();
+    bench::draw_and_flush(h);
+  }
   // The first open is what a player sees; it is reported apart, with the lines it had the font measure.
   bool first = true;
   for (auto _ : state) {

@@ -9,6 +9,7 @@
 #include "engine/draw/renderer.hpp"
 #include "engine/draw/text_block.hpp"
 #include "engine/headless/headless.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/panel.hpp"
 
@@ -111,6 +112,25 @@ TEST_F(ClippedView, a_text_scrolled_out_draws_nothing_and_shows_again_when_scrol
   EXPECT_EQ(lit_pixels(), 0);
   label.set_position({10, 30});
   EXPECT_GT(lit_pixels(), 0);
+}
+
+TEST_F(ClippedView, a_frame_renders_each_line_it_shows_once_and_none_of_a_text_scrolled_out) {
+  white_label("Продать", HAlign::Left).set_rect({{10, 30}, {150, 30}});
+  Label& below = view->add<Label>("Below", "Купить");
+  below.set_font(FontFace::Bold, 20);
+  below.set_color({1, 1, 1, 1});
+  below.set_rect({{10, 400}, {150, 30}});
+  auto& button = view->add<Button>("Close", "Закрыть");
+  button.set_rect({{10, 60}, {150, 36}});
+  TextLineTextures& lines = h.renderer().text_lines();
+  const uint64_t before = lines.lines_rendered();
+  const int shown = lit_pixels();
+  EXPECT_EQ(lines.lines_rendered() - before, 2u) << "the label and the button, each once";
+  below.set_position({170, 0});
+  EXPECT_GT(lit_pixels(), shown);
+  EXPECT_EQ(lines.lines_rendered() - before, 3u);
+  h.draw({0, 0, 0, 1});
+  EXPECT_EQ(lines.lines_rendered() - before, 3u) << "a frame rendered lines it had already";
 }
 
 TEST_F(ClippedView, a_box_outside_the_clip_still_draws_the_shadow_that_reaches_in) {

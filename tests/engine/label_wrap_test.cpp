@@ -174,6 +174,42 @@ TEST(TextLayout, a_wrong_estimate_changes_no_line_of_the_wrap) {
   }
 }
 
+TEST(TextLayout, lines_measured_ahead_are_ones_the_layout_measures_at_that_width) {
+  const std::vector<std::pair<const char*, text_layout::Measure>> estimates = {
+      {"exact", char_count},
+      {"half", [](std::string_view s) { return char_count(s) / 2; }},
+      {"double", [](std::string_view s) { return char_count(s) * 2; }},
+  };
+  const char* texts[] = {"аа бб вв гг дд", "Рыбки  плавают   в тёплой\nводе аквариума", "", "один\n\nдва три",
+                         "kısa çok uzunkelimeburada ğ ş"};
+  for (const char* text : texts) {
+    for (double width : {3.0, 8.0, 40.0}) {
+      for (const auto& [name, estimate] : estimates) {
+        const std::string what = std::string("estimate ") + name + ", width " + std::to_string(width) + ": " + text;
+        std::vector<std::string> measured;
+        auto recording = [&](std::string_view s) {
+          measured.emplace_back(s);
+          return char_count(s);
+        };
+        text_layout::break_lines(text, width, true, 0, recording, estimate);
+        for (const std::string& line : text_layout::lines_measured_whole(text, width, true, 0, estimate)) {
+          EXPECT_NE(std::find(measured.begin(), measured.end(), line), measured.end()) << line << " | " << what;
+        }
+      }
+    }
+    // Unwrapped lines are each measured for the label's width, unless an ellipsis cuts them.
+    std::vector<std::string> lines;
+    for (const std::string& line : text_layout::break_lines(text, 0, false, 0, char_count)) {
+      if (!line.empty()) lines.push_back(line);
+    }
+    EXPECT_EQ(text_layout::lines_measured_whole(text, 40, false, 0, char_count), lines) << text;
+    const bool cut = text_layout::break_lines(text, 0, false, 1, char_count).size() < lines.size();
+    if (cut) {
+      EXPECT_TRUE(text_layout::lines_measured_whole(text, 40, false, 1, char_count).empty()) << text;
+    }
+  }
+}
+
 TEST_F(LabelScreen, lines_guessed_from_glyph_advances_are_those_of_measuring_word_by_word) {
   // Texts of the four languages, with their letters that shape or kern apart from Latin.
   const char* texts[] = {

@@ -10,6 +10,7 @@
 #include "engine/headless/headless.hpp"
 #include "engine/ui/box_container.hpp"
 #include "engine/ui/label.hpp"
+#include "engine/ui/layout_pass.hpp"
 #include "engine/ui/margin.hpp"
 
 namespace aq {
@@ -121,6 +122,21 @@ TEST_F(TextMeasuring, rows_whose_texts_were_measured_already_shape_nothing) {
   EXPECT_EQ(open_same_rows(50), 0u) << "fresh labels shaped texts other labels had just measured";
 }
 
+TEST_F(TextMeasuring, lines_noted_before_a_layout_are_all_it_measures_when_they_fit) {
+  auto& list = screen->add<VBox>("List");
+  list.set_rect({{0, 0}, {600, 0}});
+  for (int i = 0; i < 5; ++i) {
+    auto& row = list.add<HBox>("Row" + std::to_string(i));
+    wrapped(row, "Рыбка " + std::to_string(i) + " ждёт корма");
+    row.add<Label>("Price", std::to_string(10 * i) + " монет").set_font(FontFace::Bold, 18);
+  }
+  const uint64_t before = measured();
+  request_text_measures(*screen, h.renderer().fonts(), {1280, 720});
+  EXPECT_EQ(measured() - before, 10u) << "each row's two lines, once";
+  h.draw();
+  EXPECT_EQ(measured() - before, 10u) << "the layout measured a line that was not noted, or one twice";
+}
+
 TEST_F(TextMeasuring, a_wrapping_label_measures_a_few_lines_a_line_and_nothing_before_its_width_is_known) {
   Label& label = wrapped(*screen,
                          "Цена 0. Можно продать, если нужно освободить место, но рыбный рынок делает вид, что ничего "
@@ -164,6 +180,39 @@ TEST_F(TextMeasuring, a_line_is_rendered_once_per_font_and_each_font_gets_its_ow
   EXPECT_NE(thick, first) << "an outlined font was given the plain font's line";
   EXPECT_EQ(thick->width(), fonts.text_width(outlined, "Продать"));
   EXPECT_EQ(lines.get(regular, ""), nullptr);
+}
+
+TEST_F(TextMeasuring, lines_asked_for_ahead_are_rendered_in_their_own_font_and_then_drawn_from_what_was_kept) {
+  FontCache& fonts = h.renderer().fonts();
+  TextLineTextures& lines = h.renderer().text_lines();
+  const SizedFont* small = fonts.font(FontFace::Regular, 16);
+  const SizedFont* large = fonts.font(FontFace::Regular, 17);
+  const SizedFont* bold = fonts.font(FontFace::Bold, 16);
+  const auto kept = lines.get(small, "Рыбы");
+  // Sizes and faces taken in turns, as the rows of a list ask for them.
+  lines.request(small, "Продать");
+  lines.request(large, "Продать");
+  lines.request(bold, "Продать");
+  lines.request(small, "Рыбы");  // kept already: not asked again
+  lines.request(large, "Возраст");
+  EXPECT_EQ(lines.requested(), 4u);
+  const uint64_t before = lines.lines_rendered();
+  lines.render_requested();
+  EXPECT_EQ(lines.lines_rendered() - before, 4u);
+  EXPECT_EQ(lines.requested(), 0u);
+  const struct {
+    const SizedFont* font;
+    const char* line;
+  } asked[] = {{small, "Продать"}, {large, "Продать"}, {bold, "Продать"}, {large, "Возраст"}};
+  for (const auto& a : asked) {
+    const auto texture = lines.get(a.font, a.line);
+    ASSERT_NE(texture, nullptr) << a.line;
+    EXPECT_EQ(texture->width(), fonts.text_width(a.font, a.line)) << a.line << " was rendered in another font";
+  }
+  EXPECT_EQ(lines.get(small, "Рыбы"), kept);
+  EXPECT_EQ(lines.lines_rendered() - before, 4u) << "drawing rendered a line asked for ahead again";
+  lines.render_requested();
+  EXPECT_EQ(lines.lines_rendered() - before, 4u) << "rendered notes were not forgotten";
 }
 
 TEST_F(TextMeasuring, a_very_long_line_cut_to_its_width_takes_few_measures) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "base/color.hpp"
 #include "base/record.hpp"
 #include "engine/core/node_handle.hpp"
+#include "engine/core/rect2.hpp"
 #include "engine/core/signal.hpp"
 #include "engine/core/transform2d.hpp"
 
@@ -18,6 +20,7 @@ namespace aq {
 
 class CachedLayer;
 class SceneTree;
+class FontCache;
 class Renderer;
 
 // What a node is drawn with: its transform to the screen and its effective colour.
@@ -151,6 +154,12 @@ public:
   // Hooks for subclasses.
   virtual void process(double /*dt*/) { own_process_ = false; }
   virtual void draw(Renderer& /*renderer*/, const DrawState& /*state*/) { own_draw_ = false; }
+  // Before a layout: notes the texts the layout will measure, at widths up to `widest`, so that
+  // they are measured together (font by font).
+  virtual void request_measures(FontCache& /*fonts*/, double /*widest*/) const {}
+  // Before a frame draws: asks the renderer for what the coming draw() under the clip will need,
+  // so that the frame's new pictures are made together (text lines font by font).
+  virtual void request_drawing(Renderer& /*renderer*/, const DrawState& /*state*/, const std::optional<Rect2>& /*clip*/) {}
   virtual void ready() {}
   virtual void on_enter_tree() {}
   virtual void on_exit_tree() {}

@@ -167,6 +167,7 @@ void SceneTree::free_queued() {
 void SceneTree::layout() {
   const ServicesInUse in_use(services_);
   if (changes_ == laid_out_at_) return;
+  if (renderer_ != nullptr) request_text_measures(*root_, renderer_->fonts(), viewport_size());
   // A second pass settles wrapped labels that learnt their width in the first; a third is a margin.
   for (int pass = 0; pass < MAX_LAYOUT_PASSES && run_layout(*root_, viewport_size()); ++pass) {
   }
@@ -183,6 +184,8 @@ void SceneTree::draw_frame(const std::optional<Color>& background) {
   const LayerCollection layers{cached_layers_, renderer_->output_scale(), layer_generation_};
   const std::vector<CanvasItem> items = collect_canvas_items(*root_, layers);
   if (background && !starts_with_kept_backdrop(items)) renderer_->clear(*background);
+  request_drawing(items);
+  renderer_->text_lines().render_requested();
   for (const CanvasItem& item : items) draw_item(item);
   renderer_->set_clip(std::nullopt);
 }
@@ -195,6 +198,16 @@ bool SceneTree::starts_with_kept_backdrop(const std::vector<CanvasItem>& items) 
   // A kept picture is drawn as it is kept: an opaque one over the whole screen hides the clear.
   return first != items.end() && first->cached != nullptr && first->cached->is_current(first->placements) &&
          first->cached->covers_opaquely({{0, 0}, viewport_size()});
+}
+
+void SceneTree::request_drawing(const std::vector<CanvasItem>& items) {
+  for (const CanvasItem& item : items) {
+    if (item.cached == nullptr) {
+      item.node->request_drawing(*renderer_, item.state, item.clip);
+    } else if (!item.cached->is_current(item.placements)) {
+      request_drawing(item.contents);  // a kept picture up to date draws none of them
+    }
+  }
 }
 
 void SceneTree::draw_item(const CanvasItem& item) {

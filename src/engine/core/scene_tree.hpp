@@ -158,6 +158,8 @@ private:
   void draw_frame(const std::optional<Color>& background);
   bool starts_with_kept_backdrop(const std::vector<CanvasItem>& items) const;
   void draw_item(const CanvasItem& item);
+  // Lets the items that will draw ask for what they need first (see Node::request_drawing).
+  void request_drawing(const std::vector<CanvasItem>& items);
 
   std::unique_ptr<Node> root_;
   Handle<Node> current_;

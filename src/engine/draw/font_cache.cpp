@@ -85,6 +85,15 @@ int FontCache::text_width(const SizedFont* font, std::string_view line) {
   return w;
 }
 
+void FontCache::request_width(const SizedFont* font, std::string_view line) {
+  if (font == nullptr || line.empty() || widths_.contains(font, line)) return;
+  width_requests_.add(font, line);
+}
+
+void FontCache::measure_requested() {
+  width_requests_.run_grouped(KEPT_WIDTHS, [this](const SizedFont* font, const std::string& line) { text_width(font, line); });
+}
+
 const SizedFont* FontCache::font_file(std::string_view path, int size, int outline) {
   const SizedFont* font = open(std::string(path), size, outline);
   return font != nullptr ? font : this->font(FontFace::Regular, size, outline);

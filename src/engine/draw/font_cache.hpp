@@ -43,6 +43,11 @@ public:
 
   // The pixel width of one line in a font (0 for no font or no text), remembered across labels.
   int text_width(const SizedFont* font, std::string_view line);
+  // Notes a line whose width a layout is about to ask; measure_requested() measures the noted
+  // lines font by font, as each turn to another size of a font file empties its store of glyphs.
+  void request_width(const SizedFont* font, std::string_view line);
+  void measure_requested();
+  bool knows_width(const SizedFont* font, std::string_view line) const { return widths_.contains(font, line); }
   // A quick guess at that width, from the characters' advances alone: it asks the font no shaping.
   int width_estimate(const SizedFont* font, std::string_view line) { return advances_.line_advance(font, line); }
   // How many lines the font measured so far (remembered widths not counted): tests tell repeated
@@ -67,6 +72,7 @@ private:
   uint64_t fonts_opened_ = 0;
   // Declared after sizes_: their keys name fonts that live as long as the cache.
   FontLineCache<int> widths_{KEPT_WIDTHS};
+  FontLineRequests width_requests_;
   GlyphAdvances advances_;
 };
 

@@ -3,13 +3,17 @@
 // and shared by every label: a new label whose line another had a moment ago asks the font nothing.
 // Bounded: the least recently asked lines go first.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <list>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/draw/sized_font.hpp"
 
@@ -30,6 +34,11 @@ public:
     if (it == index_.end()) return std::nullopt;
     entries_.splice(entries_.begin(), entries_, it->second);
     return it->second->value;
+  }
+
+  // Whether the line is kept, without counting as an ask.
+  bool contains(const SizedFont* font, std::string_view line) const {
+    return line.size() <= MAX_KEPT_BYTES && index_.count(key(font, line)) != 0;
   }
 
   void keep(const SizedFont* font, std::string_view line, Value value) {
@@ -63,6 +72,28 @@ private:
   size_t capacity_;
   std::list<Entry> entries_;  // most recently asked first
   std::unordered_map<std::string, typename std::list<Entry>::iterator> index_;
+};
+
+// Lines noted ahead of the work they need (measuring, rendering), done later font by font: the
+// sizes of one font file take turns on one font, and each turn empties its store of glyphs.
+class FontLineRequests {
+public:
+  void add(const SizedFont* font, std::string_view line) { lines_.emplace_back(font, std::string(line)); }
+  size_t size() const { return lines_.size(); }
+
+  // Does the work for at most `limit` of the lines (more would push the first out of a cache of
+  // that size before they are used), grouped by font and in the order noted, and forgets them all.
+  template <typename Work>
+  void run_grouped(size_t limit, Work&& work) {
+    if (lines_.size() > limit) lines_.resize(limit);
+    std::stable_sort(lines_.begin(), lines_.end(),
+                     [](const auto& a, const auto& b) { return std::less<const SizedFont*>()(a.first, b.first); });
+    for (const auto& [font, line] : lines_) work(font, line);
+    lines_.clear();
+  }
+
+private:
+  std::vector<std::pair<const SizedFont*, std::string>> lines_;
 };
 
 }  // namespace aq

@@ -86,11 +86,11 @@ std::optional<SDL_Rect> Renderer::pixel_clip() const {
                   std::max(0, static_cast<int>(std::ceil(clip_->size.y)))};
 }
 
-bool Renderer::clips_away(const Transform2D& t, Rect2 local) const {
-  if (!clip_) return false;
+bool Renderer::clip_excludes(const std::optional<Rect2>& clip, const Transform2D& t, Rect2 local) {
+  if (!clip) return false;
   const Rect2 box = t.xform_bounds(local);
   // The clip is widened by a pixel, as SDL rounds it outwards to whole pixels.
-  const Rect2 area = clip_->grown(1.0);
+  const Rect2 area = clip->grown(1.0);
   return box.right() <= area.left() || box.left() >= area.right() || box.bottom() <= area.top() ||
          box.top() >= area.bottom();
 }

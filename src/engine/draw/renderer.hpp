@@ -37,7 +37,9 @@ public:
   // The clip last set (none when drawing is not clipped).
   const std::optional<Rect2>& clip() const { return clip_; }
   // True when a clip is set and the local rectangle, mapped by the transform, lies wholly outside it.
-  bool clips_away(const Transform2D& t, Rect2 local) const;
+  bool clips_away(const Transform2D& t, Rect2 local) const { return clip_excludes(clip_, t, local); }
+  // The same under a given clip.
+  static bool clip_excludes(const std::optional<Rect2>& clip, const Transform2D& t, Rect2 local);
 
   // Points are in local units mapped to the screen by the transform.
   void fill_polygon(const Transform2D& t, const std::vector<Vector2>& points, Color color);

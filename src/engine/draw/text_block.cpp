@@ -8,6 +8,15 @@
 
 namespace aq {
 
+namespace {
+
+// The quick guess at widths in a font that guides where wrapped lines break.
+text_layout::Measure estimate_in(FontCache& fonts, const SizedFont* font) {
+  return [&fonts, font](std::string_view s) { return static_cast<double>(fonts.width_estimate(font, s)); };
+}
+
+}  // namespace
+
 bool TextBlock::set_text(std::string text) {
   if (text == text_) return false;
   text_ = std::move(text);
@@ -40,6 +49,17 @@ double TextBlock::line_height(FontCache& fonts) const {
   return f == nullptr ? 0.0 : f->line_skip();
 }
 
+void TextBlock::request_measures(FontCache& fonts, double widest) const {
+  if (!layouts_.empty()) return;
+  const SizedFont* f = font(fonts);
+  // A one-line text measured before (a list built again) needs no guesses.
+  if (f == nullptr || fonts.knows_width(f, text_)) return;
+  for (const std::string& line :
+       text_layout::lines_measured_whole(text_, widest, style_.wrap, style_.max_lines, estimate_in(fonts, f))) {
+    fonts.request_width(f, line);
+  }
+}
+
 TextBlock::Layout& TextBlock::layout_at(FontCache& fonts, double width) {
   // Only wrapping text depends on the width.
   const double key = style_.wrap ? width : 0.0;
@@ -50,8 +70,7 @@ TextBlock::Layout& TextBlock::layout_at(FontCache& fonts, double width) {
   }
   const SizedFont* f = font(fonts);
   auto measure = [&](std::string_view s) { return static_cast<double>(fonts.text_width(f, s)); };
-  auto estimate = [&](std::string_view s) { return static_cast<double>(fonts.width_estimate(f, s)); };
-  Layout laid{key, text_layout::break_lines(text_, key, style_.wrap, style_.max_lines, measure, estimate), 0.0, {}};
+  Layout laid{key, text_layout::break_lines(text_, key, style_.wrap, style_.max_lines, measure, estimate_in(fonts, f)), 0.0, {}};
   laid.height = laid.lines.size() * line_height(fonts) + 2.0 * style_.outline_size;
   if (layouts_.size() == KEPT_LAYOUTS) layouts_.pop_back();
   layouts_.insert(layouts_.begin(), std::move(laid));
@@ -89,19 +108,36 @@ void TextBlock::make_textures(Renderer& renderer, const Layout& layout) {
   }
 }
 
+bool TextBlock::has_textures(const Renderer& renderer, const Layout& layout) const {
+  return textures_owner_ == &renderer && textures_width_ == layout.width && textures_.size() == layout.lines.size();
+}
+
+Rect2 TextBlock::reach(FontCache& fonts, Layout& layout, Rect2 rect) const {
+  const Vector2 size = size_of(fonts, layout);
+  return {rect.position - size, rect.size + size * 2.0};
+}
+
+void TextBlock::request_textures(Renderer& renderer, const Transform2D& t, Rect2 rect, const std::optional<Rect2>& clip) {
+  FontCache& fonts = renderer.fonts();
+  Layout& layout = layout_at(fonts, rect.size.x);
+  const SizedFont* fill = font(fonts);
+  if (fill == nullptr || layout.lines.empty() || has_textures(renderer, layout)) return;
+  if (Renderer::clip_excludes(clip, t, reach(fonts, layout, rect))) return;
+  const SizedFont* outline = style_.outline_size > 0 ? font(fonts, style_.outline_size) : nullptr;
+  for (const std::string& line : layout.lines) {
+    renderer.text_lines().request(fill, line);
+    if (outline != nullptr) renderer.text_lines().request(outline, line);
+  }
+}
+
 void TextBlock::draw(Renderer& renderer, const Transform2D& t, Rect2 rect, Color modulate, const Color* color_override) {
   FontCache& fonts = renderer.fonts();
   Layout& layout = layout_at(fonts, rect.size.x);
   const auto& ls = layout.lines;
   if (font(fonts) == nullptr || ls.empty()) return;
-  // Lines are placed within one text size of the rectangle, whatever the alignment: a block whose
-  // reach lies outside the clip (a row scrolled out of a list) renders no textures.
-  const Vector2 size = size_of(fonts, layout);
-  const Rect2 reach{rect.position - size, rect.size + size * 2.0};
-  if (renderer.clips_away(t, reach)) return;
-  if (textures_owner_ != &renderer || textures_width_ != layout.width || textures_.size() != ls.size()) {
-    make_textures(renderer, layout);
-  }
+  // A block whose reach lies outside the clip (a row scrolled out of a list) renders no textures.
+  if (renderer.clips_away(t, reach(fonts, layout, rect))) return;
+  if (!has_textures(renderer, layout)) make_textures(renderer, layout);
   const double lh = line_height(fonts);
   const double block_h = lh * ls.size();
   const double pad = style_.outline_size;

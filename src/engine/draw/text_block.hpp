@@ -56,6 +56,12 @@ public:
   double text_width(FontCache& fonts, std::string_view line) const;
 
   void draw(Renderer& renderer, const Transform2D& t, Rect2 rect, Color modulate, const Color* color_override = nullptr);
+  // Before a layout: notes the lines the layout will surely measure, at any width up to `widest`,
+  // while the block has no lines laid out yet.
+  void request_measures(FontCache& fonts, double widest) const;
+  // Asks the renderer for the line textures that drawing in the rectangle under the clip will
+  // need and does not hold yet, so that a frame's new lines are rendered together.
+  void request_textures(Renderer& renderer, const Transform2D& t, Rect2 rect, const std::optional<Rect2>& clip);
 
 private:
   // The text broken within one width, the height it covers and, once asked, its widest line.
@@ -72,6 +78,9 @@ private:
   Layout& layout_at(FontCache& fonts, double width);
   Vector2 size_of(FontCache& fonts, Layout& layout) const;
   void make_textures(Renderer& renderer, const Layout& layout);
+  bool has_textures(const Renderer& renderer, const Layout& layout) const;
+  // Where the lines may reach around the rectangle, whatever the alignment: within one text size.
+  Rect2 reach(FontCache& fonts, Layout& layout, Rect2 rect) const;
 
   std::string text_;
   TextStyle style_;

@@ -26,6 +26,14 @@ std::vector<std::string_view> split(std::string_view text, char sep) {
   return parts;
 }
 
+std::vector<std::string_view> words_of(std::string_view paragraph) {
+  std::vector<std::string_view> words;
+  for (std::string_view word : split(paragraph, ' ')) {
+    if (!word.empty()) words.push_back(word);
+  }
+  return words;
+}
+
 // Cuts a word too long for the width into pieces that fit (at least one character each).
 void break_word(std::string_view word, double width, const Measure& measure, std::vector<std::string>& out,
                 std::string& line) {
@@ -81,10 +89,7 @@ size_t words_that_fit(const std::string& start, const std::vector<std::string_vi
 
 void wrap_paragraph(std::string_view paragraph, double width, const Measure& measure, const Measure& estimate,
                     std::vector<std::string>& out) {
-  std::vector<std::string_view> words;
-  for (std::string_view word : split(paragraph, ' ')) {
-    if (!word.empty()) words.push_back(word);
-  }
+  const std::vector<std::string_view> words = words_of(paragraph);
   std::string line;
   size_t next = 0;
   while (next < words.size()) {
@@ -124,6 +129,28 @@ std::string ellipsize(std::string_view line, double width, const Measure& measur
   std::string cut(line.substr(0, ends[low]));
   while (!cut.empty() && cut.back() == ' ') cut.pop_back();
   return cut + std::string(ELLIPSIS);
+}
+
+std::vector<std::string> lines_measured_whole(std::string_view text, double widest, bool wrap, int max_lines,
+                                              const Measure& estimate) {
+  const std::vector<std::string_view> paragraphs = split(text, '\n');
+  std::vector<std::string> whole;
+  // Lines cut to fit with an ellipsis are measured piece by piece.
+  if (!wrap && max_lines > 0 && static_cast<int>(paragraphs.size()) > max_lines) return whole;
+  for (std::string_view paragraph : paragraphs) {
+    if (!wrap) {
+      if (!paragraph.empty()) whole.emplace_back(paragraph);
+      continue;
+    }
+    const std::vector<std::string_view> words = words_of(paragraph);
+    // With the guess words_that_fit makes: all the words on one line, measured once to confirm it.
+    if (words.empty() || !estimate || widest <= 0) continue;
+    const double space = estimate(" ");
+    double guess = -space;
+    for (std::string_view word : words) guess += space + estimate(word);
+    if (guess <= widest) whole.push_back(joined({}, words, 0, words.size()));
+  }
+  return whole;
 }
 
 std::vector<std::string> break_lines(std::string_view text, double width, bool wrap, int max_lines, const Measure& measure,

@@ -20,6 +20,12 @@ inline constexpr std::string_view ELLIPSIS = "\xE2\x80\xA6";
 std::vector<std::string> break_lines(std::string_view text, double width, bool wrap, int max_lines, const Measure& measure,
                                      const Measure& estimate = {});
 
+// The lines break_lines measures as they stand at any width from their guessed width up to `widest`:
+// every line of text that is not wrapped (unless cut to max_lines), and each paragraph of wrapped
+// text whose guessed width is within `widest`. Measuring these first changes no line.
+std::vector<std::string> lines_measured_whole(std::string_view text, double widest, bool wrap, int max_lines,
+                                              const Measure& estimate);
+
 // The line cut back (by whole characters, then trailing spaces) until it and the ellipsis fit.
 std::string ellipsize(std::string_view line, double width, const Measure& measure);
 

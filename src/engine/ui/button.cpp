@@ -30,11 +30,19 @@ Vector2 Button::content_minimum_size() const {
   return text_.measure(t->renderer()->fonts(), 0.0) + margins;
 }
 
+Rect2 Button::text_rect(const StyleBox& box) const {
+  return {{box.content_margin[0], box.content_margin[1]}, size() - box.margin_size()};
+}
+
+void Button::request_drawing(Renderer& renderer, const DrawState& state, const std::optional<Rect2>& clip) {
+  if (!text_.text().empty()) text_.request_textures(renderer, state.transform, text_rect(current_style()), clip);
+}
+
 void Button::draw(Renderer& renderer, const DrawState& state) {
   const StyleBox& box = current_style();
   renderer.draw_style_box(box, state.transform, {{0, 0}, size()}, state.modulate);
   if (text_.text().empty()) return;
-  const Rect2 inner{{box.content_margin[0], box.content_margin[1]}, size() - box.margin_size()};
+  const Rect2 inner = text_rect(box);
   const auto& own = font_colors_[static_cast<int>(this->state())];
   const auto& colour = own ? own : font_colors_[0];
   text_.draw(renderer, state.transform, inner, state.modulate, colour ? &*colour : nullptr);

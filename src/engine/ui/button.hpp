@@ -27,9 +27,13 @@ public:
 
   Vector2 content_minimum_size() const override;
   void draw(Renderer& renderer, const DrawState& state) override;
+  void request_measures(FontCache& fonts, double widest) const override { text_.request_measures(fonts, widest); }
+  void request_drawing(Renderer& renderer, const DrawState& state, const std::optional<Rect2>& clip) override;
 
 private:
   const StyleBox& current_style() const;
+  // Where the text goes within the face's content margins.
+  Rect2 text_rect(const StyleBox& box) const;
 
   mutable TextBlock text_;
   std::optional<StyleBox> styles_[4];

@@ -72,16 +72,25 @@ Vector2 Label::content_minimum_size() const {
   return text_.style().wrap ? Vector2{0.0, text_.height(*f, size().x)} : text_.measure(*f, size().x);
 }
 
+std::optional<Rect2> Label::text_clip(const std::optional<Rect2>& outer) const {
+  // The label's own clip narrows the one its parents set; it never widens it.
+  if (!clip_text_) return outer;
+  return outer ? outer->intersection(global_rect()) : global_rect();
+}
+
 void Label::draw(Renderer& renderer, const DrawState& state) {
   if (!clip_text_) {
     text_.draw(renderer, state.transform, {{0, 0}, size()}, state.modulate);
     return;
   }
-  // The label's own clip narrows the one its parents set; it never widens it.
   const std::optional<Rect2> outer = renderer.clip();
-  renderer.set_clip(outer ? outer->intersection(global_rect()) : global_rect());
+  renderer.set_clip(text_clip(outer));
   text_.draw(renderer, state.transform, {{0, 0}, size()}, state.modulate);
   renderer.set_clip(outer);
+}
+
+void Label::request_drawing(Renderer& renderer, const DrawState& state, const std::optional<Rect2>& clip) {
+  text_.request_textures(renderer, state.transform, {{0, 0}, size()}, text_clip(clip));
 }
 
 }  // namespace aq

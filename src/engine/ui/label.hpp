@@ -35,9 +35,13 @@ public:
   std::vector<std::string> lines() const;
   Vector2 content_minimum_size() const override;
   void draw(Renderer& renderer, const DrawState& state) override;
+  void request_measures(FontCache& fonts, double widest) const override { text_.request_measures(fonts, widest); }
+  void request_drawing(Renderer& renderer, const DrawState& state, const std::optional<Rect2>& clip) override;
 
 private:
   FontCache* fonts() const;
+  // The clip the text is drawn under, within the one its parents set.
+  std::optional<Rect2> text_clip(const std::optional<Rect2>& outer) const;
 
   mutable TextBlock text_;
   bool clip_text_ = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/draw/font_cache.hpp"
 #include "engine/ui/control.hpp"
 
 namespace aq {
@@ -29,7 +30,20 @@ void visit(Node& node, Vector2 area, Vector2 viewport, bool& changed) {
   }
 }
 
+void request(const Node& node, FontCache& fonts, double widest) {
+  node.request_measures(fonts, widest);
+  for (size_t i = 0; i < node.child_count(); ++i) {
+    const Node* child = node.child(i);
+    if (child->is_visible() && !child->is_queued_self()) request(*child, fonts, widest);
+  }
+}
+
 }  // namespace
+
+void request_text_measures(const Node& root, FontCache& fonts, Vector2 viewport_size) {
+  request(root, fonts, viewport_size.x);
+  fonts.measure_requested();
+}
 
 bool run_layout(Node& root, Vector2 viewport_size) {
   bool changed = false;

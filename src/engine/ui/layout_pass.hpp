@@ -9,4 +9,9 @@ namespace aq {
 
 bool run_layout(Node& root, Vector2 viewport_size);
 
+// Before a layout: has the font cache measure, font by font, the lines the layout of the visible
+// controls will measure (see Node::request_measures), with the viewport's width as the widest a
+// wrapped line may be.
+void request_text_measures(const Node& root, FontCache& fonts, Vector2 viewport_size);
+
 }  // namespace aq
