@@ -59,15 +59,22 @@ async function openEventsPanel(game) {
   assert.fail("the events panel shows the pregnancy card's speed-up button");
 }
 
-// From the room's first frame to the open offer of the pregnancy's speed-up.
+// From the room's first frame to the open offer of the pregnancy's speed-up. A greeting notice
+// that comes just as the speed-up button is pressed may take the press, or close the offer: then
+// the panel is opened and the button pressed anew.
 async function openSpeedupOffer(game) {
   assert.ok(await game.waitForLine("[AdService] gameplay_start", 20000), "the room becomes interactive");
   await game.clickAt(AT.jar.x, AT.jar.y);
-  await openEventsPanel(game);
-  await press(game, AT.speedupButton, "the pregnancy card's speed-up button");
   const { face } = AT.adButton;
-  assert.ok(await game.waitForColour(face.x, face.y, face.colour), "the offer window shows its ad button");
-  assert.equal(await drawnNoticeWidth(game), 0, "no notice before an outcome");
+  for (let round = 0; round < 3; round++) {
+    await openEventsPanel(game);
+    await press(game, AT.speedupButton, "the pregnancy card's speed-up button");
+    if (await game.waitForColour(face.x, face.y, face.colour, 5000)) {
+      assert.equal(await drawnNoticeWidth(game), 0, "no notice before an outcome");
+      return;
+    }
+  }
+  assert.fail("the offer window shows its ad button");
 }
 
 // The notice's letters are outlined in the screen's dark text colour, which nothing else in its
