@@ -7,6 +7,7 @@
 #include "engine/core/color_ops.hpp"
 #include "engine/core/geometry.hpp"
 #include "engine/draw/fan_split.hpp"
+#include "engine/draw/screen_blend.hpp"
 
 namespace aq {
 
@@ -58,6 +59,8 @@ Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(rend
   SDL_RendererInfo info;
   split_fans_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   resampled_copies_ = split_fans_;
+  direct_blends_ = split_fans_;
+  screen_window_ = SDL_RenderGetWindow(renderer_);
 }
 
 void Renderer::clear(Color color) {
@@ -137,8 +140,15 @@ void Renderer::fill_rect(const Transform2D& t, Rect2 r, Color color) {
     const Vector2 p = t.xform(r.position);
     const SDL_FRect rect{static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(r.size.x * t.a),
                          static_cast<float>(r.size.y * t.d)};
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRectF(renderer_, &rect);
+    if (SDL_Surface* screen = screen_to_blend_into()) {
+      // Cut to whole pixels as the software renderer cuts it: each value truncated, at least one pixel.
+      const SDL_Rect area{static_cast<int>(rect.x), static_cast<int>(rect.y), std::max(static_cast<int>(rect.w), 1),
+                          std::max(static_cast<int>(rect.h), 1)};
+      screen_blend::fill(*screen, clipped_to_pixels(area), c);
+    } else {
+      SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+      SDL_RenderFillRectF(renderer_, &rect);
+    }
     note_drawn(rect.x, rect.y, rect.x + rect.w, rect.y + rect.h);
     if (c.a == 255) note_covered({{rect.x, rect.y}, {rect.w, rect.h}});
     if (DrawRecording* rec = recording()) rec->add(DrawRecording::Kind::FillRect, c).rect = rect;
@@ -193,18 +203,46 @@ void Renderer::fill_fan_around(const Transform2D& t, Vector2 center, const std::
     fill_fan(t, center, ring, color, &part.triangles);
   }
   clip_pixels(pixel_clip());
-  for (const SDL_Rect& inner : split->inner) fill_covered(*tile, inner);
+  for (const SDL_Rect& inner : split->inner) fill_covered(*tile, sdl_color(color), inner);
 }
 
-void Renderer::fill_covered(const Texture& tile, const SDL_Rect& area) {
+void Renderer::fill_covered(const Texture& tile, SDL_Color color, const SDL_Rect& area) {
   // The pixels a fan's triangles give there: every target the software renderer draws into here is
   // ARGB8888 or has no alpha, so its triangles are drawn into ARGB8888 pictures, as the tiles are.
+  SDL_Surface* screen = screen_blend::copies_match_sdl() ? screen_to_blend_into() : nullptr;
+  if (screen != nullptr) screen_blend::copy_solid(*screen, clipped_to_pixels(area), color);
   for (int y = area.y; y < area.y + area.h; y += SolidTiles::SIDE) {
     for (int x = area.x; x < area.x + area.w; x += SolidTiles::SIDE) {
       const int w = std::min(SolidTiles::SIDE, area.x + area.w - x), h = std::min(SolidTiles::SIDE, area.y + area.h - y);
-      copy(tile, {0, 0, w, h}, {float(x), float(y), float(w), float(h)});
+      const SDL_FRect out{float(x), float(y), float(w), float(h)};
+      // Blended above already: the tiles are only recorded, for a replay of the frame by SDL alone.
+      if (screen != nullptr) {
+        record_copy(tile, {0, 0, w, h}, out, {255, 255, 255, 255}, SDL_FLIP_NONE);
+      } else {
+        copy(tile, {0, 0, w, h}, out);
+      }
     }
   }
+}
+
+SDL_Surface* Renderer::screen_to_blend_into() {
+  if (!direct_blends_ || target_ != nullptr) return nullptr;
+  SDL_Surface* screen = screen_surface_;
+  if (screen == nullptr && screen_window_ != nullptr) screen = SDL_GetWindowSurface(screen_window_);
+  if (screen == nullptr || !screen_blend::fits(*screen) || output_scale() != Vector2{1, 1}) return nullptr;
+  SDL_Rect viewport{0, 0, 0, 0};
+  SDL_RenderGetViewport(renderer_, &viewport);
+  if (viewport.x != 0 || viewport.y != 0) return nullptr;
+  // What SDL has queued lies under the blend.
+  SDL_RenderFlush(renderer_);
+  return screen;
+}
+
+SDL_Rect Renderer::clipped_to_pixels(const SDL_Rect& area) const {
+  const std::optional<SDL_Rect> clip = pixel_clip();
+  SDL_Rect out{0, 0, 0, 0};
+  if (!clip) return area;
+  return SDL_IntersectRect(&area, &*clip, &out) ? out : SDL_Rect{0, 0, 0, 0};
 }
 
 void Renderer::fill_band(const Transform2D& t, const std::vector<Vector2>& outer, Color outer_color,
@@ -338,6 +376,11 @@ void Renderer::copy_as_is(const Texture& texture, const SDL_Rect& source, const 
   SDL_SetTextureAlphaMod(texture.sdl(), tint.a);
   SDL_RenderCopyExF(renderer_, texture.sdl(), &source, &out, 0.0, nullptr, flip);
   note_drawn(out.x, out.y, out.x + out.w, out.y + out.h);
+  record_copy(texture, source, out, tint, flip);
+}
+
+void Renderer::record_copy(const Texture& texture, const SDL_Rect& source, const SDL_FRect& out, SDL_Color tint,
+                           SDL_RendererFlip flip) {
   if (DrawRecording* rec = recording()) {
     DrawRecording::Op& op = rec->add(DrawRecording::Kind::Copy, tint);
     op.texture = texture.sdl();

@@ -61,6 +61,12 @@ public:
   void set_resampled_copies(bool on) { resampled_copies_ = on; }
   const ResampledPictures& resampled() const { return resampled_; }
 
+  // Fills and box faces of one colour blended on the screen straight into its pixels, with the
+  // pixels SDL gives (see screen_blend): on for the software renderer, whose screen is the window's
+  // surface or the one given here (a renderer made over a surface); off leaves them to SDL.
+  void set_screen_surface(SDL_Surface* surface) { screen_surface_ = surface; }
+  void set_direct_blends(bool on) { direct_blends_ = on; }
+
   // While set, every SDL call is also appended to the recording (none stops it).
   void set_recording(DrawRecording* recording) { recording_ = recording; }
 
@@ -101,7 +107,14 @@ private:
                   SDL_RendererFlip flip);
   // A screen rectangle a fan surely covers, copied from the tile of its colour: the pixels its
   // triangles would give (software only).
-  void fill_covered(const Texture& tile, const SDL_Rect& area);
+  void fill_covered(const Texture& tile, SDL_Color color, const SDL_Rect& area);
+  // The screen's pixels, when a blend of one colour may be written there now (the software
+  // renderer drawing to the screen at one pixel per logical pixel), with SDL's queue drawn first.
+  SDL_Surface* screen_to_blend_into();
+  // The area within the clip, as SDL cuts what it draws.
+  SDL_Rect clipped_to_pixels(const SDL_Rect& area) const;
+  void record_copy(const Texture& texture, const SDL_Rect& source, const SDL_FRect& out, SDL_Color tint,
+                   SDL_RendererFlip flip);
   // The clip in whole pixels, as SDL is given it.
   std::optional<SDL_Rect> pixel_clip() const;
   void clip_pixels(const std::optional<SDL_Rect>& pixels);
@@ -114,6 +127,9 @@ private:
   void note_covered(Rect2 covered);
 
   SDL_Renderer* renderer_;
+  SDL_Window* screen_window_ = nullptr;
+  SDL_Surface* screen_surface_ = nullptr;
+  bool direct_blends_ = false;
   bool split_fans_ = false;
   bool resampled_copies_ = false;
   ResampledPictures resampled_;

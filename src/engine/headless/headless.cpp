@@ -38,6 +38,7 @@ Headless::Headless(HeadlessRenderer kind) {
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, WIDTH, HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888);
   if (surface_ == nullptr || !(kind == HeadlessRenderer::OpenGL ? start_opengl() : start_software())) return;
   renderer_ = std::make_unique<Renderer>(sdl_renderer_);
+  if (kind == HeadlessRenderer::Software) renderer_->set_screen_surface(surface_);
   tree_->set_renderer(renderer_.get());
 }
 
