@@ -1,6 +1,8 @@
 // A font file is opened once per outline and its sizes take turns on it, with the widths and the
-// pixels of a font opened at each size.
+// pixels of a font opened at each size; batches of lines measured on worker threads get the same
+// widths.
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -10,6 +12,7 @@
 
 #include "base/paths.hpp"
 #include "engine/draw/font_cache.hpp"
+#include "engine/draw/line_measure_workers.hpp"
 #include "engine/headless/headless.hpp"
 
 namespace aq {
@@ -82,6 +85,83 @@ TEST(FontCache, each_size_in_turn_measures_and_draws_as_a_font_opened_at_it) {
     }
     TTF_CloseFont(own);
   }
+}
+
+// The width of the line in a font of its own, opened at the size and outline.
+int width_alone(FontFace face, int size, int outline, const std::string& line) {
+  std::ifstream in(resource_path(FontCache::face_path(face)), std::ios::binary);
+  const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  TTF_Font* own = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, size);
+  if (own == nullptr) return -1;
+  TTF_SetFontOutline(own, outline);
+  int w = 0, h = 0;
+  TTF_SizeUTF8(own, line.c_str(), &w, &h);
+  TTF_CloseFont(own);
+  return w;
+}
+
+struct FontAt {
+  FontFace face;
+  int size;
+  int outline;
+};
+// Faces, sizes and an outline, interleaved so that the shares of a batch switch sizes.
+const FontAt BATCH_FONTS[] = {{FontFace::Regular, 16, 0}, {FontFace::SemiBold, 22, 0}, {FontFace::Regular, 17, 0},
+                              {FontFace::Bold, 24, 0},    {FontFace::SemiBold, 22, 3}, {FontFace::Regular, 15, 0}};
+const std::string BATCH_TEXTS[] = {"Самец  •  Взрослая  •  Порода 98%", "Продажа: 21 рыбкоинов", "Kalite %98: İğne, ışık",
+                                   "Взрослеет через 5ч 0м", "Ready to breed in 3 h 20 min", "¡Vende! ñ", "a"};
+
+TEST(LineMeasureWorkers, a_batch_shared_between_threads_gets_the_widths_each_font_measures_alone) {
+  Headless h;
+  ASSERT_TRUE(h.ok());
+  FontCache& fonts = h.renderer().fonts();
+  ASSERT_NE(fonts.font(FontFace::Regular, 18), nullptr) << "fonts missing: run scripts/setup.sh";
+  std::vector<LineMeasureWorkers::Line> lines;
+  std::vector<int> expected;
+  for (int round = 0; round < 2; ++round) {
+    for (const FontAt& f : BATCH_FONTS) {
+      for (const std::string& text : BATCH_TEXTS) {
+        lines.push_back({fonts.font(f.face, f.size, f.outline), text, -1});
+        expected.push_back(width_alone(f.face, f.size, f.outline, text));
+      }
+    }
+  }
+  ASSERT_GE(lines.size(), LineMeasureWorkers::LINES_WORTH_SHARING);
+  LineMeasureWorkers workers(3);
+  workers.measure(lines);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_EQ(lines[i].width, expected[i]) << lines[i].font->size() << ": " << lines[i].text;
+  }
+  // Measured again with the workers' fonts left at other sizes.
+  std::reverse(lines.begin(), lines.end());
+  std::reverse(expected.begin(), expected.end());
+  workers.measure(lines);
+  for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i].width, expected[i]) << lines[i].text;
+}
+
+TEST(FontCache, a_noted_batch_measures_each_line_once_with_the_width_it_has_alone) {
+  Headless h;
+  ASSERT_TRUE(h.ok());
+  FontCache& fonts = h.renderer().fonts();
+  ASSERT_NE(fonts.font(FontFace::Regular, 18), nullptr) << "fonts missing: run scripts/setup.sh";
+  const uint64_t measured = fonts.texts_measured();
+  // Every line noted twice, as two labels with one text note it.
+  for (int twice = 0; twice < 2; ++twice) {
+    for (const FontAt& f : BATCH_FONTS) {
+      for (const std::string& text : BATCH_TEXTS) fonts.request_width(fonts.font(f.face, f.size, f.outline), text);
+    }
+  }
+  fonts.measure_requested();
+  const size_t distinct = std::size(BATCH_FONTS) * std::size(BATCH_TEXTS);
+  EXPECT_EQ(fonts.texts_measured() - measured, distinct);
+  for (const FontAt& f : BATCH_FONTS) {
+    for (const std::string& text : BATCH_TEXTS) {
+      const SizedFont* font = fonts.font(f.face, f.size, f.outline);
+      EXPECT_TRUE(fonts.knows_width(font, text)) << text;
+      EXPECT_EQ(fonts.text_width(font, text), width_alone(f.face, f.size, f.outline, text)) << f.size << ": " << text;
+    }
+  }
+  EXPECT_EQ(fonts.texts_measured() - measured, distinct) << "a width measured in the batch was measured again";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include "base/log.hpp"
 #include "base/paths.hpp"
@@ -19,11 +20,13 @@ constexpr const char* FACE_FILES[] = {
 };
 }  // namespace
 
-FontCache::FontCache() {
+FontCache::FontCache() : measurers_(std::make_unique<LineMeasureWorkers>(LineMeasureWorkers::for_this_machine())) {
   if (TTF_WasInit() == 0) ttf_started_here_ = TTF_Init() == 0;
 }
 
 FontCache::~FontCache() {
+  // The workers' fonts are closed while the font library is still open.
+  measurers_.reset();
   for (auto& [key, face] : faces_) {
     if (face.font != nullptr) TTF_CloseFont(face.font);
   }
@@ -44,11 +47,12 @@ const SizedFont* FontCache::open(const std::string& path, int size, int outline)
 OpenFace& FontCache::face(const std::string& path, int size, int outline) {
   const auto key = std::make_pair(path, outline);
   if (auto it = faces_.find(key); it != faces_.end()) return it->second;
-  OpenFace opened{nullptr, size};
+  OpenFace opened{nullptr, size, nullptr, outline};
   const std::string full = !path.empty() && path.front() == '/' ? path : resource_path(path);
   std::error_code ec;
   if (TTF_WasInit() != 0 && std::filesystem::is_regular_file(full, ec)) {
     const std::vector<char>& bytes = file_bytes(full);
+    opened.bytes = &bytes;
     // Opened over the bytes in memory: the font reads each new glyph from there, not from the disk.
     SDL_RWops* source = bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     opened.font = source != nullptr ? TTF_OpenFontRW(source, 1, size) : nullptr;
@@ -91,7 +95,15 @@ void FontCache::request_width(const SizedFont* font, std::string_view line) {
 }
 
 void FontCache::measure_requested() {
-  width_requests_.run_grouped(KEPT_WIDTHS, [this](const SizedFont* font, const std::string& line) { text_width(font, line); });
+  std::vector<LineMeasureWorkers::Line> lines;
+  std::set<std::pair<const SizedFont*, std::string>> noted;
+  for (auto& [font, line] : width_requests_.take_grouped(KEPT_WIDTHS)) {
+    if (widths_.contains(font, line) || !noted.emplace(font, line).second) continue;
+    lines.push_back({font, std::move(line), 0});
+  }
+  measurers_->measure(lines);
+  texts_measured_ += lines.size();
+  for (const LineMeasureWorkers::Line& line : lines) widths_.keep(line.font, line.text, line.width);
 }
 
 const SizedFont* FontCache::font_file(std::string_view path, int size, int outline) {

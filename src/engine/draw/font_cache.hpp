@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -15,6 +16,7 @@
 
 #include "engine/draw/font_line_cache.hpp"
 #include "engine/draw/glyph_advances.hpp"
+#include "engine/draw/line_measure_workers.hpp"
 #include "engine/draw/sized_font.hpp"
 
 namespace aq {
@@ -44,7 +46,8 @@ public:
   // The pixel width of one line in a font (0 for no font or no text), remembered across labels.
   int text_width(const SizedFont* font, std::string_view line);
   // Notes a line whose width a layout is about to ask; measure_requested() measures the noted
-  // lines font by font, as each turn to another size of a font file empties its store of glyphs.
+  // lines font by font, as each turn to another size of a font file empties its store of glyphs,
+  // a large batch on a few threads at once (see LineMeasureWorkers).
   void request_width(const SizedFont* font, std::string_view line);
   void measure_requested();
   bool knows_width(const SizedFont* font, std::string_view line) const { return widths_.contains(font, line); }
@@ -67,6 +70,8 @@ private:
   std::map<std::string, std::vector<char>> files_;
   std::map<std::pair<std::string, int>, OpenFace> faces_;
   std::map<std::tuple<std::string, int, int>, SizedFont> sizes_;
+  // After files_ (their fonts read its bytes); let go first in the destructor.
+  std::unique_ptr<LineMeasureWorkers> measurers_;
   bool ttf_started_here_ = false;
   uint64_t texts_measured_ = 0;
   uint64_t fonts_opened_ = 0;

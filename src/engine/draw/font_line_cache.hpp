@@ -81,15 +81,19 @@ public:
   void add(const SizedFont* font, std::string_view line) { lines_.emplace_back(font, std::string(line)); }
   size_t size() const { return lines_.size(); }
 
-  // Does the work for at most `limit` of the lines (more would push the first out of a cache of
-  // that size before they are used), grouped by font and in the order noted, and forgets them all.
-  template <typename Work>
-  void run_grouped(size_t limit, Work&& work) {
+  // At most `limit` of the lines (more would push the first out of a cache of that size before
+  // they are used), grouped by font and in the order noted; the notes are forgotten.
+  std::vector<std::pair<const SizedFont*, std::string>> take_grouped(size_t limit) {
     if (lines_.size() > limit) lines_.resize(limit);
     std::stable_sort(lines_.begin(), lines_.end(),
                      [](const auto& a, const auto& b) { return std::less<const SizedFont*>()(a.first, b.first); });
-    for (const auto& [font, line] : lines_) work(font, line);
-    lines_.clear();
+    return std::exchange(lines_, {});
+  }
+
+  // Does the work for those lines, one after another.
+  template <typename Work>
+  void run_grouped(size_t limit, Work&& work) {
+    for (const auto& [font, line] : take_grouped(limit)) work(font, line);
   }
 
 private:

@@ -5,14 +5,19 @@
 // another size costs next to nothing. The address is stable while the cache lives, so caches of
 // widths and rendered lines key on it.
 
+#include <vector>
+
 #include <SDL_ttf.h>
 
 namespace aq {
 
-// A font file opened at one outline, and the size it is set to now.
+// A font file opened at one outline, and the size it is set to now; with the file's bytes (kept by
+// the cache) and the outline, from which another font of the same face can be opened.
 struct OpenFace {
   TTF_Font* font = nullptr;
   int size = 0;
+  const std::vector<char>* bytes = nullptr;
+  int outline = 0;
 };
 
 class SizedFont {
@@ -23,6 +28,7 @@ public:
   // sets it anew.
   TTF_Font* ready() const;
   int size() const { return size_; }
+  const OpenFace& face() const { return *face_; }
   // The distance from one line's baseline to the next, asked of the font once.
   int line_skip() const;
 
