@@ -138,6 +138,58 @@ TEST(ScreenBlend, box_faces_have_the_pixels_of_sdls_triangles) {
   }
 }
 
+// A picture with clear, opaque and see-through pixels in bands.
+screen_blend::Picture banded_picture(int w, int h, bool opaque) {
+  screen_blend::Picture picture{std::vector<uint32_t>(static_cast<size_t>(w * h)), w, h, opaque};
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const int band = (x / 5 + y / 3) % 4;
+      const uint32_t alpha = opaque || band == 1 ? 255 : band == 0 ? 0 : (x * 37 + y * 11) % 256;
+      picture.pixels[static_cast<size_t>(y * w + x)] = alpha << 24 | uint32_t(x * 53 % 256) << 16 |
+                                                        uint32_t(y * 29 % 256) << 8 | uint32_t(x * y % 256);
+    }
+  }
+  return picture;
+}
+
+TEST(ScreenBlend, kept_pictures_have_the_pixels_of_sdls_copies_of_them) {
+  if (!screen_blend::copies_match_sdl()) GTEST_SKIP() << "SDL rounds such copies its own way on this machine";
+  struct Case {
+    const char* what;
+    SDL_FRect dest;
+    bool opaque;
+    std::optional<Rect2> clip;
+  };
+  const Case cases[] = {
+      {"see-through, at fractions SDL truncates", {20.6f, 10.3f, 150, 90}, false, std::nullopt},
+      {"see-through, past the top left and under a clip", {-30, -20, 150, 90}, false, Rect2{{10.5, 5.2}, {60.3, 40.7}}},
+      {"opaque, past the bottom right", {W - 100.0f, H - 50.0f, 150, 90}, true, std::nullopt},
+  };
+  for (const Uint32 format : FORMATS) {
+    Screen screen(format);
+    for (const Case& c : cases) {
+      const screen_blend::Picture picture = banded_picture(150, 90, c.opaque);
+      SDL_Texture* texture = SDL_CreateTexture(screen.renderer().sdl(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                               picture.width, picture.height);
+      ASSERT_NE(texture, nullptr);
+      SDL_UpdateTexture(texture, nullptr, picture.pixels.data(), picture.width * 4);
+      SDL_SetTextureBlendMode(texture, c.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      const Texture kept(texture);
+      const auto by_sdl = screen.drawn(false, [&](Renderer& r) {
+        r.set_clip(c.clip);
+        r.copy(kept, {0, 0, picture.width, picture.height}, c.dest);
+        r.set_clip(std::nullopt);
+      });
+      const auto straight = screen.drawn(true, [&](Renderer& r) {
+        r.set_clip(c.clip);
+        EXPECT_TRUE(r.copy_picture_on_screen(picture, c.dest)) << c.what;
+        r.set_clip(std::nullopt);
+      });
+      EXPECT_EQ(first_difference(by_sdl, straight), -1) << c.what << ", " << SDL_GetPixelFormatName(format);
+    }
+  }
+}
+
 TEST(ScreenBlend, nothing_is_written_straight_while_drawing_into_a_layer) {
   Screen screen(SDL_PIXELFORMAT_ARGB8888);
   Renderer& r = screen.renderer();

@@ -96,6 +96,8 @@ CachedLayer::~CachedLayer() = default;
 void CachedLayer::forget() {
   blend_known_ = false;
   picture_.reset();
+  straight_ = {};
+  straight_texture_current_ = false;
   drawn_.reset();
   kept_ = false;
   changed_ = true;
@@ -201,10 +203,20 @@ bool CachedLayer::keep_straight_copy(Renderer& renderer, const SDL_Rect& area, c
     return false;
   }
   opaque_ = divide_by_alpha(read);
-  if (!ensure_picture(renderer, area.w, area.h, SDL_TEXTUREACCESS_STATIC)) return false;
+  straight_ = {std::move(pixels), area.w, area.h, opaque_};
+  straight_texture_current_ = false;
+  return true;
+}
+
+const Texture* CachedLayer::straight_texture(Renderer& renderer) {
+  if (straight_texture_current_) return picture_.get();
+  if (!ensure_picture(renderer, straight_.width, straight_.height, SDL_TEXTUREACCESS_STATIC)) return nullptr;
   // A picture with no see-through pixel (a backdrop) is copied without blending.
-  SDL_SetTextureBlendMode(picture_->sdl(), opaque_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  return SDL_UpdateTexture(picture_->sdl(), nullptr, pixels.data(), area.w * 4) == 0;
+  SDL_SetTextureBlendMode(picture_->sdl(), straight_.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  straight_texture_current_ =
+      SDL_UpdateTexture(picture_->sdl(), nullptr, straight_.pixels.data(), straight_.width * 4) == 0;
+  if (!straight_texture_current_) log::warn_once("CachedLayer", std::string("a layer's picture could not be kept: ") + SDL_GetError());
+  return straight_texture_current_ ? picture_.get() : nullptr;
 }
 
 bool CachedLayer::covers_opaquely(const Rect2& area) const {
@@ -213,14 +225,24 @@ bool CachedLayer::covers_opaquely(const Rect2& area) const {
 }
 
 SDL_Point CachedLayer::picture_size() const {
+  if (!premultiplied_) return {straight_.width, straight_.height};
   return picture_ ? SDL_Point{picture_->width(), picture_->height()} : SDL_Point{0, 0};
 }
 
-void CachedLayer::draw(Renderer& renderer) const {
+void CachedLayer::draw(Renderer& renderer) {
   if (!drawn_) return;
   const SDL_FRect dest{static_cast<float>(drawn_->left()), static_cast<float>(drawn_->top()),
                        static_cast<float>(drawn_->size.x), static_cast<float>(drawn_->size.y)};
-  if (picture_) renderer.copy(*picture_, {0, 0, picture_->width(), picture_->height()}, dest);
+  if (!premultiplied_ && !straight_.pixels.empty() && renderer.copy_picture_on_screen(straight_, dest)) {
+    if (renderer.recording_copies()) {
+      if (const Texture* picture = straight_texture(renderer)) {
+        renderer.record_copy(*picture, {0, 0, picture->width(), picture->height()}, dest, {255, 255, 255, 255}, SDL_FLIP_NONE);
+      }
+    }
+    return;
+  }
+  const Texture* picture = premultiplied_ ? picture_.get() : straight_.pixels.empty() ? nullptr : straight_texture(renderer);
+  if (picture != nullptr) renderer.copy(*picture, {0, 0, picture->width(), picture->height()}, dest);
 }
 
 }  // namespace aq

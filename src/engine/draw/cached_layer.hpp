@@ -14,6 +14,7 @@
 #include "engine/core/rect2.hpp"
 #include "engine/core/transform2d.hpp"
 #include "engine/draw/layer_target.hpp"
+#include "engine/draw/screen_blend.hpp"
 #include "engine/draw/texture.hpp"
 
 namespace aq {
@@ -57,7 +58,7 @@ public:
   bool render(Renderer& renderer, const Placements& placements, Vector2 viewport,
               const std::function<void()>& draw_contents);
   // Puts the kept picture on the screen: one copy of the area drawn (nothing when empty).
-  void draw(Renderer& renderer) const;
+  void draw(Renderer& renderer);
   // True when the kept picture is opaque and covers the whole area (logical pixels).
   bool covers_opaquely(const Rect2& area) const;
   // How many times the picture was drawn afresh (tests tell caching by it).
@@ -78,11 +79,17 @@ private:
                                const SDL_Rect& covered);
   // The picture, made anew only when its size changes.
   bool ensure_picture(Renderer& renderer, int width, int height, SDL_TextureAccess access);
+  // The texture of the picture read back, made from its pixels when first needed (a copy the
+  // renderer cannot blend into the screen itself); null when it cannot be made.
+  const Texture* straight_texture(Renderer& renderer);
 
   // The drawn area only, so that a small layer keeps a small texture: where the renderer blends
   // premultiplied colours, copied as drawn and blended so; elsewhere read back with its colours
-  // divided by their alpha and blended ordinarily.
+  // divided by their alpha (straight_) and blended ordinarily, by the software renderer into its
+  // screen itself, or from a texture of those pixels.
   std::unique_ptr<Texture> picture_;
+  screen_blend::Picture straight_;
+  bool straight_texture_current_ = false;
   bool premultiplied_ = false;
   bool blend_known_ = false;
   bool opaque_ = false;  // every pixel of the kept picture

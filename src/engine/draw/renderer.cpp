@@ -473,4 +473,15 @@ void Renderer::copy(const Texture& texture, const SDL_Rect& source, const SDL_FR
   copy_as_is(texture, source, dest, {255, 255, 255, 255}, SDL_FLIP_NONE);
 }
 
+bool Renderer::copy_picture_on_screen(const screen_blend::Picture& picture, const SDL_FRect& dest) {
+  if (!screen_blend::copies_match_sdl()) return false;
+  // Unscaled as SDL cuts the rectangle: each value truncated.
+  if (static_cast<int>(dest.w) != picture.width || static_cast<int>(dest.h) != picture.height) return false;
+  SDL_Surface* screen = screen_to_blend_into();
+  if (screen == nullptr) return false;
+  screen_blend::copy_picture(*screen, {static_cast<int>(dest.x), static_cast<int>(dest.y)}, picture,
+                             clipped_to_pixels({0, 0, screen->w, screen->h}));
+  return true;
+}
+
 }  // namespace aq

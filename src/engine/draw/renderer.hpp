@@ -14,6 +14,7 @@
 #include "engine/draw/font_cache.hpp"
 #include "engine/draw/layer_target.hpp"
 #include "engine/draw/resampled_pictures.hpp"
+#include "engine/draw/screen_blend.hpp"
 #include "engine/draw/solid_tiles.hpp"
 #include "engine/draw/style_box.hpp"
 #include "engine/draw/text_line_textures.hpp"
@@ -86,6 +87,13 @@ public:
   LayerTarget& layer_scratch() { return layer_scratch_; }
   // One copy of part of a texture (source in its pixels) to a screen rectangle, untinted.
   void copy(const Texture& texture, const SDL_Rect& source, const SDL_FRect& dest);
+  // The same of a picture in memory, unscaled, blended into the screen's pixels by the renderer
+  // itself where it may be (see screen_blend); false where it is left to a texture's copy.
+  bool copy_picture_on_screen(const screen_blend::Picture& picture, const SDL_FRect& dest);
+  // While a recording is made: a copy drawn by other means is noted in it as SDL would draw it.
+  bool recording_copies() const { return recording() != nullptr; }
+  void record_copy(const Texture& texture, const SDL_Rect& source, const SDL_FRect& out, SDL_Color tint,
+                   SDL_RendererFlip flip);
 
 private:
   // The fan, or only its triangles of those numbers (triangle i spans ring points i and i + 1).
@@ -113,8 +121,6 @@ private:
   SDL_Surface* screen_to_blend_into();
   // The area within the clip, as SDL cuts what it draws.
   SDL_Rect clipped_to_pixels(const SDL_Rect& area) const;
-  void record_copy(const Texture& texture, const SDL_Rect& source, const SDL_FRect& out, SDL_Color tint,
-                   SDL_RendererFlip flip);
   // The clip in whole pixels, as SDL is given it.
   std::optional<SDL_Rect> pixel_clip() const;
   void clip_pixels(const std::optional<SDL_Rect>& pixels);

@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace aq::screen_blend {
 
@@ -54,6 +59,58 @@ void fill_with(SDL_Surface& surface, const SDL_Rect& area, uint32_t pixel) {
 
 uint32_t xrgb(SDL_Color c) { return uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | uint32_t(c.b); }
 
+// SDL's blend of one pixel of a picture with its own alpha: a clear one leaves the pixel below,
+// an opaque one replaces it, any other makes each byte (the top one with 255 for the source's)
+// (s * a >> 8) + (d * (255 - a) >> 8), saturated.
+uint32_t blend_pixel(uint32_t source, uint32_t below) {
+  const uint32_t a = source >> 24;
+  if (a == 0) return below;
+  if (a == 255) return source;
+  uint32_t out = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const uint32_t s = shift == 24 ? 255u : (source >> shift) & 0xFF, d = (below >> shift) & 0xFF;
+    out |= std::min(255u, (s * a >> 8) + (d * (255 - a) >> 8)) << shift;
+  }
+  return out;
+}
+
+void blend_row(uint32_t* below, const uint32_t* source, int count) {
+  int i = 0;
+#if defined(__SSE2__)
+  // Four pixels at a time, each byte widened to 16 bits as SDL's own routine does.
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i alpha_mask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  const __m128i all_255 = _mm_set1_epi16(0xFF);
+  const __m128i alpha_lanes = _mm_set_epi16(0xFF, 0, 0, 0, 0xFF, 0, 0, 0);
+  for (; i + 4 <= count; i += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(below + i));
+    const __m128i a = _mm_and_si128(s, alpha_mask);
+    const __m128i clear = _mm_cmpeq_epi32(a, zero), opaque = _mm_cmpeq_epi32(a, alpha_mask);
+    if (_mm_movemask_epi8(clear) == 0xFFFF) continue;
+    if (_mm_movemask_epi8(opaque) == 0xFFFF) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(below + i), s);
+      continue;
+    }
+    __m128i halves[2];
+    for (int h = 0; h < 2; ++h) {
+      const __m128i s16 = h == 0 ? _mm_unpacklo_epi8(s, zero) : _mm_unpackhi_epi8(s, zero);
+      const __m128i d16 = h == 0 ? _mm_unpacklo_epi8(d, zero) : _mm_unpackhi_epi8(d, zero);
+      const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, 0xFF), 0xFF);
+      const __m128i source_factor = _mm_or_si128(_mm_andnot_si128(alpha_lanes, alpha), alpha_lanes);
+      const __m128i below_factor = _mm_xor_si128(alpha, all_255);
+      halves[h] = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s16, source_factor), 8),
+                                _mm_srli_epi16(_mm_mullo_epi16(d16, below_factor), 8));
+    }
+    __m128i out = _mm_packus_epi16(halves[0], halves[1]);
+    out = _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, out));
+    out = _mm_or_si128(_mm_and_si128(opaque, s), _mm_andnot_si128(opaque, out));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(below + i), out);
+  }
+#endif
+  for (; i < count; ++i) below[i] = blend_pixel(source[i], below[i]);
+}
+
 }  // namespace
 
 bool fits(const SDL_Surface& surface) {
@@ -98,6 +155,29 @@ void copy_solid(SDL_Surface& surface, const SDL_Rect& area, SDL_Color color) {
     for (unsigned v = 0; v < 256; ++v) to[byte][v] = static_cast<uint8_t>(std::min(255u, (source[byte] * a >> 8) + (v * keep >> 8)));
   }
   apply(surface, area, to);
+}
+
+void copy_picture(SDL_Surface& surface, SDL_Point at, const Picture& picture, const SDL_Rect& area) {
+  const SDL_Rect placed{at.x, at.y, picture.width, picture.height};
+  SDL_Rect r{0, 0, 0, 0};
+  if (!SDL_IntersectRect(&placed, &area, &r)) return;
+  r = within(surface, r);
+  if (r.w <= 0 || r.h <= 0) return;
+  const bool locked = SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) == 0;
+  if (SDL_MUSTLOCK(&surface) && !locked) return;
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface.pixels) + y * surface.pitch) + r.x;
+    const uint32_t* source = picture.pixels.data() + static_cast<size_t>(y - at.y) * picture.width + (r.x - at.x);
+    if (picture.opaque && has_alpha(surface)) {
+      std::memcpy(row, source, static_cast<size_t>(r.w) * sizeof(uint32_t));
+    } else if (picture.opaque) {
+      // Copied unblended into a surface without alpha, SDL leaves the top byte clear.
+      for (int x = 0; x < r.w; ++x) row[x] = source[x] & 0x00FFFFFFu;
+    } else {
+      blend_row(row, source, r.w);
+    }
+  }
+  if (locked) SDL_UnlockSurface(&surface);
 }
 
 bool copies_match_sdl() {
