@@ -12,15 +12,14 @@
 
 #include "base/paths.hpp"
 #include "engine/draw/font_cache.hpp"
-#include "engine/draw/line_measure_workers.hpp"
+#include "engine/draw/text_line_workers.hpp"
 #include "engine/headless/headless.hpp"
 
 namespace aq {
 namespace {
 
-// The line rendered white, as rows of ARGB pixels (empty when it cannot be).
-std::vector<uint32_t> rendered(TTF_Font* font, const std::string& line) {
-  SDL_Surface* drawn = TTF_RenderUTF8_Blended(font, line.c_str(), {255, 255, 255, 255});
+// A rendered line as rows of ARGB pixels, then its width (empty for none); frees the surface.
+std::vector<uint32_t> pixels_of(SDL_Surface* drawn) {
   if (drawn == nullptr) return {};
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0);
   std::vector<uint32_t> pixels;
@@ -32,6 +31,11 @@ std::vector<uint32_t> rendered(TTF_Font* font, const std::string& line) {
   SDL_FreeSurface(argb);
   SDL_FreeSurface(drawn);
   return pixels;
+}
+
+// The line rendered white, as rows of ARGB pixels (empty when it cannot be).
+std::vector<uint32_t> rendered(TTF_Font* font, const std::string& line) {
+  return pixels_of(TTF_RenderUTF8_Blended(font, line.c_str(), {255, 255, 255, 255}));
 }
 
 TEST(FontCache, new_sizes_of_an_open_face_open_no_font_and_an_outline_opens_one) {
@@ -87,18 +91,25 @@ TEST(FontCache, each_size_in_turn_measures_and_draws_as_a_font_opened_at_it) {
   }
 }
 
-// The width of the line in a font of its own, opened at the size and outline.
-int width_alone(FontFace face, int size, int outline, const std::string& line) {
+// The line measured and rendered in a font of its own, opened at the size and outline.
+struct Alone {
+  int width = -1;
+  std::vector<uint32_t> pixels;
+};
+Alone alone(FontFace face, int size, int outline, const std::string& line) {
   std::ifstream in(resource_path(FontCache::face_path(face)), std::ios::binary);
   const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   TTF_Font* own = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, size);
-  if (own == nullptr) return -1;
+  if (own == nullptr) return {};
   TTF_SetFontOutline(own, outline);
-  int w = 0, h = 0;
-  TTF_SizeUTF8(own, line.c_str(), &w, &h);
+  Alone out;
+  int h = 0;
+  TTF_SizeUTF8(own, line.c_str(), &out.width, &h);
+  out.pixels = rendered(own, line);
   TTF_CloseFont(own);
-  return w;
+  return out;
 }
+int width_alone(FontFace face, int size, int outline, const std::string& line) { return alone(face, size, outline, line).width; }
 
 struct FontAt {
   FontFace face;
@@ -111,32 +122,34 @@ const FontAt BATCH_FONTS[] = {{FontFace::Regular, 16, 0}, {FontFace::SemiBold, 2
 const std::string BATCH_TEXTS[] = {"Самец  •  Взрослая  •  Порода 98%", "Продажа: 21 рыбкоинов", "Kalite %98: İğne, ışık",
                                    "Взрослеет через 5ч 0м", "Ready to breed in 3 h 20 min", "¡Vende! ñ", "a"};
 
-TEST(LineMeasureWorkers, a_batch_shared_between_threads_gets_the_widths_each_font_measures_alone) {
+TEST(TextLineWorkers, a_batch_shared_between_threads_gets_the_widths_and_pixels_each_font_gives_alone) {
   Headless h;
   ASSERT_TRUE(h.ok());
   FontCache& fonts = h.renderer().fonts();
   ASSERT_NE(fonts.font(FontFace::Regular, 18), nullptr) << "fonts missing: run scripts/setup.sh";
-  std::vector<LineMeasureWorkers::Line> lines;
-  std::vector<int> expected;
+  std::vector<TextLineWorkers::Line> lines;
+  std::vector<Alone> expected;
   for (int round = 0; round < 2; ++round) {
     for (const FontAt& f : BATCH_FONTS) {
       for (const std::string& text : BATCH_TEXTS) {
-        lines.push_back({fonts.font(f.face, f.size, f.outline), text, -1});
-        expected.push_back(width_alone(f.face, f.size, f.outline, text));
+        lines.push_back({fonts.font(f.face, f.size, f.outline), text, -1, nullptr});
+        expected.push_back(alone(f.face, f.size, f.outline, text));
       }
     }
   }
-  ASSERT_GE(lines.size(), LineMeasureWorkers::LINES_WORTH_SHARING);
-  LineMeasureWorkers workers(3);
+  ASSERT_GE(lines.size(), TextLineWorkers::LINES_WORTH_SHARING);
+  TextLineWorkers workers(3);
   workers.measure(lines);
   for (size_t i = 0; i < lines.size(); ++i) {
-    EXPECT_EQ(lines[i].width, expected[i]) << lines[i].font->size() << ": " << lines[i].text;
+    EXPECT_EQ(lines[i].width, expected[i].width) << lines[i].font->size() << ": " << lines[i].text;
   }
-  // Measured again with the workers' fonts left at other sizes.
+  // Rendered, in the other order, with the workers' fonts left at other sizes.
   std::reverse(lines.begin(), lines.end());
   std::reverse(expected.begin(), expected.end());
-  workers.measure(lines);
-  for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i].width, expected[i]) << lines[i].text;
+  workers.render(lines);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_EQ(pixels_of(lines[i].rendered), expected[i].pixels) << lines[i].font->size() << ": " << lines[i].text;
+  }
 }
 
 TEST(FontCache, a_noted_batch_measures_each_line_once_with_the_width_it_has_alone) {

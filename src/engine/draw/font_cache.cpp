@@ -20,13 +20,13 @@ constexpr const char* FACE_FILES[] = {
 };
 }  // namespace
 
-FontCache::FontCache() : measurers_(std::make_unique<LineMeasureWorkers>(LineMeasureWorkers::for_this_machine())) {
+FontCache::FontCache() : line_workers_(std::make_unique<TextLineWorkers>(TextLineWorkers::for_this_machine())) {
   if (TTF_WasInit() == 0) ttf_started_here_ = TTF_Init() == 0;
 }
 
 FontCache::~FontCache() {
   // The workers' fonts are closed while the font library is still open.
-  measurers_.reset();
+  line_workers_.reset();
   for (auto& [key, face] : faces_) {
     if (face.font != nullptr) TTF_CloseFont(face.font);
   }
@@ -95,15 +95,15 @@ void FontCache::request_width(const SizedFont* font, std::string_view line) {
 }
 
 void FontCache::measure_requested() {
-  std::vector<LineMeasureWorkers::Line> lines;
+  std::vector<TextLineWorkers::Line> lines;
   std::set<std::pair<const SizedFont*, std::string>> noted;
   for (auto& [font, line] : width_requests_.take_grouped(KEPT_WIDTHS)) {
     if (widths_.contains(font, line) || !noted.emplace(font, line).second) continue;
     lines.push_back({font, std::move(line), 0});
   }
-  measurers_->measure(lines);
+  line_workers_->measure(lines);
   texts_measured_ += lines.size();
-  for (const LineMeasureWorkers::Line& line : lines) widths_.keep(line.font, line.text, line.width);
+  for (const TextLineWorkers::Line& line : lines) widths_.keep(line.font, line.text, line.width);
 }
 
 const SizedFont* FontCache::font_file(std::string_view path, int size, int outline) {

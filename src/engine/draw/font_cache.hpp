@@ -16,7 +16,7 @@
 
 #include "engine/draw/font_line_cache.hpp"
 #include "engine/draw/glyph_advances.hpp"
-#include "engine/draw/line_measure_workers.hpp"
+#include "engine/draw/text_line_workers.hpp"
 #include "engine/draw/sized_font.hpp"
 
 namespace aq {
@@ -47,7 +47,7 @@ public:
   int text_width(const SizedFont* font, std::string_view line);
   // Notes a line whose width a layout is about to ask; measure_requested() measures the noted
   // lines font by font, as each turn to another size of a font file empties its store of glyphs,
-  // a large batch on a few threads at once (see LineMeasureWorkers).
+  // a large batch on a few threads at once (see TextLineWorkers).
   void request_width(const SizedFont* font, std::string_view line);
   void measure_requested();
   bool knows_width(const SizedFont* font, std::string_view line) const { return widths_.contains(font, line); }
@@ -56,6 +56,8 @@ public:
   // How many lines the font measured so far (remembered widths not counted): tests tell repeated
   // measuring by it.
   uint64_t texts_measured() const { return texts_measured_; }
+  // The threads that share large batches of lines (measured here, rendered by TextLineTextures).
+  TextLineWorkers& line_workers() { return *line_workers_; }
   // How many times a font file was opened (a new size of an open file is none).
   uint64_t fonts_opened() const { return fonts_opened_; }
 
@@ -71,7 +73,7 @@ private:
   std::map<std::pair<std::string, int>, OpenFace> faces_;
   std::map<std::tuple<std::string, int, int>, SizedFont> sizes_;
   // After files_ (their fonts read its bytes); let go first in the destructor.
-  std::unique_ptr<LineMeasureWorkers> measurers_;
+  std::unique_ptr<TextLineWorkers> line_workers_;
   bool ttf_started_here_ = false;
   uint64_t texts_measured_ = 0;
   uint64_t fonts_opened_ = 0;

@@ -142,7 +142,7 @@ private:
   TextureCache textures_;
   FontCache fonts_;
   // After both: it makes its textures through the one and keys them by the other's fonts.
-  TextLineTextures text_lines_{textures_};
+  TextLineTextures text_lines_{textures_, fonts_.line_workers()};
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::optional<Rect2> clip_;

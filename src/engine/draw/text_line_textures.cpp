@@ -1,5 +1,9 @@
 #include "engine/draw/text_line_textures.hpp"
 
+#include <set>
+#include <utility>
+#include <vector>
+
 namespace aq {
 
 void TextLineTextures::request(const SizedFont* font, const std::string& line) {
@@ -9,15 +13,25 @@ void TextLineTextures::request(const SizedFont* font, const std::string& line) {
 
 void TextLineTextures::render_requested() {
   // Lines past the cache's capacity are left to drawing.
-  requests_.run_grouped(KEPT_LINES, [this](const SizedFont* font, const std::string& line) { get(font, line); });
+  std::vector<TextLineWorkers::Line> lines;
+  std::set<std::pair<const SizedFont*, std::string>> noted;
+  for (auto& [font, line] : requests_.take_grouped(KEPT_LINES)) {
+    if (lines_.contains(font, line) || !noted.emplace(font, line).second) continue;
+    lines.push_back({font, std::move(line), 0, nullptr});
+  }
+  workers_.render(lines);
+  for (const TextLineWorkers::Line& line : lines) keep_rendered(line.font, line.text, line.rendered);
 }
 
 std::shared_ptr<Texture> TextLineTextures::get(const SizedFont* font, const std::string& line) {
   if (font == nullptr || line.empty()) return nullptr;
   if (auto known = lines_.find(font, line)) return *known;
-  ++lines_rendered_;
   const SDL_Color white{255, 255, 255, 255};
-  SDL_Surface* surface = TTF_RenderUTF8_Blended(font->ready(), line.c_str(), white);
+  return keep_rendered(font, line, TTF_RenderUTF8_Blended(font->ready(), line.c_str(), white));
+}
+
+std::shared_ptr<Texture> TextLineTextures::keep_rendered(const SizedFont* font, const std::string& line, SDL_Surface* surface) {
+  ++lines_rendered_;
   std::shared_ptr<Texture> texture = textures_.from_surface(surface);
   if (surface != nullptr) SDL_FreeSurface(surface);
   // A line that failed to render is tried again next time rather than remembered as nothing.

@@ -1,4 +1,4 @@
-#include "engine/draw/line_measure_workers.hpp"
+#include "engine/draw/text_line_workers.hpp"
 
 #include <algorithm>
 #include <atomic>
@@ -20,11 +20,15 @@ int width_in(TTF_Font* font, const std::string& text) {
   return font != nullptr && TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0 ? w : 0;
 }
 
+SDL_Surface* rendered_in(TTF_Font* font, const std::string& text) {
+  return font != nullptr ? TTF_RenderUTF8_Blended(font, text.c_str(), {255, 255, 255, 255}) : nullptr;
+}
+
 }  // namespace
 
-LineMeasureWorkers::LineMeasureWorkers(unsigned workers) : fonts_(workers) {}
+TextLineWorkers::TextLineWorkers(unsigned workers) : fonts_(workers) {}
 
-LineMeasureWorkers::~LineMeasureWorkers() {
+TextLineWorkers::~TextLineWorkers() {
   for (OwnFonts& own : fonts_) {
     for (auto& [face, font] : own) {
       if (font.font != nullptr) TTF_CloseFont(font.font);
@@ -32,7 +36,7 @@ LineMeasureWorkers::~LineMeasureWorkers() {
   }
 }
 
-unsigned LineMeasureWorkers::for_this_machine() {
+unsigned TextLineWorkers::for_this_machine() {
 #if defined(__EMSCRIPTEN__)
   return 0;  // the web build has no threads
 #else
@@ -41,7 +45,7 @@ unsigned LineMeasureWorkers::for_this_machine() {
 #endif
 }
 
-bool LineMeasureWorkers::open_fonts(OwnFonts& own, const std::vector<Line>& lines) {
+bool TextLineWorkers::open_fonts(OwnFonts& own, const std::vector<Line>& lines) {
   for (const Line& line : lines) {
     const SizedFont* sized = line.font;
     if (sized == nullptr || own.contains(&sized->face())) continue;
@@ -52,7 +56,7 @@ bool LineMeasureWorkers::open_fonts(OwnFonts& own, const std::vector<Line>& line
                             : nullptr;
     opened.font = source != nullptr ? TTF_OpenFontRW(source, 1, sized->size()) : nullptr;
     if (opened.font == nullptr) {
-      log::warn_once("LineMeasureWorkers", std::string("a worker could not open its font, measuring alone: ") + SDL_GetError());
+      log::warn_once("TextLineWorkers", std::string("a worker could not open its font, working alone: ") + SDL_GetError());
       return false;
     }
     // The same settings as the face's own font: its outline (nothing else is set on it).
@@ -63,24 +67,33 @@ bool LineMeasureWorkers::open_fonts(OwnFonts& own, const std::vector<Line>& line
   return true;
 }
 
-void LineMeasureWorkers::measure_taken(OwnFonts* own, std::vector<Line>& lines, std::atomic<size_t>& next) {
-  for (size_t i = next++; i < lines.size(); i = next++) measure_line(own, lines[i]);
+void TextLineWorkers::work_taken(OwnFonts* own, std::vector<Line>& lines, std::atomic<size_t>& next, Work work) {
+  for (size_t i = next++; i < lines.size(); i = next++) work_line(own, lines[i], work);
 }
 
-void LineMeasureWorkers::measure_line(OwnFonts* own, Line& line) {
-  if (line.font == nullptr) {
-    line.width = 0;
-  } else if (own == nullptr) {
-    line.width = width_in(line.font->ready(), line.text);
-  } else {
-    OwnFont& font = own->at(&line.font->face());
-    if (font.size != line.font->size() && TTF_SetFontSize(font.font, line.font->size()) == 0) font.size = line.font->size();
+void TextLineWorkers::work_line(OwnFonts* own, Line& line, Work work) {
+  TTF_Font* font = nullptr;
+  if (line.font != nullptr && own == nullptr) {
+    font = line.font->ready();
+  } else if (line.font != nullptr) {
+    OwnFont& mine = own->at(&line.font->face());
+    if (mine.size != line.font->size() && TTF_SetFontSize(mine.font, line.font->size()) == 0) mine.size = line.font->size();
     // A size the worker's font refused is left to the calling thread.
-    line.width = font.size == line.font->size() ? width_in(font.font, line.text) : LEFT_TO_CALLER;
+    if (mine.size != line.font->size()) {
+      line.width = LEFT_TO_CALLER;
+      return;
+    }
+    font = mine.font;
+  }
+  if (work == Work::Measure) {
+    line.width = width_in(font, line.text);
+  } else {
+    line.rendered = rendered_in(font, line.text);
+    line.width = line.rendered != nullptr ? line.rendered->w : 0;
   }
 }
 
-void LineMeasureWorkers::measure(std::vector<Line>& lines) {
+void TextLineWorkers::share(std::vector<Line>& lines, Work work) {
   // Each thread takes the next line not yet taken: shaping costs by the letter, and a thread can
   // be slower than another. The lines of a font come together, so a thread seldom turns its font
   // to another size (which empties its store of glyphs).
@@ -90,18 +103,18 @@ void LineMeasureWorkers::measure(std::vector<Line>& lines) {
     for (OwnFonts& own : fonts_) {
       if (!open_fonts(own, lines)) break;
       try {
-        running.emplace_back(measure_taken, &own, std::ref(lines), std::ref(next));
+        running.emplace_back(work_taken, &own, std::ref(lines), std::ref(next), work);
       } catch (const std::system_error& e) {
-        log::warn_once("LineMeasureWorkers", std::string("no thread to measure text on, measuring alone: ") + e.what());
+        log::warn_once("TextLineWorkers", std::string("no thread to work on text with, working alone: ") + e.what());
         break;
       }
     }
   }
-  // The calling thread measures with the fonts as given, until every line is taken.
-  measure_taken(nullptr, lines, next);
+  // The calling thread works with the fonts as given, until every line is taken.
+  work_taken(nullptr, lines, next, work);
   for (std::thread& worker : running) worker.join();
   for (Line& line : lines) {
-    if (line.width == LEFT_TO_CALLER) measure_line(nullptr, line);
+    if (line.width == LEFT_TO_CALLER) work_line(nullptr, line, work);
   }
 }
 
