@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <set>
 
 #include "base/log.hpp"
 #include "base/paths.hpp"
@@ -95,12 +94,8 @@ void FontCache::request_width(const SizedFont* font, std::string_view line) {
 }
 
 void FontCache::measure_requested() {
-  std::vector<TextLineWorkers::Line> lines;
-  std::set<std::pair<const SizedFont*, std::string>> noted;
-  for (auto& [font, line] : width_requests_.take_grouped(KEPT_WIDTHS)) {
-    if (widths_.contains(font, line) || !noted.emplace(font, line).second) continue;
-    lines.push_back({font, std::move(line), 0});
-  }
+  std::vector<TextLineWorkers::Line> lines = width_requests_.take_grouped(
+      KEPT_WIDTHS, [this](const SizedFont* font, const std::string& line) { return widths_.contains(font, line); });
   line_workers_->measure(lines);
   texts_measured_ += lines.size();
   for (const TextLineWorkers::Line& line : lines) widths_.keep(line.font, line.text, line.width);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <list>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "engine/draw/sized_font.hpp"
+#include "engine/draw/text_line_workers.hpp"
 
 namespace aq {
 
@@ -82,18 +84,21 @@ public:
   size_t size() const { return lines_.size(); }
 
   // At most `limit` of the lines (more would push the first out of a cache of that size before
-  // they are used), grouped by font and in the order noted; the notes are forgotten.
-  std::vector<std::pair<const SizedFont*, std::string>> take_grouped(size_t limit) {
+  // they are used), grouped by font and in the order noted, each once and none that `known` (font,
+  // line) says is done already, ready for TextLineWorkers; the notes are forgotten.
+  template <typename Known>
+  std::vector<TextLineWorkers::Line> take_grouped(size_t limit, Known&& known) {
     if (lines_.size() > limit) lines_.resize(limit);
     std::stable_sort(lines_.begin(), lines_.end(),
                      [](const auto& a, const auto& b) { return std::less<const SizedFont*>()(a.first, b.first); });
-    return std::exchange(lines_, {});
-  }
-
-  // Does the work for those lines, one after another.
-  template <typename Work>
-  void run_grouped(size_t limit, Work&& work) {
-    for (const auto& [font, line] : take_grouped(limit)) work(font, line);
+    std::vector<TextLineWorkers::Line> out;
+    std::set<std::pair<const SizedFont*, std::string_view>> taken;
+    for (auto& [font, line] : lines_) {
+      if (known(font, line) || !taken.emplace(font, line).second) continue;
+      out.push_back({font, line, 0, nullptr});
+    }
+    lines_.clear();
+    return out;
   }
 
 private:

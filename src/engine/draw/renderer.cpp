@@ -211,6 +211,7 @@ void Renderer::fill_covered(const Texture& tile, SDL_Color color, const SDL_Rect
   // ARGB8888 or has no alpha, so its triangles are drawn into ARGB8888 pictures, as the tiles are.
   SDL_Surface* screen = screen_blend::copies_match_sdl() ? screen_to_blend_into() : nullptr;
   if (screen != nullptr) screen_blend::copy_solid(*screen, clipped_to_pixels(area), color);
+  if (screen != nullptr && !recording_copies()) return;
   for (int y = area.y; y < area.y + area.h; y += SolidTiles::SIDE) {
     for (int x = area.x; x < area.x + area.w; x += SolidTiles::SIDE) {
       const int w = std::min(SolidTiles::SIDE, area.x + area.w - x), h = std::min(SolidTiles::SIDE, area.y + area.h - y);

@@ -1,7 +1,5 @@
 #include "engine/draw/text_line_textures.hpp"
 
-#include <set>
-#include <utility>
 #include <vector>
 
 namespace aq {
@@ -13,12 +11,8 @@ void TextLineTextures::request(const SizedFont* font, const std::string& line) {
 
 void TextLineTextures::render_requested() {
   // Lines past the cache's capacity are left to drawing.
-  std::vector<TextLineWorkers::Line> lines;
-  std::set<std::pair<const SizedFont*, std::string>> noted;
-  for (auto& [font, line] : requests_.take_grouped(KEPT_LINES)) {
-    if (lines_.contains(font, line) || !noted.emplace(font, line).second) continue;
-    lines.push_back({font, std::move(line), 0, nullptr});
-  }
+  std::vector<TextLineWorkers::Line> lines = requests_.take_grouped(
+      KEPT_LINES, [this](const SizedFont* font, const std::string& line) { return lines_.contains(font, line); });
   workers_.render(lines);
   for (const TextLineWorkers::Line& line : lines) keep_rendered(line.font, line.text, line.rendered);
 }
