@@ -174,30 +174,18 @@ void SceneTree::layout() {
   laid_out_at_ = changes_;
 }
 
-void SceneTree::draw() { draw_frame(std::nullopt); }
+void SceneTree::draw() { draw_frame(std::nullopt, false); }
 
-void SceneTree::draw_frame(const std::optional<Color>& background) {
+void SceneTree::draw_frame(const std::optional<Color>& background, bool only_changes) {
   const ServicesInUse in_use(services_);
   if (renderer_ == nullptr) return;
   layout();
   redraw_queued_ = false;  // what the layout changed is drawn now; what drawing asks for, next time
   const LayerCollection layers{cached_layers_, renderer_->output_scale(), layer_generation_};
   const std::vector<CanvasItem> items = collect_canvas_items(*root_, layers);
-  if (background && !starts_with_kept_backdrop(items)) renderer_->clear(*background);
   request_drawing(items);
   renderer_->text_lines().render_requested();
-  for (const CanvasItem& item : items) draw_item(item);
-  renderer_->set_clip(std::nullopt);
-}
-
-bool SceneTree::starts_with_kept_backdrop(const std::vector<CanvasItem>& items) const {
-  // The first item that draws anything (the root and plain holders draw nothing).
-  auto first = std::find_if(items.begin(), items.end(), [](const CanvasItem& item) {
-    return item.cached != nullptr || item.node->has_own_drawing();
-  });
-  // A kept picture is drawn as it is kept: an opaque one over the whole screen hides the clear.
-  return first != items.end() && first->cached != nullptr && first->cached->is_current(first->placements) &&
-         first->cached->covers_opaquely({{0, 0}, viewport_size()});
+  drawing_.draw(*renderer_, items, viewport_size(), background, only_changes);
 }
 
 void SceneTree::request_drawing(const std::vector<CanvasItem>& items) {
@@ -210,29 +198,9 @@ void SceneTree::request_drawing(const std::vector<CanvasItem>& items) {
   }
 }
 
-void SceneTree::draw_item(const CanvasItem& item) {
-  if (item.cached == nullptr) {
-    renderer_->set_clip(item.clip);
-    item.node->draw(*renderer_, item.state);
-    return;
-  }
-  CachedLayer& layer = *item.cached;
-  auto draw_contents = [&] {
-    for (const CanvasItem& inner : item.contents) draw_item(inner);
-  };
-  const bool current = layer.is_current(item.placements);
-  if (!layer.draws_directly(!current, item.placements) &&
-      (current || layer.render(*renderer_, item.placements, viewport_size(), draw_contents))) {
-    renderer_->set_clip(std::nullopt);  // what the nodes' clips cut away is not in the picture
-    layer.draw(*renderer_);
-    return;
-  }
-  draw_contents();
-}
-
 bool SceneTree::draw_if_changed(Color background) {
   if (!redraw_queued_ || renderer_ == nullptr) return false;
-  draw_frame(background);
+  draw_frame(background, true);
   return true;
 }
 
@@ -240,7 +208,7 @@ void SceneTree::handle_window_event(const SDL_WindowEvent& event) {
   const ServicesInUse in_use(services_);
   switch (event.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-      queue_redraw();
+      forget_screen();
       window_resized.emit({double(event.data1), double(event.data2)});
       break;
     case SDL_WINDOWEVENT_SHOWN:
@@ -248,7 +216,7 @@ void SceneTree::handle_window_event(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_RESIZED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_RESTORED:
-      queue_redraw();
+      forget_screen();
       break;
     default: break;
   }

@@ -17,6 +17,7 @@
 #include "engine/core/canvas_order.hpp"
 #include "engine/core/deferred_queue.hpp"
 #include "engine/core/frame_clock.hpp"
+#include "engine/core/frame_drawing.hpp"
 #include "engine/core/layout_registry.hpp"
 #include "engine/core/node.hpp"
 #include "engine/core/scene_change_result.hpp"
@@ -56,7 +57,7 @@ public:
   // Resources and services of the run.
   void set_renderer(Renderer* renderer) {
     renderer_ = renderer;
-    queue_redraw();
+    forget_screen();
   }
   Renderer* renderer() const { return renderer_; }
   LayoutRegistry& layouts() { return layouts_; }
@@ -94,8 +95,20 @@ public:
   // explicit draw; it also answers every redraw asked for before it).
   void draw();
   // The frame of a loop: clears to the colour and draws only when a redraw was asked for since
-  // the last draw; true when it drew (and the frame should be presented).
+  // the last draw; true when it drew (and the frame should be presented). Where the renderer keeps
+  // its screen, only the areas that differ from the last frame drawn are drawn (see FrameDrawing).
   bool draw_if_changed(Color background);
+  // The areas the last frame drew, to present (none: the whole screen).
+  const std::optional<std::vector<SDL_Rect>>& drawn_areas() const { return drawing_.drawn_areas(); }
+  // Loop frames drawing only the changed areas (the default), or every frame whole.
+  void set_changed_areas_enabled(bool enabled) { drawing_.set_areas_enabled(enabled); }
+  // Pixels the last frame drew.
+  uint64_t pixels_drawn() const { return drawing_.pixels_drawn(); }
+  // The screen no longer shows the last frame drawn: the next is drawn whole.
+  void forget_screen() {
+    drawing_.forget_screen();
+    queue_redraw();
+  }
   // Cached layers (Node::set_cached_layer) are drawn from their kept pictures while on (the
   // default); off draws every node directly, as a reference for the pictures.
   void set_cached_layers_enabled(bool enabled) {
@@ -106,7 +119,7 @@ public:
   // The renderer lost its textures' contents (a device or targets reset): every layer is drawn afresh.
   void forget_layer_pictures() {
     ++layer_generation_;
-    queue_redraw();
+    forget_screen();
   }
   // Asks for the picture to be drawn at the next frame; see Node::queue_redraw.
   void queue_redraw() {
@@ -155,9 +168,7 @@ private:
   void swap_pending_scene();
   // Draws the frame, cleared to the background first when one is given (and something of the
   // clear could show).
-  void draw_frame(const std::optional<Color>& background);
-  bool starts_with_kept_backdrop(const std::vector<CanvasItem>& items) const;
-  void draw_item(const CanvasItem& item);
+  void draw_frame(const std::optional<Color>& background, bool only_changes);
   // Lets the items that will draw ask for what they need first (see Node::request_drawing).
   void request_drawing(const std::vector<CanvasItem>& items);
 
@@ -189,6 +200,7 @@ private:
   uint64_t changes_ = 0;                // every asked-for redraw counts a change
   uint64_t laid_out_at_ = UINT64_MAX;   // the count the last layout ended at
   uint64_t layer_generation_ = 0;
+  FrameDrawing drawing_;
 };
 
 }  // namespace aq

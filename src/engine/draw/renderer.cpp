@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
+
+#include "base/log.hpp"
 
 #include "engine/core/color_ops.hpp"
 #include "engine/core/geometry.hpp"
@@ -57,7 +60,8 @@ Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(rend
   if (renderer_ == nullptr) return;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_RendererInfo info;
-  split_fans_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  split_fans_ = software_;
   resampled_copies_ = split_fans_;
   direct_blends_ = split_fans_;
   screen_window_ = SDL_RenderGetWindow(renderer_);
@@ -72,6 +76,50 @@ void Renderer::clear(Color color) {
 
 void Renderer::present() { SDL_RenderPresent(renderer_); }
 
+void Renderer::present(const std::optional<std::vector<SDL_Rect>>& areas) {
+  // The software renderer's present is the window surface's update: of these areas alone here.
+  if (!areas || !keeps_screen() || screen_window_ == nullptr || screen_surface_ != nullptr) {
+    present();
+    return;
+  }
+  SDL_RenderFlush(renderer_);
+  if (areas->empty()) return;
+  if (SDL_UpdateWindowSurfaceRects(screen_window_, areas->data(), static_cast<int>(areas->size())) != 0) {
+    log::warn_once("Renderer", std::string("the changed areas could not be shown, showing the whole frame: ") + SDL_GetError());
+    present();
+  }
+}
+
+void Renderer::clear_area(const SDL_Rect& area, Color color) {
+  const SDL_Color c = sdl_color(color);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderFillRect(renderer_, &area);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  if (DrawRecording* rec = recording()) rec->add(DrawRecording::Kind::Clear, c);
+}
+
+const SDL_Surface* Renderer::kept_screen() const { return screen_pixels(); }
+
+void Renderer::set_frame_clip(const std::optional<SDL_Rect>& area) {
+  frame_clip_ = area;
+  clip_pixels(pixel_clip());
+}
+
+void Renderer::print(double left, double top, double right, double bottom, uint64_t hash, const Texture* texture,
+                     bool drawn_whole) {
+  // Widened by a pixel: SDL rounds edges its own way.
+  SDL_Rect bounds{static_cast<int>(std::floor(left)) - 1, static_cast<int>(std::floor(top)) - 1, 0, 0};
+  bounds.w = static_cast<int>(std::ceil(right)) + 1 - bounds.x;
+  bounds.h = static_cast<int>(std::ceil(bottom)) + 1 - bounds.y;
+  const std::optional<SDL_Rect> clip = pixel_clip();
+  if (clip && !SDL_IntersectRect(&bounds, &*clip, &bounds)) bounds = {};
+  if (clip) hash = hash_value(hash, *clip);
+  DrawPrint made{bounds, hash_value(hash, print_salt_), {}, drawn_whole};
+  if (texture != nullptr) made.texture = texture->lifetime();
+  prints_->add(std::move(made));
+}
+
 void Renderer::set_clip(const std::optional<Rect2>& clip) {
   clip_ = clip;
   clip_pixels(pixel_clip());
@@ -83,10 +131,12 @@ void Renderer::clip_pixels(const std::optional<SDL_Rect>& pixels) {
 }
 
 std::optional<SDL_Rect> Renderer::pixel_clip() const {
-  if (!clip_) return std::nullopt;
-  return SDL_Rect{static_cast<int>(std::floor(clip_->left())), static_cast<int>(std::floor(clip_->top())),
-                  std::max(0, static_cast<int>(std::ceil(clip_->size.x))),
-                  std::max(0, static_cast<int>(std::ceil(clip_->size.y)))};
+  const std::optional<SDL_Rect> frame = target_ == nullptr ? frame_clip_ : std::nullopt;
+  if (!clip_) return frame;
+  SDL_Rect pixels{static_cast<int>(std::floor(clip_->left())), static_cast<int>(std::floor(clip_->top())),
+                  std::max(0, static_cast<int>(std::ceil(clip_->size.x))), std::max(0, static_cast<int>(std::ceil(clip_->size.y)))};
+  if (frame && !SDL_IntersectRect(&pixels, &*frame, &pixels)) pixels = {frame->x, frame->y, 0, 0};
+  return pixels;
 }
 
 bool Renderer::clip_excludes(const std::optional<Rect2>& clip, const Transform2D& t, Rect2 local) {
@@ -98,11 +148,10 @@ bool Renderer::clip_excludes(const std::optional<Rect2>& clip, const Transform2D
          box.top() >= area.bottom();
 }
 
-void Renderer::geometry(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, SDL_Texture* texture) {
+void Renderer::geometry(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, const Texture* texture_of) {
   if (vertices.empty()) return;
-  SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
-                     indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
-  if (target_ != nullptr) {
+  SDL_Texture* texture = texture_of != nullptr ? texture_of->sdl() : nullptr;
+  auto bounds = [&] {
     float l = vertices[0].position.x, r = l, t = vertices[0].position.y, b = t;
     for (const SDL_Vertex& v : vertices) {
       l = std::min(l, v.position.x);
@@ -110,7 +159,21 @@ void Renderer::geometry(const std::vector<SDL_Vertex>& vertices, const std::vect
       t = std::min(t, v.position.y);
       b = std::max(b, v.position.y);
     }
-    note_drawn(l, t, r, b);
+    return SDL_FRect{l, t, r - l, b - t};
+  };
+  if (measuring()) {
+    const SDL_FRect box = bounds();
+    const uint64_t hash = hash_bytes(hash_bytes(0, vertices.data(), vertices.size() * sizeof(SDL_Vertex)), indices.data(),
+                                     indices.size() * sizeof(int));
+    // A textured shape may be drawn by SDL as a scaled copy, which a clip resamples differently.
+    print(box.x, box.y, box.x + box.w, box.y + box.h, hash, texture_of, texture_of != nullptr);
+    return;
+  }
+  SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
+                     indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+  if (target_ != nullptr) {
+    const SDL_FRect box = bounds();
+    note_drawn(box.x, box.y, box.x + box.w, box.y + box.h);
   }
   if (DrawRecording* rec = recording()) {
     DrawRecording::Op& op = rec->add(DrawRecording::Kind::Geometry);
@@ -140,6 +203,10 @@ void Renderer::fill_rect(const Transform2D& t, Rect2 r, Color color) {
     const Vector2 p = t.xform(r.position);
     const SDL_FRect rect{static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(r.size.x * t.a),
                          static_cast<float>(r.size.y * t.d)};
+    if (measuring()) {
+      print(rect.x, rect.y, rect.x + rect.w, rect.y + rect.h, hash_value(hash_value(1, rect), c), nullptr, false);
+      return;
+    }
     if (SDL_Surface* screen = screen_to_blend_into()) {
       // Cut to whole pixels as the software renderer cuts it: each value truncated, at least one pixel.
       const SDL_Rect area{static_cast<int>(rect.x), static_cast<int>(rect.y), std::max(static_cast<int>(rect.w), 1),
@@ -179,6 +246,10 @@ void Renderer::fill_fan_around(const Transform2D& t, Vector2 center, const std::
   // Only where it is known to give the same pixels: the software rasteriser at one output pixel
   // per logical pixel, moving and scaling along the axes.
   const bool plain_axes = t.is_axis_aligned() && t.a > 0.0 && t.d > 0.0;
+  if (measuring()) {
+    fill_fan(t, center, ring, color);  // its parts give the pixels of the whole
+    return;
+  }
   if (plain_axes && color.a >= 1.0) {
     const Vector2 a = t.xform(covered.position);
     note_covered({a, t.xform({covered.right(), covered.bottom()}) - a});
@@ -226,16 +297,23 @@ void Renderer::fill_covered(const Texture& tile, SDL_Color color, const SDL_Rect
   }
 }
 
-SDL_Surface* Renderer::screen_to_blend_into() {
-  if (!direct_blends_ || target_ != nullptr) return nullptr;
+SDL_Surface* Renderer::screen_pixels() const {
+  // Only the software renderer draws into a surface: asking a GL window for one would break it.
+  if (!software_ || target_ != nullptr) return nullptr;
   SDL_Surface* screen = screen_surface_;
   if (screen == nullptr && screen_window_ != nullptr) screen = SDL_GetWindowSurface(screen_window_);
   if (screen == nullptr || !screen_blend::fits(*screen) || output_scale() != Vector2{1, 1}) return nullptr;
   SDL_Rect viewport{0, 0, 0, 0};
   SDL_RenderGetViewport(renderer_, &viewport);
   if (viewport.x != 0 || viewport.y != 0) return nullptr;
+  return screen;
+}
+
+SDL_Surface* Renderer::screen_to_blend_into() {
+  if (!direct_blends_) return nullptr;
+  SDL_Surface* screen = screen_pixels();
   // What SDL has queued lies under the blend.
-  SDL_RenderFlush(renderer_);
+  if (screen != nullptr) SDL_RenderFlush(renderer_);
   return screen;
 }
 
@@ -323,7 +401,7 @@ void Renderer::draw_texture(const Texture& texture, const Transform2D& t, Rect2 
     // The software renderer puts every copy on whole pixels itself.
     if (!split_fans_) out = on_whole_pixels_at_own_size(out, in);
     const auto flip = static_cast<SDL_RendererFlip>((mirror_x ? SDL_FLIP_HORIZONTAL : 0) | (mirror_y ? SDL_FLIP_VERTICAL : 0));
-    if (const Texture* picture = resampled_picture(texture, in, out, flip)) {
+    if (const Texture* picture = measuring() ? nullptr : resampled_picture(texture, in, out, flip)) {
       copy_as_is(*picture, {0, 0, picture->width(), picture->height()}, out, c, SDL_FLIP_NONE);
     } else {
       copy_as_is(texture, in, out, c, flip);
@@ -339,7 +417,7 @@ void Renderer::draw_texture(const Texture& texture, const Transform2D& t, Rect2 
   vertices_ = {vertex(t.xform(dest.position), c, {u0, v0}), vertex(t.xform({dest.right(), dest.top()}), c, {u1, v0}),
                vertex(t.xform({dest.right(), dest.bottom()}), c, {u1, v1}), vertex(t.xform({dest.left(), dest.bottom()}), c, {u0, v1})};
   indices_ = {0, 1, 2, 0, 2, 3};
-  geometry(vertices_, indices_, texture.sdl());
+  geometry(vertices_, indices_, &texture);
 }
 
 SDL_FRect Renderer::on_whole_pixels_at_own_size(SDL_FRect out, const SDL_Rect& source) const {
@@ -373,6 +451,12 @@ const Texture* Renderer::resampled_picture(const Texture& texture, const SDL_Rec
 
 void Renderer::copy_as_is(const Texture& texture, const SDL_Rect& source, const SDL_FRect& out, SDL_Color tint,
                           SDL_RendererFlip flip) {
+  if (measuring()) {
+    const uint64_t hash = hash_value(hash_value(hash_value(hash_value(2, source), out), tint), flip);
+    const bool resampled = flip != SDL_FLIP_NONE || static_cast<int>(out.w) != source.w || static_cast<int>(out.h) != source.h;
+    print(out.x, out.y, out.x + out.w, out.y + out.h, hash, &texture, resampled);
+    return;
+  }
   SDL_SetTextureColorMod(texture.sdl(), tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture.sdl(), tint.a);
   SDL_RenderCopyExF(renderer_, texture.sdl(), &source, &out, 0.0, nullptr, flip);
@@ -478,6 +562,11 @@ bool Renderer::copy_picture_on_screen(const screen_blend::Picture& picture, cons
   if (!screen_blend::copies_match_sdl()) return false;
   // Unscaled as SDL cuts the rectangle: each value truncated.
   if (static_cast<int>(dest.w) != picture.width || static_cast<int>(dest.h) != picture.height) return false;
+  if (measuring()) {
+    const uint64_t hash = hash_value(hash_value(hash_value(3, picture.pixels.data()), dest), picture.width);
+    print(dest.x, dest.y, dest.x + dest.w, dest.y + dest.h, hash, nullptr, false);
+    return true;
+  }
   SDL_Surface* screen = screen_to_blend_into();
   if (screen == nullptr) return false;
   screen_blend::copy_picture(*screen, {static_cast<int>(dest.x), static_cast<int>(dest.y)}, picture,

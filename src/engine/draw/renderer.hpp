@@ -12,6 +12,7 @@
 #include "engine/core/transform2d.hpp"
 #include "engine/draw/draw_recording.hpp"
 #include "engine/draw/font_cache.hpp"
+#include "engine/draw/frame_prints.hpp"
 #include "engine/draw/layer_target.hpp"
 #include "engine/draw/resampled_pictures.hpp"
 #include "engine/draw/screen_blend.hpp"
@@ -34,6 +35,23 @@ public:
 
   void clear(Color color);
   void present();
+  // Presents only these areas of the screen where the renderer keeps its screen between frames
+  // (see keeps_screen); elsewhere, or with none given, the whole frame.
+  void present(const std::optional<std::vector<SDL_Rect>>& areas);
+  // Paints an area of the screen with one colour, replacing what is there (the clear of a part).
+  void clear_area(const SDL_Rect& area, Color color);
+
+  // True when the screen's pixels stay as drawn until drawn over (the software renderer drawing to
+  // its surface at one pixel per logical pixel), so that a frame may draw only what changed.
+  bool keeps_screen() const { return kept_screen() != nullptr; }
+  // That screen's surface (a new one after a resize), or null.
+  const SDL_Surface* kept_screen() const;
+  // While set, drawing on the screen is not done but noted in the prints, one print per call; each
+  // print's hash also takes the salt (a cached layer's picture that was drawn afresh, say).
+  void set_prints(FramePrints* prints) { prints_ = prints; }
+  void set_print_salt(uint64_t salt) { print_salt_ = salt; }
+  // Drawing on the screen is kept within this area as well as within each node's clip.
+  void set_frame_clip(const std::optional<SDL_Rect>& area);
   void set_clip(const std::optional<Rect2>& clip);
   // The clip last set (none when drawing is not clipped).
   const std::optional<Rect2>& clip() const { return clip_; }
@@ -121,13 +139,20 @@ private:
   SDL_Surface* screen_to_blend_into();
   // The area within the clip, as SDL cuts what it draws.
   SDL_Rect clipped_to_pixels(const SDL_Rect& area) const;
-  // The clip in whole pixels, as SDL is given it.
+  // The clip in whole pixels, as SDL is given it (within the frame's area on the screen).
   std::optional<SDL_Rect> pixel_clip() const;
+  // The screen's pixels under the conditions of a drawing straight into them, or null.
+  SDL_Surface* screen_pixels() const;
+  bool measuring() const { return prints_ != nullptr && target_ == nullptr; }
+  // Notes one call as a print: what it may touch (screen coordinates, within the clip) and a hash.
+  void print(double left, double top, double right, double bottom, uint64_t hash, const Texture* texture,
+             bool drawn_whole);
   void clip_pixels(const std::optional<SDL_Rect>& pixels);
   void fill_band(const Transform2D& t, const std::vector<Vector2>& outer, Color outer_color,
                  const std::vector<Vector2>& inner, Color inner_color);
-  void geometry(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, SDL_Texture* texture = nullptr);
-  DrawRecording* recording() const { return target_ == nullptr ? recording_ : nullptr; }
+  void geometry(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, const Texture* texture = nullptr);
+  // What is drawn into a target or only noted as prints is not recorded.
+  DrawRecording* recording() const { return target_ == nullptr && prints_ == nullptr ? recording_ : nullptr; }
   void note_drawn(double left, double top, double right, double bottom);
   // An opaque fill surely covers this screen rectangle (kept while drawing into a target).
   void note_covered(Rect2 covered);
@@ -136,6 +161,10 @@ private:
   SDL_Window* screen_window_ = nullptr;
   SDL_Surface* screen_surface_ = nullptr;
   bool direct_blends_ = false;
+  bool software_ = false;
+  FramePrints* prints_ = nullptr;
+  uint64_t print_salt_ = 0;
+  std::optional<SDL_Rect> frame_clip_;
   bool split_fans_ = false;
   bool resampled_copies_ = false;
   ResampledPictures resampled_;

@@ -52,7 +52,7 @@ PassResult run_pass(DesktopWindow& window, SceneTree& tree, Color background) {
   tree.frame();
   // A hidden or minimised window shows nothing: what changed is drawn once it shows again.
   const bool presented = window.is_shown() && tree.draw_if_changed(background);
-  if (presented) window.renderer().present();
+  if (presented) window.renderer().present(tree.drawn_areas());
   return {!tree.quit_requested(), presented};
 }
 

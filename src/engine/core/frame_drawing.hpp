@@ -1,0 +1,63 @@
+#pragma once
+// Draws a frame's canvas items on the screen. Each item becomes a step: a node drawn directly, or
+// a cached layer's picture (drawn afresh first where it must be). Where the renderer keeps its
+// screen between frames, the steps are also noted as prints, so that a loop frame draws only the
+// areas where they differ from the last frame drawn, every step under an area clipped to it.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include <SDL.h>
+
+#include "base/color.hpp"
+#include "engine/core/canvas_order.hpp"
+#include "engine/draw/frame_prints.hpp"
+
+namespace aq {
+
+class Renderer;
+
+class FrameDrawing {
+public:
+  // Draws the items, cleared to the background first when one is given (and something of the
+  // clear could show); only what changed since the last frame when `only_changes` and the screen
+  // still shows that frame.
+  void draw(Renderer& renderer, const std::vector<CanvasItem>& items, Vector2 viewport,
+            const std::optional<Color>& background, bool only_changes);
+  // The screen no longer shows the last frame drawn (uncovered, resized, another renderer).
+  void forget_screen() { screen_known_ = false; }
+  // The areas the last frame drew; none when it drew the whole screen.
+  const std::optional<std::vector<SDL_Rect>>& drawn_areas() const { return drawn_areas_; }
+  // Pixels the last frame drew (the screen's, when whole).
+  uint64_t pixels_drawn() const { return pixels_drawn_; }
+  // Off draws every frame whole (a reference for the areas).
+  void set_areas_enabled(bool enabled) { areas_enabled_ = enabled; }
+  bool areas_enabled() const { return areas_enabled_; }
+
+private:
+  struct Step {
+    const CanvasItem* item = nullptr;
+    bool picture = false;  // the item's cached layer, from its kept picture
+  };
+  void plan(Renderer& renderer, const CanvasItem& item, Vector2 viewport);
+  void measure(Renderer& renderer);
+  static void draw_step(Renderer& renderer, const Step& step);
+  static void draw_node(Renderer& renderer, const CanvasItem& item);
+  // True when the first item that draws anything is a kept picture, up to date, hiding the whole screen.
+  static bool starts_with_kept_backdrop(const std::vector<CanvasItem>& items, Vector2 viewport);
+  // The areas to draw, none for the whole screen.
+  std::optional<std::vector<SDL_Rect>> areas_to_draw(Renderer& renderer, Vector2 viewport, bool only_changes);
+
+  std::vector<Step> steps_;
+  FramePrints prints_;     // of the last frame drawn
+  FramePrints measured_;   // of this one, while it is worked out
+  bool screen_known_ = false;
+  const SDL_Surface* screen_ = nullptr;
+  SDL_Point screen_size_{0, 0};
+  bool areas_enabled_ = true;
+  std::optional<std::vector<SDL_Rect>> drawn_areas_;
+  uint64_t pixels_drawn_ = 0;
+};
+
+}  // namespace aq
