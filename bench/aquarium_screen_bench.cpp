@@ -45,7 +45,8 @@ using namespace aq;
 constexpr int64_t SLOT = 0;
 constexpr double LOW_HUNGER = 20.0;  // kept low so that the portion never ends
 
-enum class JarActivity { Idle, Pouring };
+// At rest with every story window closed, at rest under the full jar's notice, or pouring.
+enum class JarActivity { Idle, IdleUnderNotice, Pouring };
 
 class BusyScreen : public test::GameScreenHost {
 public:
@@ -69,7 +70,7 @@ public:
         draw();
       }
     } else {
-      close_story_windows();
+      close_story_windows(activity == JarActivity::IdleUnderNotice);
       claim_every_goal();
     }
   }
@@ -92,6 +93,10 @@ public:
   }
   bool pouring() { return scene()->care_tools().is_feeding(); }
   AquariumScene* scene() { return h.tree().current_scene_as<AquariumScene>(); }
+  bool accountant_open() {
+    auto* accountant = scene()->get_node_as<FishAccountantPopup>("UI/FishAccountantPopup");
+    return accountant != nullptr && accountant->is_visible_in_tree();
+  }
 
 private:
   void fill_place(int fish_count) {
@@ -124,8 +129,9 @@ private:
   }
 
 public:
-  // The rewards, goals and reminders a new game shows in its first seconds, closed as a player does.
-  void close_story_windows() {
+  // The rewards, goals and reminders a new game shows in its first seconds, closed as a player does
+  // (but the accountant's note that the jar is full, when it is to stay open).
+  void close_story_windows(bool keep_accountant = false) {
     for (int round = 0; round < 8; ++round) {
       h.step(60);
       AquariumScene& screen = *scene();
@@ -138,7 +144,8 @@ public:
       if (auto* unlock = screen.get_node_as<FishUnlockPopup>("UI/FishUnlockPopup"); unlock && unlock->is_visible()) {
         unlock->close_popup();
       }
-      if (auto* accountant = screen.get_node_as<FishAccountantPopup>("UI/FishAccountantPopup"); accountant && accountant->is_visible()) {
+      if (auto* accountant = screen.get_node_as<FishAccountantPopup>("UI/FishAccountantPopup");
+          !keep_accountant && accountant && accountant->is_visible()) {
         accountant->close_popup();
       }
     }
@@ -192,7 +199,13 @@ void replay(const DrawRecording& frame, SDL_Renderer* r) {
     switch (op.kind) {
       case DrawRecording::Kind::Clear:
         SDL_SetRenderDrawColor(r, op.color.r, op.color.g, op.color.b, op.color.a);
-        SDL_RenderClear(r);
+        if (op.rect.w > 0) {
+          SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+          SDL_RenderFillRectF(r, &op.rect);
+          SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        } else {
+          SDL_RenderClear(r);
+        }
         break;
       case DrawRecording::Kind::Clip:
         SDL_RenderSetClipRect(r, op.clip ? &*op.clip : nullptr);
@@ -378,6 +391,45 @@ void BM_aquarium_screen_idle_frame(benchmark::State& state) {
   state.counters["draw_calls"] = draw_calls(frame);
 }
 BENCHMARK(BM_aquarium_screen_idle_frame)->ArgName("layers")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same jar left alone under the note that it is full (a dimmer over the screen and the note's
+// window), as a player who leaves the game running finds it: the loop's frame drawing only the
+// areas that changed (1) or the whole screen (0), beside plain SDL replaying the calls of that
+// frame as drawn; the calls and the pixels the frame drew.
+void BM_aquarium_screen_idle_notice_frame(benchmark::State& state) {
+  using clock = std::chrono::steady_clock;
+  BusyScreen screen(JarActivity::IdleUnderNotice);
+  Headless& h = screen.h;
+  if (!screen.accountant_open()) {
+    state.SkipWithError("the note that the jar is full did not open");
+    return;
+  }
+  h.tree().set_changed_areas_enabled(state.range(0) != 0);
+  for (int i = 0; i < 10; ++i) {
+    h.step();
+    if (h.tree().draw_if_changed({0, 0, 0, 1})) SDL_RenderFlush(h.renderer().sdl());
+  }
+  DrawRecording frame;
+  double draw_s = 0.0, pixels = 0.0, calls = 0.0;
+  against_plain_sdl(
+      state, screen, frame, Replayed::AsDrawn,
+      [&] {
+        h.step();
+        const auto t0 = clock::now();
+        if (h.tree().draw_if_changed({0, 0, 0, 1})) SDL_RenderFlush(h.renderer().sdl());
+        draw_s += std::chrono::duration<double>(clock::now() - t0).count();
+      },
+      [&] {
+        pixels += static_cast<double>(h.tree().pixels_drawn());
+        calls += draw_calls(frame);
+      });
+  const double frames = std::max<double>(1.0, static_cast<double>(state.iterations()));
+  state.counters["draw_ms"] = draw_s * 1000.0 / frames;
+  state.counters["draw_calls"] = calls / frames;
+  state.counters["pixels_drawn"] = pixels / frames;
+  state.counters["notice_open"] = screen.accountant_open() ? 1 : 0;
+}
+BENCHMARK(BM_aquarium_screen_idle_notice_frame)->ArgName("areas")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The press on the residents button of a place with that many fish, up to the drawn frame that
 // shows the list: its one pass of the loop (the list built, laid out and drawn).

@@ -237,9 +237,11 @@ presents_per_second() {
     END {printf "%.1f\n", n / ((a[3] - a[2]) / 1e9)}' "$log"
 }
 
-# The aquarium at rest and its floor, one after the other, with one renderer (gl or software).
+# The aquarium at rest and its floor, one after the other, with one renderer (gl or software);
+# with "notice" as the second argument, the full jar's notice that greets the player is left open
+# over it (its dimmer over the whole screen), as a player who leaves the game running finds it.
 aquarium_figures() {
-  local renderer="$1" log="$work/aquarium.log" game floor window game_fps floor_fps
+  local renderer="$1" window_state="${2:-}" log="$work/aquarium.log" game floor window game_fps floor_fps label
   # The software renderer's picture goes to the X server as it is: by default SDL would put it
   # through a GL texture, Mesa's software GL here, which costs ten times the floor's drawing.
   if [ "$renderer" = software ]; then
@@ -266,7 +268,9 @@ aquarium_figures() {
   done
   # A greeting over the jar (the accountant's note that it is full) is closed by a press on its
   # dimmer, as a player does; with none, the press falls on the table beside the jar.
-  xdotool mousemove --sync $((X + 200)) $((Y + 665)) sleep 0.3 mousedown 1 sleep 0.1 mouseup 1
+  if [ "$window_state" != notice ]; then
+    xdotool mousemove --sync $((X + 200)) $((Y + 665)) sleep 0.3 mousedown 1 sleep 0.1 mouseup 1
+  fi
   sleep 2
   game=$(running_figures)
   stop_app
@@ -277,14 +281,16 @@ aquarium_figures() {
   stop_app
   floor_fps=$(presents_per_second "$floor" "$log")
   unset SDL_RENDER_DRIVER SDL_FRAMEBUFFER_ACCELERATION
+  label="$renderer renderer"
+  [ "$window_state" = notice ] && label="$label, the full jar's notice open"
   if awk -v f="$game_fps" 'BEGIN {exit !(f < 1)}'; then
-    echo "idle aquarium ($renderer renderer): not measured, the aquarium did not open (no frames after the click)"
+    echo "idle aquarium ($label): not measured, the aquarium did not open (no frames after the click)"
     return 0
   fi
-  awk -v g="$game" -v f="$floor" -v gf="$game_fps" -v ff="$floor_fps" -v r="$renderer" -v n="$fish_count" 'BEGIN {
+  awk -v g="$game" -v f="$floor" -v gf="$game_fps" -v ff="$floor_fps" -v r="$label" -v n="$fish_count" 'BEGIN {
     split(g, a, " "); split(f, b, " ")
     ratio = b[1] > 0 ? a[1] / b[1] : 0
-    printf "idle aquarium (%s renderer, %d fish): %.1f %% CPU, %.1f presents per second; floor %.1f %% CPU, %.1f presents per second; ratio %.2f\n",
+    printf "idle aquarium (%s, %d fish): %.1f %% CPU, %.1f presents per second; floor %.1f %% CPU, %.1f presents per second; ratio %.2f\n",
       r, n, a[1], gf, b[1], ff, ratio
   }'
 }
@@ -317,7 +323,9 @@ measure_mode() {
   echo "== vsync $label"
   idle_figures
   aquarium_figures gl
+  aquarium_figures gl notice
   aquarium_figures software
+  aquarium_figures software notice
   read -r game plain screen < <(first_present_medians)
   awk -v g="$game" -v p="$plain" -v s="$screen" -v n="$launches" 'BEGIN {
     printf "first present: game %.1f ms, plain SDL window %.1f ms (medians of %d launches in turn), ratio %.2f\n", g, p, n, g / p

@@ -7,16 +7,16 @@
 
 namespace aq {
 
-void FrameDrawing::draw(Renderer& renderer, const std::vector<CanvasItem>& items, Vector2 viewport,
+void FrameDrawing::draw(Renderer& renderer, std::vector<CanvasItem> items, Vector2 viewport,
                         const std::optional<Color>& background, bool only_changes) {
-  const bool clear = background && !starts_with_kept_backdrop(items, viewport);
+  items_ = std::move(items);
+  const bool clear = background && !starts_with_kept_backdrop(items_, viewport);
+  clear_ = clear ? background : std::nullopt;
   steps_.clear();
-  for (const CanvasItem& item : items) plan(renderer, item, viewport);
+  for (const CanvasItem& item : items_) plan(renderer, item, viewport);
   drawn_areas_ = areas_to_draw(renderer, viewport, only_changes);
   if (!drawn_areas_) {
-    if (clear) renderer.clear(*background);
-    for (const Step& step : steps_) draw_step(renderer, step);
-    pixels_drawn_ = static_cast<uint64_t>(viewport.x * viewport.y);
+    draw_last_frame_whole(renderer, viewport);
   } else {
     pixels_drawn_ = 0;
     for (const SDL_Rect& area : *drawn_areas_) {
@@ -30,6 +30,13 @@ void FrameDrawing::draw(Renderer& renderer, const std::vector<CanvasItem>& items
     renderer.set_frame_clip(std::nullopt);
   }
   renderer.set_clip(std::nullopt);
+}
+
+void FrameDrawing::draw_last_frame_whole(Renderer& renderer, Vector2 viewport) {
+  if (clear_) renderer.clear(*clear_);
+  for (const Step& step : steps_) draw_step(renderer, step);
+  renderer.set_clip(std::nullopt);
+  pixels_drawn_ = static_cast<uint64_t>(viewport.x * viewport.y);
 }
 
 void FrameDrawing::plan(Renderer& renderer, const CanvasItem& item, Vector2 viewport) {

@@ -23,8 +23,11 @@ public:
   // Draws the items, cleared to the background first when one is given (and something of the
   // clear could show); only what changed since the last frame when `only_changes` and the screen
   // still shows that frame.
-  void draw(Renderer& renderer, const std::vector<CanvasItem>& items, Vector2 viewport,
+  void draw(Renderer& renderer, std::vector<CanvasItem> items, Vector2 viewport,
             const std::optional<Color>& background, bool only_changes);
+  // Draws the last frame's steps once more, whole, as they were drawn (the same pictures, the
+  // same nodes drawn directly): what its areas must have shown. For tests, right after the frame.
+  void draw_last_frame_whole(Renderer& renderer, Vector2 viewport);
   // The screen no longer shows the last frame drawn (uncovered, resized, another renderer).
   void forget_screen() { screen_known_ = false; }
   // The areas the last frame drew; none when it drew the whole screen.
@@ -49,7 +52,9 @@ private:
   // The areas to draw, none for the whole screen.
   std::optional<std::vector<SDL_Rect>> areas_to_draw(Renderer& renderer, Vector2 viewport, bool only_changes);
 
+  std::vector<CanvasItem> items_;  // of the last frame, which its steps point into
   std::vector<Step> steps_;
+  std::optional<Color> clear_;     // the last frame's clear, if it had one
   FramePrints prints_;     // of the last frame drawn
   FramePrints measured_;   // of this one, while it is worked out
   bool screen_known_ = false;

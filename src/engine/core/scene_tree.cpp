@@ -182,10 +182,10 @@ void SceneTree::draw_frame(const std::optional<Color>& background, bool only_cha
   layout();
   redraw_queued_ = false;  // what the layout changed is drawn now; what drawing asks for, next time
   const LayerCollection layers{cached_layers_, renderer_->output_scale(), layer_generation_};
-  const std::vector<CanvasItem> items = collect_canvas_items(*root_, layers);
+  std::vector<CanvasItem> items = collect_canvas_items(*root_, layers);
   request_drawing(items);
   renderer_->text_lines().render_requested();
-  drawing_.draw(*renderer_, items, viewport_size(), background, only_changes);
+  drawing_.draw(*renderer_, std::move(items), viewport_size(), background, only_changes);
 }
 
 void SceneTree::request_drawing(const std::vector<CanvasItem>& items) {

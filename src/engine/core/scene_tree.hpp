@@ -104,6 +104,11 @@ public:
   void set_changed_areas_enabled(bool enabled) { drawing_.set_areas_enabled(enabled); }
   // Pixels the last frame drew.
   uint64_t pixels_drawn() const { return drawing_.pixels_drawn(); }
+  // Draws the last frame again, whole, as it was drawn (tests compare its areas with it); only
+  // right after that frame, before the tree runs again.
+  void draw_last_frame_whole() {
+    if (renderer_ != nullptr) drawing_.draw_last_frame_whole(*renderer_, viewport_size());
+  }
   // The screen no longer shows the last frame drawn: the next is drawn whole.
   void forget_screen() {
     drawing_.forget_screen();

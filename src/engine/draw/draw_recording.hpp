@@ -17,7 +17,7 @@ struct DrawRecording {
     std::optional<SDL_Rect> clip;      // clip: none to stop clipping
     SDL_Texture* texture = nullptr;    // geometry (may be none) and copy
     size_t first_vertex = 0, vertex_count = 0, first_index = 0, index_count = 0;
-    SDL_FRect rect{};                  // fill, and the copy's destination
+    SDL_FRect rect{};                  // fill, the copy's destination, a clear's area (none: all)
     SDL_Rect source{};                 // copy
     SDL_RendererFlip flip = SDL_FLIP_NONE;
   };

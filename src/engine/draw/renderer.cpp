@@ -96,7 +96,9 @@ void Renderer::clear_area(const SDL_Rect& area, Color color) {
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_RenderFillRect(renderer_, &area);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  if (DrawRecording* rec = recording()) rec->add(DrawRecording::Kind::Clear, c);
+  if (DrawRecording* rec = recording()) {
+    rec->add(DrawRecording::Kind::Clear, c).rect = {float(area.x), float(area.y), float(area.w), float(area.h)};
+  }
 }
 
 const SDL_Surface* Renderer::kept_screen() const { return screen_pixels(); }

@@ -126,6 +126,16 @@ bool Headless::presented_picture_is_current(Color background) {
   return std::equal(shown.begin(), shown.end(), pixels);
 }
 
+bool Headless::drawn_areas_match_whole_frame() {
+  if (!ok()) return false;
+  const auto* pixels = static_cast<const uint8_t*>(surface_->pixels);
+  const std::vector<uint8_t> shown(pixels, pixels + static_cast<size_t>(surface_->pitch) * static_cast<size_t>(surface_->h));
+  tree_->draw_last_frame_whole();
+  SDL_RenderFlush(sdl_renderer_);
+  read_back();
+  return std::equal(shown.begin(), shown.end(), pixels);
+}
+
 void Headless::window_event(Uint8 event, int data1, int data2) {
   SDL_Event e{};
   e.type = SDL_WINDOWEVENT;

@@ -50,6 +50,9 @@ public:
   // True when the picture run_frames last left shows the tree as it is now, so no frame it
   // skipped lost a change. Draws afresh to compare (which answers any pending redraw).
   bool presented_picture_is_current(Color background = {0, 0, 0, 1});
+  // True when the frame run_frames last drew in its changed areas shows exactly what drawing that
+  // frame whole shows (then drawn whole, over it).
+  bool drawn_areas_match_whole_frame();
   // A window event as the platform passes it on (SDL_WINDOWEVENT_EXPOSED, _SIZE_CHANGED, ...).
   void window_event(Uint8 event, int data1 = 0, int data2 = 0);
   SDL_Color pixel(int x, int y) const;
