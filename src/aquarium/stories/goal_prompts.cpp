@@ -172,7 +172,8 @@ Record GoalPrompts::first_day_goal_data(const std::string& goal_id) const {
 
 bool GoalPrompts::show_first_day_goal_event(const std::string& goal_id) {
   const Record data = first_day_goal_data(goal_id);
-  if (data.empty()) return false;
+  // A goal met or claimed while its card waited is no longer the guide's next one.
+  if (data.empty() || rec::get_string(data, "status") != AchievementService::STATUS_LOCKED) return false;
   host_.prepare_modal_ui_open("first_day_goal");
   ensure_first_day_goal_popup();
   auto* card = find_story_window<FirstDayGoalWindow>(host_.ui_layer(), FIRST_DAY_WINDOW_NAME);
