@@ -84,7 +84,15 @@ void GoalPrompts::ensure_achievement_ready_popup() {
   notice->closed_signal().connect_unique(*this, CONNECTION_KEY, [this] { on_achievement_ready_popup_closed(); });
 }
 
+bool GoalPrompts::any_still_ready(const std::vector<std::string>& ids) const {
+  const std::vector<std::string> ready = rewards_.get_ready_achievement_ids();
+  return std::any_of(ids.begin(), ids.end(),
+                     [&](const std::string& id) { return std::find(ready.begin(), ready.end(), id) != ready.end(); });
+}
+
 bool GoalPrompts::show_achievement_ready_event(const std::vector<std::string>& ids) {
+  // Rewards claimed while the entry waited leave the notice nothing to tell.
+  if (!any_still_ready(ids)) return false;
   ensure_achievement_ready_popup();
   auto* notice = find_story_window<AchievementReadyWindow>(host_.ui_layer(), READY_WINDOW_NAME);
   if (notice == nullptr) return false;
@@ -164,7 +172,8 @@ Record GoalPrompts::first_day_goal_data(const std::string& goal_id) const {
 
 bool GoalPrompts::show_first_day_goal_event(const std::string& goal_id) {
   const Record data = first_day_goal_data(goal_id);
-  if (data.empty()) return false;
+  // A goal met or claimed while its card waited is no longer the guide's next one.
+  if (data.empty() || rec::get_string(data, "status") != AchievementService::STATUS_LOCKED) return false;
   host_.prepare_modal_ui_open("first_day_goal");
   ensure_first_day_goal_popup();
   auto* card = find_story_window<FirstDayGoalWindow>(host_.ui_layer(), FIRST_DAY_WINDOW_NAME);

@@ -59,6 +59,8 @@ private:
   void on_first_day_goal_open_goals_requested(const std::string& goal_id);
   void on_first_day_goal_popup_closed();
   void set_attention_and_save(bool enabled);
+  // Whether any of these goals can still be claimed.
+  bool any_still_ready(const std::vector<std::string>& ids) const;
   void open_goals_window_on_available();
   Record first_day_goal_data(const std::string& goal_id) const;
 

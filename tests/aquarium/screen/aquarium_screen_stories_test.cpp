@@ -1,5 +1,6 @@
 // The aquarium screen's story windows beside the first day: the side decor by a press on the
-// drawing, the accountant at entry, notices due together, the offline report after a resume.
+// drawing, the accountant at entry, notices due together, the offline report after a resume,
+// and a waiting notice whose reason went away before its turn.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "engine/core/scene_tree.hpp"
 #include "engine/ui/control.hpp"
 #include "notices/offline_report_popup.hpp"
+#include "rules/rare/rare_fish_catalog.hpp"
 
 namespace aq::screen_test {
 namespace {
@@ -132,6 +134,73 @@ TEST_F(AquariumScreenStoryWindows, a_species_notice_found_at_a_resume_opens_befo
   ASSERT_TRUE(world.press("UI/OfflineReportPopup", "CloseButton"));
   world.wait(0.5);
   EXPECT_FALSE(scene.has_any_modal_popup_open());
+}
+
+// A player past the first day comes back to the game after hours: a fry was born meanwhile, the
+// report opens and the reward for the first newborn waits behind it. Whether that reward is taken
+// in the goals window decides what the next look at the queue (a later return to the page) opens:
+// the reward notice, or what follows it, here the rare guest's offer that came due meanwhile.
+TEST_F(AquariumScreenStoryWindows, a_waiting_reward_opens_at_the_next_look_only_while_a_goal_of_it_is_still_ready) {
+  struct Case {
+    const char* what;
+    bool claim;
+  };
+  const Case cases[] = {
+      {"claimed in the goals window: the notice drops itself and the offer opens", true},
+      {"the goals window closed without a claim: the notice opens", false},
+  };
+  const std::string guest = RareFishCatalog::RARE_GUEST_UNCLE_BULB_ID;
+  const std::string offer_key = "rare_fish_offer:" + guest;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    world.state->claimed_achievements = Record::object();
+    world.state->achievement_notice_state = Record::object();
+    world.state->rare_fish_state = Record::object();
+    world.state->complete_first_day_guide(false);
+    world.state->set_slot_aquarium(ScreenWorld::SLOT, "jar3l");
+    world.place()["fish"] = Record::array(
+        {fish("m", "male", 2 * HOUR),
+         fish("f", "female", 2 * HOUR, {{"pregnancy_finish_unix", world.clock.unix_now() + HOUR}, {"pregnant_male_uid", "m"}})});
+    world.claim_every_ready_goal();
+    world.state->save_now();
+    // The guest's offer clock started while the game was closed: the offer falls due a second
+    // after the return, behind the report and the reward.
+    const int64_t offer_delay = RareFishCatalog::get_offer_delay_seconds(guest);
+    world.clock.advance(6 * HOUR + 1 - offer_delay);
+    world.state->start_rare_fish_offer(guest, false);
+    world.clock.advance(offer_delay - 1);
+    world.state->apply_offline_progress_from_last_save();  // as the room's load on the return
+    AquariumScene& scene = world.open("jar3l");
+    world.wait(1.0);
+    ASSERT_TRUE(shown("UI/OfflineReportPopup"));
+    ASSERT_EQ(scene.story_queue().entries().size(), 2u);
+    EXPECT_EQ(ModalEventQueue::ids_of(scene.story_queue().entries()[0]), std::vector<std::string>{"first_newborn"});
+    EXPECT_EQ(ModalEventQueue::key_of(scene.story_queue().entries()[1]), offer_key);
+    scene.settings_and_report().offline_report()->close_popup();
+    world.wait(0.5);
+
+    ASSERT_TRUE(world.click("UI/AchievementsButton"));
+    world.wait(0.5);
+    ASSERT_TRUE(shown("UI/AchievementsPopup"));
+    if (c.claim) {
+      ASSERT_TRUE(world.press("UI/AchievementsPopup", "ClaimButton"));
+      world.wait(0.3);
+      ASSERT_TRUE(rec::get_bool(world.state->claimed_achievements, "first_newborn"));
+    }
+    ASSERT_TRUE(world.press("UI/AchievementsPopup", "CloseButton"));
+    world.wait(1.0);
+    ASSERT_FALSE(scene.has_any_modal_popup_open()) << "closing the goals window does not look at the queue";
+    ASSERT_TRUE(scene.story_queue().is_key_queued("achievement_ready"));
+
+    scene.on_platform_pause("platform");
+    world.clock.advance(1);
+    scene.on_platform_resume("platform");
+    world.wait(1.0);
+    EXPECT_EQ(shown("UI/AchievementReadyPopup"), !c.claim);
+    EXPECT_EQ(shown("UI/RareFishOfferPopup"), c.claim);
+    EXPECT_EQ(scene.story_queue().active_id(), c.claim ? offer_key : "achievement_ready");
+    EXPECT_EQ(scene.story_queue().is_key_queued(offer_key), !c.claim) << "the offer waits behind a notice on screen";
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "aquarium/screen/settings_and_report.hpp"
 #include "aquarium/stories/aquarium_stories.hpp"
 #include "aquarium/stories/first_tutorials.hpp"
+#include "aquarium/stories/goal_prompts.hpp"
 #include "aquarium/timers/aquarium_event_timers_panel.hpp"
 #include "aquarium/timers/timers_test_world.hpp"
 #include "room/room_scene.hpp"
@@ -19,6 +20,7 @@
 #include "notices/offline_report_popup.hpp"
 #include "shops/equipment_select_popup.hpp"
 #include "shops/fish_select_popup.hpp"
+#include "shops/ground_select_popup.hpp"
 
 namespace aq::screen_test {
 namespace {
@@ -130,6 +132,32 @@ TEST_F(FirstDay, from_a_new_game_to_the_first_cycle_page) {
   ASSERT_NO_FATAL_FAILURE(a_special_fry_opens_the_second_species_and_leads_to_the_fish_shop());
   ASSERT_NO_FATAL_FAILURE(the_rare_guest_comes_is_settled_and_says_farewell());
   ASSERT_NO_FATAL_FAILURE(the_first_cycle_page_shows_once());
+}
+
+// The guide's card is queued in the very frame the player opens the ground shop, so it waits
+// behind the shop, where the ground it asks for is laid. At its turn the card drops itself and
+// the card of the goal after it comes instead.
+TEST_F(FirstDay, a_card_whose_goal_was_met_while_it_waited_gives_way_to_the_next_goal) {
+  world.state->first_residents_tutorial_done = true;
+  world.state->first_events_tutorial_done = true;
+  world.state->set_slot_aquarium(ScreenWorld::SLOT, "cup");
+  world.place()["fish"] = Record::array({fish("m", "male", 2 * HOUR), fish("f", "female", 2 * HOUR)});
+  world.claim_every_ready_goal();
+  AquariumScene& scene = world.open("cup");
+  scene.stories().goal_prompts().maybe_show_first_day_goal_popup();
+  scene.panels().on_actions_panel_action_pressed("ground");
+  ASSERT_TRUE(scene.story_queue().is_key_queued("first_day_goal:first_ground"));
+  world.wait(0.5);
+  ASSERT_TRUE(shown("UI/GroundSelectPopup"));
+  EXPECT_FALSE(shown("UI/FirstDayGoalPopup"));
+
+  world.place()["ground_id"] = "sand";
+  scene.ground_shop()->ground_bought.emit(Record{{"ground_id", "sand"}, {"purchased", true}});
+  scene.ground_shop()->close_popup();
+  world.wait(1.5);
+  ASSERT_TRUE(shown("UI/FirstDayGoalPopup"));
+  EXPECT_EQ(scene.story_queue().active_id(), "first_day_goal:first_plant");
+  EXPECT_FALSE(scene.story_queue().is_key_queued("first_day_goal:first_ground"));
 }
 
 void FirstDay::the_tutorials_blink_until_their_cards_are_pressed() {

@@ -15,6 +15,7 @@
 #include "notices/fish_unlock_popup.hpp"
 #include "notices/notice_layouts.hpp"
 #include "room/room_scene.hpp"
+#include "state/achievement_service.hpp"
 #include "state/save_codec.hpp"
 
 namespace aq::screen_test {
@@ -85,6 +86,17 @@ bool ScreenWorld::click(const std::string& path) {
   if (control == nullptr || !control->is_visible_in_tree()) return false;
   h.click(control->global_rect().center());
   return true;
+}
+
+void ScreenWorld::claim_every_ready_goal() {
+  AchievementService goals(*state);
+  for (bool claimed = true; claimed;) {
+    claimed = false;
+    for (const Record& goal : goals.get_available_achievements()) {
+      if (rec::get_string(goal, "status") != AchievementService::STATUS_READY) continue;
+      claimed = rec::get_bool(goals.claim_achievement(rec::get_string(goal, "id")), "changed") || claimed;
+    }
+  }
 }
 
 void ScreenWorld::finish_first_cycle_but_the_page() {

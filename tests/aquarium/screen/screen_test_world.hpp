@@ -31,6 +31,8 @@ struct ScreenWorld : timers_test::TimersWorld {
   bool click(const std::string& path);
   // Clicks the middle of the first shown button named `button` inside the window at `window`.
   bool press(const std::string& window, const std::string& button);
+  // Claims every goal met now, without the screen: a player who has taken each reward so far.
+  void claim_every_ready_goal();
   // Four set-up places (the first a jar with a lamp), every species and a bought and a reward decor: all
   // the first cycle asks besides the rare guest's visit and the page itself. Not saved.
   void finish_first_cycle_but_the_page();

@@ -107,6 +107,34 @@ TEST_F(GoalPromptsTest, AGoalReadyWhileTheNoticeIsShownIsMarkedAndBlinksButGetsN
   EXPECT_EQ(notice()->opens.size(), 1u);
 }
 
+// The entry of two announced goals at its turn: it opens while either can still be claimed and
+// drops itself, with no notice, once both were claimed while it waited.
+TEST_F(GoalPromptsTest, AWaitingRewardEntryOpensOnlyWhileOneOfItsGoalsIsStillReady) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> claimed;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"none claimed", {}, true},
+      {"one of the two claimed", {"first_cup_placed"}, true},
+      {"both claimed", {"first_cup_placed", "first_two_fish"}, false},
+  };
+  add_two_fish();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    host.state->claimed_achievements = Record::object();
+    for (const std::string& id : c.claimed) host.state->claimed_achievements[id] = true;
+    const size_t opened_before = notice()->opens.size();
+    host.queue->enqueue(Record{{"type", "achievement_ready"}, {"ids", {"first_cup_placed", "first_two_fish"}}});
+    host.h.step();
+    EXPECT_EQ(notice()->opens.size() - opened_before, c.opens ? 1u : 0u);
+    EXPECT_EQ(host.queue->active_id(), c.opens ? "achievement_ready" : "");
+    if (c.opens) notice()->press(false);
+    host.h.step();
+  }
+}
+
 TEST_F(GoalPromptsTest, NoReadyGoalSwitchesTheAttentionOffAndChecksDoNotPileUp) {
   host.state->claimed_achievements["first_cup_placed"] = true;
   prompts->schedule_achievement_ready_notice_check();
