@@ -1,7 +1,8 @@
 # aquarium_library(<folder> DEPS <targets...>)
 # Builds src/<folder>/**.cpp into the static library aq_<folder>. Sources are globbed so that
-# adding a file needs no CMake edit. A folder that has no sources yet makes no library; its
-# dependencies pass through to whoever names it, so the layering can be written down once.
+# adding a file needs no CMake edit; a main.cpp is an executable's own and left out. A folder
+# that has no sources yet makes no library; its dependencies pass through to whoever names it,
+# so the layering can be written down once.
 define_property(GLOBAL PROPERTY AQUARIUM_LIBRARIES BRIEF_DOCS "aq_ libraries" FULL_DOCS "aq_ libraries")
 set_property(GLOBAL PROPERTY AQUARIUM_LIBRARIES "")
 
@@ -18,6 +19,7 @@ function(aquarium_library folder)
   endforeach()
 
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp")
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   if(NOT sources)
     set_property(GLOBAL PROPERTY AQUARIUM_PASS_aq_${folder} "${resolved}")
     return()

@@ -1,5 +1,5 @@
-// The game's entry point: opens the window, creates the long-lived services, registers the
-// screens' layouts and starts on the splash.
+// The game's entry point: opens the window, creates the platform's long-lived services, starts
+// the game on the splash and runs the main loop.
 
 #include <memory>
 #include <optional>
@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include "app/game_start.hpp"
 #include "base/log.hpp"
 #include "base/paths.hpp"
 #include "base/service_registry.hpp"
@@ -14,28 +15,19 @@
 #include "engine/platform/desktop_window.hpp"
 #include "engine/platform/main_loop.hpp"
 #include "engine/audio/audio_mixer.hpp"
-#include "aquarium/screen/aquarium_scene.hpp"
-#include "notices/notice_layouts.hpp"
 #include "platform/aquarium_localization.hpp"
 #include "platform/desktop_js_host.hpp"
 #include "platform/mixer_buses.hpp"
 #include "platform/mixer_sound_players.hpp"
 #include "platform/platform_focus_service.hpp"
 #include "platform/platform_pause_hooks.hpp"
-#include "platform/platform_runtime.hpp"
 #include "platform/platform_services.hpp"
 #include "platform/sdl_display_window.hpp"
 #include "platform/site_promo_host.hpp"
 #include "platform/state_settings_port.hpp"
 #include "platform/system_link_opener.hpp"
 #include "platform/web_js_host.hpp"
-#include "platform/web_storage.hpp"
 #include "platform/window_title.hpp"
-#include "room/game_state_room_progress.hpp"
-#include "room/room_scene.hpp"
-#include "room/scene_transition.hpp"
-#include "room/startup_splash.hpp"
-#include "state/game_state.hpp"
 
 namespace aq {
 namespace {
@@ -90,23 +82,7 @@ int run() {
   auto* focus = services.get<PlatformFocusService>("PlatformFocusService");
   window->focus_changed.connect([focus](bool gained) { focus->notify_application_focus(gained); });
 
-  auto state = std::make_shared<GameState>(GameState::Setup{});
-  services.add(GameState::SERVICE_NAME, state);
-  // In a browser the save folder lives in IndexedDB: each save is copied there.
-  state->save_service().set_after_write(web_persist_saves);
-  services.add(RoomProgress::SERVICE_NAME, std::make_shared<GameStateRoomProgress>(*state));
-  state->load_or_create();
-  apply_loaded_settings(services);
-  services.add(SceneTransition::SERVICE_NAME, std::make_shared<SceneTransition>(tree));
-
-  // Every press unlocks the sound (the page's audio may start only inside a gesture, and the
-  // desktop music starts at the first one), and the focus and window-mode services run.
-  tree.root().add<PlatformRuntime>();
-  register_startup_splash_layout(tree.layouts());
-  register_room_layout(tree.layouts());
-  register_aquarium_scene_layout(tree.layouts());
-  register_notice_layouts(tree.layouts());
-  if (!tree.change_scene(STARTUP_SPLASH_LAYOUT).ok) return 1;
+  if (!start_game(tree, services).ok) return 1;
   run_main_loop(*window, tree, BACKGROUND);
   tree.shutdown();
   tree.set_services(nullptr);

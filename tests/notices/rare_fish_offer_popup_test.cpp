@@ -56,12 +56,12 @@ TEST_F(RareOffer, without_an_aquarium_accept_is_disabled_and_later_puts_it_off) 
   EXPECT_EQ(events, (std::vector<std::string>{"postponed:rare_guest_uncle_bulb", "closed"}));
 }
 
-TEST_F(RareOffer, closing_the_offer_puts_it_off_so_it_does_not_open_again_at_once) {
+TEST_F(RareOffer, closing_the_offer_reports_no_choice_only_that_the_window_closed) {
   offer();
   host.wait(0.3);
   ASSERT_TRUE(press("CloseButton"));
   host.wait(0.2);
-  // "Закрыть" only closes: no choice is reported, so the screen declines nothing.
+  // "Закрыть" only closes: the screen keeps a closed offer away for its visit without declining it.
   EXPECT_EQ(events, std::vector<std::string>{"closed"});
   EXPECT_FALSE(popup->is_shown());
 }

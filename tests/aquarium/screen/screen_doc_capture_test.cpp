@@ -8,6 +8,7 @@
 #include "aquarium/screen/screen_test_world.hpp"
 #include "aquarium/views/aquarium_scene_visuals.hpp"
 #include "aquarium/views/fish_view.hpp"
+#include "engine/core/cached_layer_order.hpp"
 #include "rules/fish/fish_factory.hpp"
 #include "rules/plants/aquarium_plant_runtime.hpp"
 #include "support/layer_check.hpp"
@@ -53,6 +54,7 @@ TEST(ScreenDocCapture, a_played_cup_as_the_bottle_pours) {
   EXPECT_TRUE(world.h.save_png(capture_path("aquarium_screen_cup.png")));
   const test::LayerDifference layers = test::layer_difference(world.h);
   EXPECT_LE(layers.largest, test::LAYER_TOLERANCE) << layers;
+  EXPECT_EQ(node_drawn_between_layer_nodes(world.h.tree().root()), "");
   const test::LayerDifference resampled = test::resampled_difference(world.h);
   EXPECT_EQ(resampled.largest, 0) << resampled;
   EXPECT_EQ(scene.visuals().all_fish_views().size(), 3u);
@@ -98,6 +100,7 @@ TEST(ScreenDocCapture, a_played_jar_with_five_species) {
   EXPECT_TRUE(world.h.save_png(capture_path("aquarium_screen_jar.png")));
   const test::LayerDifference layers = test::layer_difference(world.h);
   EXPECT_LE(layers.largest, test::LAYER_TOLERANCE) << layers;
+  EXPECT_EQ(node_drawn_between_layer_nodes(world.h.tree().root()), "");
   const test::LayerDifference resampled = test::resampled_difference(world.h);
   EXPECT_EQ(resampled.largest, 0) << resampled;
   EXPECT_EQ(scene.visuals().all_fish_views().size(), 6u);

@@ -1,5 +1,6 @@
 // The aquarium screen with each of its panels and windows open, in every language: every text
-// translated and inside its box, and a capture of each view.
+// translated and inside its box, the cached layers drawn as their nodes and in their place, and a
+// capture of each view.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "aquarium/timers/aquarium_event_timers_panel.hpp"
 #include "aquarium/timers/aquarium_speedup_offer_popup.hpp"
 #include "aquarium/timers/timers_test_world.hpp"
+#include "engine/core/cached_layer_order.hpp"
 #include "engine/core/scene_tree.hpp"
 #include "support/layer_check.hpp"
 
@@ -56,6 +58,7 @@ TEST_P(ScreenInEveryLanguage, every_panel_and_window_shows_translated_texts_that
     EXPECT_TRUE(world.h.save_png(capture_path("aquarium_screen_" + view + "_" + language + ".png")));
     const test::LayerDifference layers = test::layer_difference(world.h);
     EXPECT_LE(layers.largest, test::LAYER_TOLERANCE) << layers;
+    EXPECT_EQ(node_drawn_between_layer_nodes(world.h.tree().root()), "");
   };
   auto close = [&] {
     ASSERT_TRUE(play.press(play.find_named("UI", "CloseButton")));

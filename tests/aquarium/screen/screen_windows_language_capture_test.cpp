@@ -1,5 +1,6 @@
 // Every window of the aquarium screen, opened on the real screen the way play opens it, drawn in
-// each language and checked: translated texts that fit their boxes, every control on screen.
+// each language and checked: translated texts that fit their boxes, every control on screen, no
+// node drawn between the nodes of a cached layer.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "aquarium/stories/aquarium_stories.hpp"
 #include "aquarium/stories/fish_news_notices.hpp"
 #include "aquarium/timers/timers_test_world.hpp"
+#include "engine/core/cached_layer_order.hpp"
 #include "engine/core/scene_tree.hpp"
 #include "engine/ui/control.hpp"
 #include "notices/achievements_popup.hpp"
@@ -54,6 +56,7 @@ protected:
     // The window alone: behind it the coin bar slides off the screen and the status panel folds.
     Node& window = *world.scene()->get_node(path);
     test::check_frame(world.h, window, language, capture_path("aquarium_window_" + view + "_" + language + ".png"));
+    EXPECT_EQ(node_drawn_between_layer_nodes(world.h.tree().root()), "");
   }
   void press(const std::string& path, const std::string& button) {
     ASSERT_TRUE(world.press(path, button)) << path << " " << button;
