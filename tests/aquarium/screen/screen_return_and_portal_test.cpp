@@ -1,5 +1,5 @@
 // The aquarium screen with the platform around it: the catch-up when a web player comes back to
-// the page, and the portal's gameplay marker at the close of a rewarded speed-up.
+// the page, and the portal's gameplay marker after a rewarded speed-up.
 
 #include <gtest/gtest.h>
 
@@ -88,7 +88,7 @@ TEST_F(ScreenOnThePage, coming_back_to_the_page_catches_up_the_time_away_and_a_l
   EXPECT_LT(hunger(), after_return) << "a return of the focus catches up too";
 }
 
-TEST_F(ScreenOnThePage, the_gameplay_marker_follows_a_rewarded_speed_up_only_when_no_window_stays_open) {
+TEST_F(ScreenOnThePage, the_gameplay_marker_after_a_rewarded_speed_up_waits_for_the_offer_to_close) {
   const auto pregnant = [](int64_t left) {
     return Record::array({fish("mum", "female", 2 * HOUR, {{"pregnancy_finish_unix", ScreenWorld::NOW + left}})});
   };
@@ -114,9 +114,11 @@ TEST_F(ScreenOnThePage, the_gameplay_marker_follows_a_rewarded_speed_up_only_whe
     promo.promo_closed.emit(true);
     EXPECT_EQ(offer->is_open(), c.window_stays);
     EXPECT_EQ(lines_ending("gameplay_start") - before, c.window_stays ? 0 : 1);
+    world.wait(1.0);
+    EXPECT_EQ(lines_ending("gameplay_start") - before, c.window_stays ? 0 : 1) << "nothing while the offer is open";
     if (offer->is_open()) offer->get_node_as<Button>("Window/Margin/Rows/Buttons/CancelButton")->pressed.emit();
     world.wait(2.0);
-    EXPECT_EQ(lines_ending("gameplay_start") - before, c.window_stays ? 0 : 1) << "nothing is sent later";
+    EXPECT_EQ(lines_ending("gameplay_start") - before, 1) << "one marker, at the ad's close or the offer's";
   }
 }
 
