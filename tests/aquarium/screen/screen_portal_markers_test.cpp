@@ -14,7 +14,6 @@
 #include "engine/ui/button.hpp"
 #include "notices/fish_unlock_popup.hpp"
 #include "platform/ad_service.hpp"
-#include "platform/app_config.hpp"
 #include "platform/fake_js_host.hpp"
 #include "platform/yandex_bridge.hpp"
 #include "shops/fish_select_popup.hpp"
@@ -40,12 +39,9 @@ struct ScreenOnThePortal : ::testing::Test {
     page.define_result("ygInit", Record(true));
     page.define_result("ygShowRewardedAd", Record(true));
     for (const char* marker : {"ygGameReady", "ygGameplayStart", "ygGameplayStop"}) page.define_result(marker, Record());
-    auto config = std::make_shared<AppConfig>(PORTAL);
     AdService::Links ads;
-    ads.config = config.get();
     ads.portal = &bridge;
-    world.services.add("AppConfig", config);
-    world.services.add("AdService", std::make_shared<AdService>(std::move(ads)));
+    world.install_ads(PORTAL, std::move(ads));
     world.state->first_residents_tutorial_done = true;
     world.state->first_events_tutorial_done = true;
   }

@@ -11,7 +11,6 @@
 #include "aquarium/timers/aquarium_speedup_offer_popup.hpp"
 #include "engine/ui/button.hpp"
 #include "platform/ad_service.hpp"
-#include "platform/app_config.hpp"
 #include "platform/fake_js_host.hpp"
 #include "platform/platform_focus_service.hpp"
 #include "platform/platform_runtime.hpp"
@@ -42,12 +41,9 @@ struct ScreenOnThePage : ::testing::Test {
   PlatformFocusService* focus = nullptr;
 
   ScreenOnThePage() {
-    auto config = std::make_shared<AppConfig>(SITE_WEB);
     AdService::Links ads;
-    ads.config = config.get();
     ads.promo_host = &promo;
-    world.services.add("AppConfig", config);
-    world.services.add("AdService", std::make_shared<AdService>(std::move(ads)));
+    world.install_ads(SITE_WEB, std::move(ads));
     PlatformFocusService::Links links;
     links.web = true;
     links.current_screen = [this] { return PlatformRuntime::current_screen_hooks(world.h.tree()); };
