@@ -42,7 +42,9 @@ bool shown(const Node* node) { return node != nullptr && !node->is_queued_for_de
 
 }  // namespace
 
-RoomScene::RoomScene() : Node("Room") {}
+RoomScene::RoomScene()
+    : Node("Room"),
+      marker_debt_({*this, room::ads, [this] { return platform_visual_paused_ || is_any_room_window_open(); }}) {}
 
 Node* RoomScene::ui_layer() const { return find_child("UI"); }
 TopBar* RoomScene::top_bar() const { return get_node_as<TopBar>("UI/TopBar"); }
@@ -234,7 +236,10 @@ void RoomScene::on_platform_pause(const std::string& reason) {
   set_places_paused(true);
   if (GameState* state = room::game_state()) state->save_now();
   if (auto* audio = room::audio()) audio->set_platform_paused(true, reason);
-  if (AdService* ads = room::ads()) ads->gameplay_stop();
+  if (AdService* ads = room::ads()) {
+    ads->gameplay_stop();
+    marker_debt_.owe();
+  }
 }
 
 void RoomScene::on_platform_resume(const std::string& reason) {
@@ -244,7 +249,7 @@ void RoomScene::on_platform_resume(const std::string& reason) {
   set_places_paused(false);
   if (ads == nullptr) return;
   ads->focus_canvas_soon();
-  if (!is_any_room_window_open()) ads->gameplay_start();
+  marker_debt_.pay_if_free();
 }
 
 void RoomScene::open_settings_window() {

@@ -9,6 +9,7 @@
 #include "base/record.hpp"
 #include "engine/core/layout_registry.hpp"
 #include "engine/core/node.hpp"
+#include "platform/gameplay_marker_debt.hpp"
 #include "room/scoped_listener.hpp"
 
 namespace aq {
@@ -69,6 +70,9 @@ private:
   void store_settings(const Record& settings);
 
   bool platform_visual_paused_ = false;
+  // The gameplay start owed after a pause's stop: paid at the resume, or when the last open
+  // room window closes.
+  GameplayMarkerDebt marker_debt_;
   std::shared_ptr<Tween> hint_tween_;
   Handle<Node> settings_window_;
   ScopedListener pause_link_;

@@ -146,6 +146,22 @@ async function callsAfter(game, count) {
   return (await game.callNames()).slice(count);
 }
 
+const rewardedClose = () => {
+  window.fakePortal.sendReward();
+  window.fakePortal.sendClosed(true);
+};
+
+function gameplayMarkers(names) {
+  return names.filter((name) => name === "ygGameplayStart" || name === "ygGameplayStop");
+}
+
+// Cancels the open offer and waits for the gameplay marker that its close lets out.
+async function closeOfferAndAwaitMarker(game, since) {
+  await game.clickAt(AT.cancelButton.x, AT.cancelButton.y);
+  assert.ok(await game.waitFor((n) => window.fakePortal.names().slice(n).includes("ygGameplayStart"), since),
+    "the gameplay marker follows the offer's close");
+}
+
 export const SPEEDUP_TESTS = [
   ["on the portal only a rewarded, successful close halves the timer, and the save keeps it", async (h) => {
     await withSavedGame(h, "test/fake_portal.html?build=yandex_games", async (game) => {
@@ -170,24 +186,45 @@ export const SPEEDUP_TESTS = [
       assert.ok((await callsAfter(game, before)).includes("ygGameplayStop"), "gameplay stops for the ad");
       const stored = await game.evaluate(() => window.Module.aqPersistCount);
       const at = Date.now() / 1000;
-      await sendAndWait(game, () => {
-        window.fakePortal.sendReward();
-        window.fakePortal.sendClosed(true);
-      }, "[AdService] rewarded_closed success=true");
+      await sendAndWait(game, rewardedClose, "[AdService] rewarded_closed success=true");
       const halved = await expectHalvedAndSaved(game, end, at);
 
-      // The offer stays open over the shortened timer: no gameplay marker at the ad's close, and
-      // none later when the window closes.
+      // The offer stays open over the shortened timer: no gameplay marker at the ad's close, one
+      // when the window closes.
       assert.ok(!(await callsAfter(game, before)).includes("ygGameplayStart"), "no gameplay marker under the window");
-      await game.clickAt(AT.cancelButton.x, AT.cancelButton.y);
-      await game.page.waitForTimeout(500);
-      assert.ok(!(await callsAfter(game, before)).includes("ygGameplayStart"), "no gameplay marker after the window");
+      await closeOfferAndAwaitMarker(game, before);
 
       assert.ok(await game.waitFor((n) => window.Module.aqPersistCount > n, stored), "the save folder is stored");
       await game.page.waitForTimeout(500);
       await game.reload();
       const restored = await game.evaluate((name) => window.Module.aqRestoredSaves[name], SAVE_FILE);
       assert.equal(pregnancyEnd(restored), halved, "the halved timer is in the browser's storage");
+      assert.deepEqual(game.errors, [], "the page threw");
+    });
+  }],
+
+  ["over rewarded speed-ups whose offer stays open, the page hears gameplay stop and start in turn", async (h) => {
+    await withSavedGame(h, "test/fake_portal.html?build=yandex_games", async (game) => {
+      await openSpeedupOffer(game);
+      let end = await savedPregnancyEnd(game);
+      for (let round = 0; round < 2; round++) {
+        if (round > 0) {
+          await press(game, AT.speedupButton, "the pregnancy card's speed-up button");
+          const { face } = AT.adButton;
+          assert.ok(await game.waitForColour(face.x, face.y, face.colour, 5000), "the offer opens again");
+        }
+        const before = await pressAdButton(game);
+        const at = Date.now() / 1000;
+        await sendAndWait(game, rewardedClose, "[AdService] rewarded_closed success=true");
+        end = await expectHalvedAndSaved(game, end, at);
+        await game.page.waitForTimeout(500);
+        assert.ok(!(await callsAfter(game, before)).includes("ygGameplayStart"), "no gameplay marker under the offer");
+        await closeOfferAndAwaitMarker(game, before);
+        await waitNoticeGone(game);
+      }
+      assert.deepEqual(gameplayMarkers(await game.callNames()),
+        ["ygGameplayStart", "ygGameplayStop", "ygGameplayStart", "ygGameplayStop", "ygGameplayStart"],
+        "the room's start, then a stop and a start for each speed-up");
       assert.deepEqual(game.errors, [], "the page threw");
     });
   }],
@@ -210,10 +247,7 @@ export const SPEEDUP_TESTS = [
       }
 
       const at = Date.now() / 1000;
-      await sendAndWait(game, () => {
-        window.fakePortal.sendReward();
-        window.fakePortal.sendClosed(true);
-      }, "[AdService] platform_resume_requested reason=ad_playing");
+      await sendAndWait(game, rewardedClose, "[AdService] platform_resume_requested reason=ad_playing");
       const closed = game.lines.findIndex((line) => line.includes("[AdService] rewarded_closed success=true"));
       const resumed = game.lines.findIndex((line) => line.includes("[AdService] platform_resume_requested"));
       assert.ok(closed >= 0 && closed < resumed, "the resume comes after the ad's outcome");

@@ -25,6 +25,10 @@ bool is_web_build() {
 
 }  // namespace
 
+PlatformPauseFlow::PlatformPauseFlow(AquariumScene& scene)
+    : scene_(scene),
+      marker_debt_({scene, room::ads, [this] { return visual_paused_ || scene_.has_any_modal_popup_open(); }}) {}
+
 void PlatformPauseFlow::connect_ads() {
   AdService* ads = room::ads();
   if (ads == nullptr) return;
@@ -70,7 +74,10 @@ void PlatformPauseFlow::pause(const std::string& reason) {
   set_visual_paused(true);
   scene_.save_now();
   if (auto* audio = room::audio()) audio->set_platform_paused(true, reason);
-  if (AdService* ads = room::ads()) ads->gameplay_stop();
+  if (AdService* ads = room::ads()) {
+    ads->gameplay_stop();
+    marker_debt_.owe();
+  }
 }
 
 void PlatformPauseFlow::resume(const std::string& reason) {
@@ -80,7 +87,7 @@ void PlatformPauseFlow::resume(const std::string& reason) {
   set_visual_paused(false);
   if (ads != nullptr) {
     ads->focus_canvas_soon();
-    if (!scene_.has_any_modal_popup_open()) ads->gameplay_start();
+    marker_debt_.pay_if_free();
   }
   resume_from_real_time_gap();
 }

@@ -2,11 +2,13 @@
 // The aquarium screen stopping and starting with the platform: a pause freezes the views,
 // cancels the tool, saves, pauses the sound and tells the portal gameplay stopped; a resume
 // (not during an ad) runs the game's catch-up for the time since the last save, then a live
-// step, at most once every two seconds.
+// step, at most once every two seconds. It keeps the gameplay start the screen owes the portal
+// after a stop, paid at the resume or, while a window is open, when the last one closes.
 
 #include <string>
 
 #include "aquarium/screen/resume_throttle.hpp"
+#include "platform/gameplay_marker_debt.hpp"
 #include "room/scoped_listener.hpp"
 
 namespace aq {
@@ -15,7 +17,7 @@ class AquariumScene;
 
 class PlatformPauseFlow {
 public:
-  explicit PlatformPauseFlow(AquariumScene& scene) : scene_(scene) {}
+  explicit PlatformPauseFlow(AquariumScene& scene);
 
   // Starts the ad service, re-applies the settings, connects its pause and resume, and pauses
   // right after set-up when the portal is paused already.
@@ -34,6 +36,8 @@ public:
   // The catch-up after a gap, skipped within two seconds of the last one.
   void resume_from_real_time_gap();
   ResumeThrottle& throttle() { return throttle_; }
+  // The gameplay start owed after the pause's stop or a rewarded ad's.
+  GameplayMarkerDebt& marker_debt() { return marker_debt_; }
 
 private:
   void resume_from_real_time_gap_deferred();
@@ -41,6 +45,7 @@ private:
   AquariumScene& scene_;
   bool visual_paused_ = false;
   ResumeThrottle throttle_;
+  GameplayMarkerDebt marker_debt_;
   ScopedListener pause_link_;
   ScopedListener resume_link_;
   ScopedListener focus_link_;

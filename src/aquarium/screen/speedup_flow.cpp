@@ -2,6 +2,7 @@
 
 #include "aquarium/screen/aquarium_scene.hpp"
 #include "aquarium/screen/care_tools.hpp"
+#include "aquarium/screen/platform_pause_flow.hpp"
 #include "aquarium/screen/scene_windows.hpp"
 #include "aquarium/timers/aquarium_speedup_offer_popup.hpp"
 #include "aquarium/timers/speedup_offer_flow.hpp"
@@ -38,7 +39,9 @@ void SpeedupFlow::build() {
   flow_ = std::make_unique<SpeedupOfferFlow>(SpeedupOfferFlow::Links{*state, *scene_.speedup_rules(), window, ads});
   tools_link_ = ScopedListener(flow_->tools_end_requested, [this] { scene_.care_tools().cancel_active_tool_modes(); });
   applied_link_ = ScopedListener(flow_->speedup_applied, [this](const Record&, const Record& result) { on_applied(result); });
-  gameplay_link_ = ScopedListener(flow_->gameplay_may_go_on, [this] { send_gameplay_marker_if_no_window(); });
+  GameplayMarkerDebt& debt = scene_.pause_flow().marker_debt();
+  ad_request_link_ = ScopedListener(flow_->rewarded_requested, [&debt] { debt.owe(); });
+  ad_end_link_ = ScopedListener(flow_->rewarded_finished, [&debt] { debt.pay_if_free(); });
   notice_link_ = ScopedListener(flow_->notice_requested, [this](const std::string& text) {
     show_speedup_toast(text);
     scene_.refresh_non_visual_ui();
@@ -59,11 +62,6 @@ void SpeedupFlow::on_applied(const Record& result) {
   scene_.refresh_all_ui();
   scene_.save_now();
   scene_.rebuild_residents_if_visible();
-}
-
-void SpeedupFlow::send_gameplay_marker_if_no_window() {
-  if (scene_.has_any_modal_popup_open()) return;
-  if (AdService* ads = room::ads()) ads->gameplay_start();
 }
 
 void SpeedupFlow::show_speedup_toast(const std::string& text) {

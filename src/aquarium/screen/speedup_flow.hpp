@@ -1,8 +1,8 @@
 #pragma once
 // The aquarium screen's side of a timer speed-up: a request from the events panel or the
 // residents list opens the shared offer flow; an applied speed-up advances and redraws the
-// aquarium; each outcome shows a short notice; and after a rewarded ad the portal hears that
-// gameplay goes on as soon as no window of the screen is open.
+// aquarium; each outcome shows a short notice; and a rewarded ad leaves the portal owed its
+// gameplay start, paid as soon as the ad has closed and no window of the screen is open.
 
 #include <memory>
 #include <string>
@@ -40,15 +40,14 @@ public:
 
 private:
   void on_applied(const Record& result);
-  // At a rewarded ad's close: the portal hears that gameplay goes on unless a window is open.
-  void send_gameplay_marker_if_no_window();
 
   AquariumScene& scene_;
   Handle<AquariumSpeedupOfferPopup> popup_;
   Handle<Label> toast_;
   std::shared_ptr<Tween> toast_fade_;
   std::unique_ptr<SpeedupOfferFlow> flow_;
-  ScopedListener gameplay_link_;
+  ScopedListener ad_request_link_;
+  ScopedListener ad_end_link_;
   ScopedListener tools_link_;
   ScopedListener applied_link_;
   ScopedListener notice_link_;

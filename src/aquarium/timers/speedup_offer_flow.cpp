@@ -61,6 +61,7 @@ void SpeedupOfferFlow::on_ad_confirmed(const Record& request) {
     return;
   }
   pending_rewarded_ = request;
+  rewarded_requested.emit();
   links_.ads->show_rewarded_speedup();
 }
 
@@ -71,18 +72,15 @@ void SpeedupOfferFlow::on_rewarded_closed(bool success) {
   if (!success) {
     notify_not_applied();
     refresh_window();
-    gameplay_may_go_on.emit();
-    return;
-  }
-  const Record result = links_.rules.apply_rewarded_speedup(slot_id(), request);
-  if (!rec::get_bool(result, "changed")) {
-    // The window keeps what it showed, and the portal hears nothing.
+  } else if (const Record result = links_.rules.apply_rewarded_speedup(slot_id(), request);
+             !rec::get_bool(result, "changed")) {
+    // The window keeps what it showed.
     log::info("SPEEDUP", "Не применилось: " + rec::get_string(result, "message"));
     notify_not_applied();
-    return;
+  } else {
+    finish_applied(request, result);
   }
-  finish_applied(request, result);
-  gameplay_may_go_on.emit();
+  rewarded_finished.emit();
 }
 
 void SpeedupOfferFlow::on_coin_confirmed(const Record& request) {

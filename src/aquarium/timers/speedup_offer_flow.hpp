@@ -47,9 +47,10 @@ public:
   Signal<const Record&, const Record&> speedup_applied;
   // The player's notice of an outcome: "Таймер ускорен." or "Ускорение не применилось.".
   Signal<const std::string&> notice_requested;
-  // A rewarded ad closed without its reward, or its speed-up took effect: the portal may hear
-  // that gameplay goes on. Not sent when the halving was refused after the ad.
-  Signal<> gameplay_may_go_on;
+  // A rewarded ad is about to be asked for (the ad service stops gameplay for it), and the
+  // close report of that ad was handled, whatever its outcome.
+  Signal<> rewarded_requested;
+  Signal<> rewarded_finished;
 
 private:
   int64_t slot_id() const;

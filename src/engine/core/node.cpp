@@ -162,6 +162,13 @@ void Node::remove_marker(std::string_view key) {
   if (it != markers_.end()) markers_.erase(it);
 }
 
+void Node::set_visible(bool visible) {
+  if (visible_ == visible) return;
+  visible_ = visible;
+  queue_redraw();
+  if (!visible && tree_ != nullptr) tree_->node_hidden.emit(*this);
+}
+
 bool Node::is_visible_in_tree() const {
   for (const Node* at = this; at != nullptr; at = at->parent_) {
     if (!at->visible_) return false;

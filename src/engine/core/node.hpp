@@ -108,7 +108,8 @@ public:
   void remove_marker(std::string_view key);
 
   // Visibility and colour: modulate is inherited by the subtree, self-modulate is this node's own.
-  void set_visible(bool visible) { assign_drawn(visible_, visible); }
+  // Hiding a node in a tree also tells the tree (SceneTree::node_hidden).
+  void set_visible(bool visible);
   bool is_visible() const { return visible_; }
   bool is_visible_in_tree() const;
   void set_modulate(Color c) { assign_drawn(modulate_, c); }

@@ -50,6 +50,9 @@ public:
   Vector2 viewport_size() const { return {VIEWPORT_WIDTH, VIEWPORT_HEIGHT}; }
   // Emitted by the platform when the window changes size, with the new window size.
   Signal<Vector2> window_resized;
+  // Emitted when a node of the tree is hidden (its own visibility turned off): a screen that
+  // waits for its windows to close looks again then.
+  Signal<Node&> node_hidden;
   // A window event from the platform: asks for a frame when the window shows again, was
   // uncovered or changed size (then also emits window_resized).
   void handle_window_event(const SDL_WindowEvent& event);

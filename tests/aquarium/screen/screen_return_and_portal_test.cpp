@@ -1,5 +1,5 @@
 // The aquarium screen with the platform around it: the catch-up when a web player comes back to
-// the page, and the portal's gameplay marker at the close of a rewarded speed-up.
+// the page, and the portal's gameplay marker after a rewarded speed-up.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,6 @@
 #include "aquarium/timers/aquarium_speedup_offer_popup.hpp"
 #include "engine/ui/button.hpp"
 #include "platform/ad_service.hpp"
-#include "platform/app_config.hpp"
 #include "platform/fake_js_host.hpp"
 #include "platform/platform_focus_service.hpp"
 #include "platform/platform_runtime.hpp"
@@ -42,12 +41,9 @@ struct ScreenOnThePage : ::testing::Test {
   PlatformFocusService* focus = nullptr;
 
   ScreenOnThePage() {
-    auto config = std::make_shared<AppConfig>(SITE_WEB);
     AdService::Links ads;
-    ads.config = config.get();
     ads.promo_host = &promo;
-    world.services.add("AppConfig", config);
-    world.services.add("AdService", std::make_shared<AdService>(std::move(ads)));
+    world.install_ads(SITE_WEB, std::move(ads));
     PlatformFocusService::Links links;
     links.web = true;
     links.current_screen = [this] { return PlatformRuntime::current_screen_hooks(world.h.tree()); };
@@ -88,7 +84,7 @@ TEST_F(ScreenOnThePage, coming_back_to_the_page_catches_up_the_time_away_and_a_l
   EXPECT_LT(hunger(), after_return) << "a return of the focus catches up too";
 }
 
-TEST_F(ScreenOnThePage, the_gameplay_marker_follows_a_rewarded_speed_up_only_when_no_window_stays_open) {
+TEST_F(ScreenOnThePage, the_gameplay_marker_after_a_rewarded_speed_up_waits_for_the_offer_to_close) {
   const auto pregnant = [](int64_t left) {
     return Record::array({fish("mum", "female", 2 * HOUR, {{"pregnancy_finish_unix", ScreenWorld::NOW + left}})});
   };
@@ -114,9 +110,11 @@ TEST_F(ScreenOnThePage, the_gameplay_marker_follows_a_rewarded_speed_up_only_whe
     promo.promo_closed.emit(true);
     EXPECT_EQ(offer->is_open(), c.window_stays);
     EXPECT_EQ(lines_ending("gameplay_start") - before, c.window_stays ? 0 : 1);
+    world.wait(1.0);
+    EXPECT_EQ(lines_ending("gameplay_start") - before, c.window_stays ? 0 : 1) << "nothing while the offer is open";
     if (offer->is_open()) offer->get_node_as<Button>("Window/Margin/Rows/Buttons/CancelButton")->pressed.emit();
     world.wait(2.0);
-    EXPECT_EQ(lines_ending("gameplay_start") - before, c.window_stays ? 0 : 1) << "nothing is sent later";
+    EXPECT_EQ(lines_ending("gameplay_start") - before, 1) << "one marker, at the ad's close or the offer's";
   }
 }
 

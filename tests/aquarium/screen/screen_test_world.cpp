@@ -9,6 +9,7 @@
 #include "base/paths.hpp"
 #include "engine/core/scene_tree.hpp"
 #include "engine/ui/control.hpp"
+#include "platform/app_config.hpp"
 #include "room/game_state_room_progress.hpp"
 #include "notices/achievement_ready_popup.hpp"
 #include "notices/first_day_goal_popup.hpp"
@@ -25,6 +26,13 @@ ScreenWorld::ScreenWorld(HeadlessRenderer renderer) : TimersWorld(11, renderer) 
   register_room_layout(h.tree().layouts());
   register_aquarium_scene_layout(h.tree().layouts());
   register_notice_layouts(h.tree().layouts());
+}
+
+void ScreenWorld::install_ads(const BuildFlags& build, AdService::Links links) {
+  auto config = std::make_shared<AppConfig>(build);
+  links.config = config.get();
+  services.add("AppConfig", config);
+  services.add("AdService", std::make_shared<AdService>(std::move(links)));
 }
 
 AquariumScene& ScreenWorld::open(const std::string& type, const Record& fields) {

@@ -6,6 +6,8 @@
 
 #include "aquarium/screen/aquarium_scene.hpp"
 #include "aquarium/timers/timers_test_world.hpp"
+#include "platform/ad_service.hpp"
+#include "platform/build_flags.hpp"
 #include "support/screen_text_check.hpp"
 
 namespace aq::screen_test {
@@ -33,6 +35,8 @@ struct ScreenWorld : timers_test::TimersWorld {
   bool press(const std::string& window, const std::string& button);
   // Claims every goal met now, without the screen: a player who has taken each reward so far.
   void claim_every_ready_goal();
+  // Registers the build's flags and an ad service over `links` (their flags filled in).
+  void install_ads(const BuildFlags& build, AdService::Links links);
   // Four set-up places (the first a jar with a lamp), every species and a bought and a reward decor: all
   // the first cycle asks besides the rare guest's visit and the page itself. Not saved.
   void finish_first_cycle_but_the_page();

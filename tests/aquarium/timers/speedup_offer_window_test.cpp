@@ -143,18 +143,27 @@ TEST(SpeedupOfferWindow, closes_when_the_timer_can_no_longer_be_sped_up_and_open
   EXPECT_FALSE(world.popup->is_open());
 }
 
-// The close of a rewarded ad: the portal may hear that gameplay goes on after an ad without its
-// reward and after an applied speed-up, never after a halving refused at the close, which
-// also leaves the offer window as it was.
-TEST(SpeedupOfferWindow, a_halving_refused_after_the_ad_keeps_the_window_and_lets_gameplay_wait) {
+// A rewarded ad is announced before it is asked for, and its close report is handled whatever
+// its outcome: without the reward, refused at the close (the offer window then keeps what it
+// showed), or applied.
+TEST(SpeedupOfferWindow, a_halving_refused_after_the_ad_keeps_the_window_and_every_close_is_reported) {
   OfferWorld world(true);
-  int gameplay_calls = 0;
-  world.flow->gameplay_may_go_on.connect([&gameplay_calls] { ++gameplay_calls; });
+  int requested = 0;
+  int finished = 0;
+  bool requested_before_the_promo = false;
+  world.flow->rewarded_requested.connect([&] {
+    ++requested;
+    requested_before_the_promo = world.promo.openings < requested;
+  });
+  world.flow->rewarded_finished.connect([&finished] { ++finished; });
   world.set_place({pregnant(600)});
   ASSERT_TRUE(world.flow->request_speedup(PREGNANCY));
   world.button("AdButton").pressed.emit();
+  EXPECT_EQ(requested, 1);
+  EXPECT_TRUE(requested_before_the_promo) << "announced before the ad service stops gameplay for the ad";
+  EXPECT_EQ(finished, 0) << "the ad is still showing";
   world.promo.promo_closed.emit(false);
-  EXPECT_EQ(gameplay_calls, 1) << "an ad without its reward";
+  EXPECT_EQ(finished, 1) << "an ad without its reward";
   EXPECT_TRUE(world.popup->is_open());
 
   world.set_place({pregnant(15)});
@@ -165,7 +174,7 @@ TEST(SpeedupOfferWindow, a_halving_refused_after_the_ad_keeps_the_window_and_let
   world.promo.promo_closed.emit(true);
   EXPECT_EQ(world.pregnancy_finish(), NOW + 15);
   EXPECT_EQ(world.notices.back(), "Ускорение не применилось.");
-  EXPECT_EQ(gameplay_calls, 1) << "a refused halving";
+  EXPECT_EQ(finished, 2) << "a refused halving";
   ASSERT_TRUE(world.popup->is_open()) << "the window keeps its content";
   EXPECT_EQ(world.body(), shown);
 
@@ -174,7 +183,8 @@ TEST(SpeedupOfferWindow, a_halving_refused_after_the_ad_keeps_the_window_and_let
   world.button("AdButton").pressed.emit();
   world.promo.promo_closed.emit(true);
   EXPECT_EQ(world.applied_prices, (std::vector<int64_t>{0}));
-  EXPECT_EQ(gameplay_calls, 2) << "an applied speed-up";
+  EXPECT_EQ(finished, 3) << "an applied speed-up";
+  EXPECT_EQ(requested, 3);
 }
 
 TEST(SpeedupOfferWindow, falls_back_on_translated_texts_for_sparse_offers) {
