@@ -16,7 +16,8 @@
 #     window and presents once (the medians of several launches each, taken in turn), and the
 #     time to the game's first frame of its first screen (its second present: the first shows
 #     the window's background as soon as the window opens).
-# The presents are timed by a small preloaded library wrapped around SDL_RenderPresent, the
+# The presents are timed by a small preloaded library wrapped around SDL_RenderPresent (and the
+# window surface's update of some areas, which a software-rendered frame may present alone), the
 # same for both programs. Installs Xvfb from Debian's packages when it is missing.
 #
 # Usage: scripts/measure_idle.sh [idle seconds, default 20]
@@ -87,10 +88,7 @@ struct Log {
 Log log;
 }  // namespace
 
-extern "C" void SDL_RenderPresent(void* renderer) {
-  using Present = void (*)(void*);
-  static Present next = reinterpret_cast<Present>(dlsym(RTLD_NEXT, "SDL_RenderPresent"));
-  next(renderer);
+void note_present() {
   const long long t = now_ns();
   if (log.presents.size() < 2) {
     // The first two are written at once: the launch runs may be stopped right after them.
@@ -102,6 +100,22 @@ extern "C" void SDL_RenderPresent(void* renderer) {
     }
   }
   log.presents.push_back(t);
+}
+
+extern "C" void SDL_RenderPresent(void* renderer) {
+  using Present = void (*)(void*);
+  static Present next = reinterpret_cast<Present>(dlsym(RTLD_NEXT, "SDL_RenderPresent"));
+  next(renderer);
+  note_present();
+}
+
+// The software renderer's frame that drew only its changed areas shows them through this.
+extern "C" int SDL_UpdateWindowSurfaceRects(void* window, const void* rects, int count) {
+  using Update = int (*)(void*, const void*, int);
+  static Update next = reinterpret_cast<Update>(dlsym(RTLD_NEXT, "SDL_UpdateWindowSurfaceRects"));
+  const int result = next(window, rects, count);
+  note_present();
+  return result;
 }
 EOF
   cat >"$work/plain_window.cpp" <<'EOF'
