@@ -73,7 +73,7 @@ private:
   // when it cannot be kept.
   bool keep_drawn_area(Renderer& renderer, Vector2 scale, LayerTarget& target);
   // Reads the drawn area back (covered: the part of it under an opaque fill, relative to it).
-  bool keep_straight_copy(Renderer& renderer, const SDL_Rect& area, const SDL_Rect& covered);
+  bool keep_straight_copy(Renderer& renderer, LayerTarget& target, const SDL_Rect& area, const SDL_Rect& covered);
   // Copies the drawn area, on the renderer, into a picture of its size.
   bool keep_premultiplied_copy(Renderer& renderer, const LayerTarget& drawn_into, const SDL_Rect& area,
                                const SDL_Rect& covered);

@@ -9,14 +9,30 @@
 
 #include <SDL.h>
 
+#include "base/vector2.hpp"
 #include "engine/draw/texture.hpp"
 
 namespace aq {
+
+class Renderer;
+
+// A way the renderer can fail a layer, made to happen on purpose (tests, benchmarks) where the
+// machine's renderer never fails: it makes no target texture, will not draw into one, or cannot
+// read one back.
+enum class LayerFault { None, NoTargetTextures, TargetRefused, ReadBackFails };
 
 class LayerTarget {
 public:
   // Makes the texture when there is none of that size; false when the renderer cannot.
   bool ensure(SDL_Renderer* renderer, int width, int height);
+  // Whether the renderer blends a target texture's picture premultiplied, asked of a texture of
+  // one pixel (one of the target's size would be made only to be let go where the answer is no);
+  // none when it makes no target texture.
+  std::optional<bool> probe_premultiplied_blend(SDL_Renderer* renderer);
+  // Aims the renderer's drawing at the texture, at the scale; false when it will not.
+  bool aim(Renderer& renderer, Vector2 scale);
+  // Reads an area of the texture (the renderer aimed at it) back as rows of ARGB8888 pixels.
+  bool read_back(SDL_Renderer* renderer, const SDL_Rect& area, uint32_t* pixels);
   // With the renderer aimed at the texture: clears what the last drawing left (all of it when
   // the texture is new or its contents were lost, as a change of generation tells).
   void clear_for_drawing(SDL_Renderer* renderer, uint64_t generation);
@@ -27,11 +43,25 @@ public:
   Texture* texture() const { return texture_.get(); }
   SDL_Texture* sdl() const { return texture_ ? texture_->sdl() : nullptr; }
 
+  // The blending of a picture whose colours are already multiplied by their alpha, as the
+  // texture holds them after drawing into it.
+  static SDL_BlendMode premultiplied_blend();
+
+  // From now on the renderer fails as told (None: as it does); how many times it failed so.
+  void inject_fault(LayerFault fault) { fault_ = fault; }
+  uint64_t faults_met() const { return faults_met_; }
+
 private:
+  SDL_Texture* create(SDL_Renderer* renderer, int width, int height);
+  // True (with SDL's error set) when the injected fault is this one.
+  bool meets(LayerFault fault);
+
   std::unique_ptr<Texture> texture_;
   std::optional<SDL_Rect> dirty_;
   bool cleared_once_ = false;
   uint64_t generation_ = 0;
+  LayerFault fault_ = LayerFault::None;
+  uint64_t faults_met_ = 0;
 };
 
 }  // namespace aq
