@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/panel.hpp"
 #include "support/layer_check.hpp"
+#include "support/log_capture.hpp"
 
 namespace aq {
 namespace {
@@ -249,6 +251,87 @@ TEST_F(CachedLayers, a_layer_drawn_afresh_holds_nothing_of_another_drawn_before_
   EXPECT_LE(largest_difference_from_direct(), test::LAYER_TOLERANCE);
   EXPECT_EQ(over.cached_layer()->renders(), 1u);
 }
+
+// A renderer that fails the layers, in each way it can: a see-through layer and a second one
+// beside it, both at rest while the circle outside them moves, as the fish of a still jar do.
+struct LayerFaultCase {
+  LayerFault fault;
+  uint64_t most_faults;  // met in 100 frames: once for the renderer, or once for each layer
+};
+
+struct FailingLayers : CachedLayers, ::testing::WithParamInterface<LayerFaultCase> {
+  CachedLayer* beside = nullptr;
+  test::LogCapture log;
+
+  void SetUp() override {
+    CachedLayers::SetUp();
+    auto& over = screen->add<Node2D>("Over");
+    over.add<Circle>("Ring", 60.0, Color{0.1, 0.9, 0.2, 0.5}).set_position({700, 420});
+    over.set_cached_layer(true);
+    beside = over.cached_layer();
+    target().inject_fault(GetParam().fault);
+  }
+
+  LayerTarget& target() { return h.renderer().layer_scratch(); }
+  void draw_frames(int count) {
+    for (int i = 0; i < count; ++i) {
+      live->set_position({200.0 + i % 7, 200});
+      h.draw();
+    }
+  }
+  uint64_t pictures_kept() const { return renders() + beside->renders(); }
+  long layer_warnings() const {
+    return std::count_if(log.warnings.begin(), log.warnings.end(),
+                         [](const std::string& line) { return line.find("[CachedLayer]") != std::string::npos; });
+  }
+};
+
+TEST_P(FailingLayers, a_layer_that_cannot_keep_its_picture_is_drawn_directly_and_not_tried_at_every_frame) {
+  draw_frames(100);
+  EXPECT_GE(target().faults_met(), 1u);
+  EXPECT_LE(target().faults_met(), GetParam().most_faults);
+  EXPECT_EQ(pictures_kept(), 0u);
+  EXPECT_EQ(test::largest_layer_difference(h), 0);
+  EXPECT_EQ(layer_warnings(), 1);
+}
+
+TEST_P(FailingLayers, a_failed_layer_is_tried_again_once_the_renderers_textures_are_reset) {
+  draw_frames(10);
+  target().inject_fault(LayerFault::None);
+  draw_frames(10);
+  EXPECT_EQ(pictures_kept(), 0u) << "nothing it is drawn with has changed";
+  h.tree().forget_layer_pictures();
+  draw_frames(2);
+  EXPECT_EQ(renders(), 1u);
+  EXPECT_EQ(beside->renders(), 1u);
+  EXPECT_LE(largest_difference_from_direct(), test::LAYER_TOLERANCE);
+}
+
+TEST_P(FailingLayers, a_failed_layer_is_tried_again_after_a_bounded_wait) {
+  draw_frames(1);
+  target().inject_fault(LayerFault::None);
+  constexpr int MOST_FRAMES = 2000;
+  int frames = 0;
+  for (; frames < MOST_FRAMES && pictures_kept() < 2; ++frames) h.draw();
+  EXPECT_GT(frames, 100);
+  EXPECT_LT(frames, MOST_FRAMES);
+  EXPECT_LE(largest_difference_from_direct(), test::LAYER_TOLERANCE);
+}
+
+const char* fault_name(LayerFault fault) {
+  const char* names[] = {"none", "no_target_textures", "target_refused", "read_back_fails"};
+  return names[static_cast<int>(fault)];
+}
+
+std::string case_name(const ::testing::TestParamInfo<LayerFaultCase>& info) { return fault_name(info.param.fault); }
+
+void PrintTo(const LayerFaultCase& c, std::ostream* out) { *out << fault_name(c.fault); }
+
+INSTANTIATE_TEST_SUITE_P(EachFault, FailingLayers,
+                         ::testing::Values(LayerFaultCase{LayerFault::NoTargetTextures, 1},
+                                           LayerFaultCase{LayerFault::TargetRefused, 2},
+                                           LayerFaultCase{LayerFault::ReadBackFails, 2}),
+                         case_name);
 
 // The same scene drawn by OpenGL, where the machine has it without a display: there a layer
 // keeps its picture premultiplied, copied on the renderer from the target it was drawn in.

@@ -76,54 +76,72 @@ CachedLayer::CachedLayer() = default;
 CachedLayer::~CachedLayer() = default;
 
 void CachedLayer::forget() {
-  blend_known_ = false;
   picture_.reset();
   straight_ = {};
   straight_texture_current_ = false;
   drawn_.reset();
   kept_ = false;
   changed_ = true;
+  retry_.forget_failure();
 }
 
 bool CachedLayer::draws_directly(bool out_of_date, const Placements& placements) {
   const bool changed = out_of_date && (changed_ || !(placements == placements_));
   changed_in_a_row_ = changed ? changed_in_a_row_ + 1 : 0;
   if (changed_in_a_row_ < CHANGED_FRAMES_TO_DRAW_DIRECTLY) return false;
+  drawn_directly(placements);
+  return true;
+}
+
+void CachedLayer::drawn_directly(const Placements& placements) {
   // Drawn as plain nodes: this frame's change is shown, the kept picture is out of date.
   changed_ = false;
   kept_ = false;
   placements_ = placements;
-  return true;
-}
-
-LayerTarget* CachedLayer::target_for(Renderer& renderer, Vector2 pixels) {
-  const int w = static_cast<int>(std::ceil(pixels.x)), h = static_cast<int>(std::ceil(pixels.y));
-  if (!blend_known_) {
-    const std::optional<bool> blends = renderer.layer_scratch().probe_premultiplied_blend(renderer.sdl());
-    premultiplied_ = blends.value_or(false);
-    blend_known_ = blends.has_value();
-  }
-  // One texture of the renderer's serves every layer in turn; each keeps only the area it drew.
-  LayerTarget& target = renderer.layer_scratch();
-  return target.ensure(renderer.sdl(), w, h) ? &target : nullptr;
 }
 
 bool CachedLayer::render(Renderer& renderer, const Placements& placements, Vector2 viewport,
                          const std::function<void()>& draw_contents) {
   if (placements.empty()) return false;
-  const LayerPlacement& placement = placements.front();
-  LayerTarget* target = target_for(renderer, {viewport.x * placement.scale.x, viewport.y * placement.scale.y});
-  if (target == nullptr || !target->aim(renderer, placement.scale)) return false;
-  target->clear_for_drawing(renderer.sdl(), placement.generation);
-  draw_contents();
-  const bool kept = keep_drawn_area(renderer, placement.scale, *target);
-  renderer.set_target(nullptr);
-  if (!kept) return false;
+  if (!make_picture(renderer, placements.front(), viewport, draw_contents)) {
+    drawn_directly(placements);
+    return false;
+  }
   placements_ = placements;
   changed_ = false;
   kept_ = true;
   ++renders_;
   return true;
+}
+
+bool CachedLayer::make_picture(Renderer& renderer, const LayerPlacement& placement, Vector2 viewport,
+                               const std::function<void()>& draw_contents) {
+  const LayerAttempt attempt{renderer.sdl(), static_cast<int>(std::ceil(viewport.x * placement.scale.x)),
+                             static_cast<int>(std::ceil(viewport.y * placement.scale.y)), placement.generation};
+  // One texture of the renderer's serves every layer in turn; each keeps only the area it drew. The
+  // texture remembers for every layer when the renderer cannot make it.
+  LayerTarget& target = renderer.layer_scratch();
+  if (!retry_.may_try(attempt) || !target.ensure(attempt)) return false;
+  premultiplied_ = target.blends_premultiplied();
+  if (!draw_into(renderer, target, placement, draw_contents)) {
+    retry_.note_failure(attempt);
+    return false;
+  }
+  retry_.forget_failure();
+  return true;
+}
+
+bool CachedLayer::draw_into(Renderer& renderer, LayerTarget& target, const LayerPlacement& placement,
+                            const std::function<void()>& draw_contents) {
+  if (!target.aim(renderer, placement.scale)) {
+    log::warn_once("CachedLayer", std::string("a layer could not be drawn into its texture, drawing it directly: ") + SDL_GetError());
+    return false;
+  }
+  target.clear_for_drawing(renderer.sdl(), placement.generation);
+  draw_contents();
+  const bool kept = keep_drawn_area(renderer, placement.scale, target);
+  renderer.set_target(nullptr);
+  return kept;
 }
 
 bool CachedLayer::keep_drawn_area(Renderer& renderer, Vector2 scale, LayerTarget& target) {

@@ -8,10 +8,21 @@
 
 namespace aq {
 
-bool LayerTarget::ensure(SDL_Renderer* renderer, int width, int height) {
-  if (texture_ && texture_->width() == width && texture_->height() == height) return true;
+bool LayerTarget::ensure(const LayerAttempt& attempt) {
+  if (texture_ && texture_->width() == attempt.width && texture_->height() == attempt.height) return true;
   release();
-  SDL_Texture* made = create(renderer, width, height);
+  if (!retry_.may_try(attempt)) return false;
+  if (!make(attempt.renderer, attempt.width, attempt.height)) {
+    retry_.note_failure(attempt);
+    return false;
+  }
+  retry_.forget_failure();
+  return true;
+}
+
+bool LayerTarget::make(SDL_Renderer* renderer, int width, int height) {
+  if (!premultiplied_) premultiplied_ = probe_premultiplied_blend(renderer);
+  SDL_Texture* made = premultiplied_.has_value() ? create(renderer, width, height) : nullptr;
   if (made == nullptr) {
     log::warn_once("CachedLayer", std::string("no texture to draw a layer into, drawing it directly: ") + SDL_GetError());
     return false;
