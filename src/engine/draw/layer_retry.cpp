@@ -3,7 +3,7 @@
 namespace aq {
 
 bool LayerRetry::may_try(const LayerAttempt& attempt) {
-  if (!failed_ || !(*failed_ == attempt)) return true;
+  if (!failed_ || *failed_ != attempt) return true;
   return ++asked_since_ > asks_to_wait_;
 }
 

@@ -18,7 +18,7 @@ struct LayerAttempt {
   int height = 0;
   uint64_t generation = 0;
 
-  bool operator==(const LayerAttempt& o) const = default;
+  friend bool operator==(const LayerAttempt&, const LayerAttempt&) = default;
 };
 
 class LayerRetry {
