@@ -24,6 +24,7 @@
 #include "aquarium/screen/panel_presenter.hpp"
 #include "engine/core/scene_tree.hpp"
 #include "engine/draw/draw_recording.hpp"
+#include "engine/draw/layer_target.hpp"
 #include "engine/headless/headless.hpp"
 #include "notices/achievement_ready_popup.hpp"
 #include "notices/first_day_goal_popup.hpp"
@@ -361,13 +362,14 @@ double draw_calls(const DrawRecording& frame) {
 
 // The same jar left alone, its goals claimed: the fish swim and the bubbles rise, nothing else
 // moves. The loop's frame (one step, drawn as the picture changed) with the still parts as cached
-// layers (1) or every node drawn directly (0), beside plain SDL replaying the calls of that
-// frame; the frame's step and drawing are also given apart.
-void BM_aquarium_screen_idle_frame(benchmark::State& state) {
+// layers or every node drawn directly, beside plain SDL replaying the calls of that frame; the
+// frame's step and drawing are also given apart.
+void idle_frame(benchmark::State& state, bool layers, LayerFault fault) {
   using clock = std::chrono::steady_clock;
   BusyScreen screen(JarActivity::Idle);
   Headless& h = screen.h;
-  h.tree().set_cached_layers_enabled(state.range(0) != 0);
+  h.tree().set_cached_layers_enabled(layers);
+  h.renderer().layer_scratch().inject_fault(fault);
   for (int i = 0; i < 10; ++i) {
     h.step();
     bench::draw_and_flush(h);
@@ -390,6 +392,9 @@ void BM_aquarium_screen_idle_frame(benchmark::State& state) {
   state.counters["draw_ms"] = draw_s * 1000.0 / frames;
   state.counters["draw_calls"] = draw_calls(frame);
 }
+
+// With the layers (1) or every node drawn directly (0).
+void BM_aquarium_screen_idle_frame(benchmark::State& state) { idle_frame(state, state.range(0) != 0, LayerFault::None); }
 BENCHMARK(BM_aquarium_screen_idle_frame)->ArgName("layers")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The same jar left alone under the note that it is full (a dimmer over the screen and the note's
@@ -430,6 +435,13 @@ void BM_aquarium_screen_idle_notice_frame(benchmark::State& state) {
   state.counters["notice_open"] = screen.accountant_open() ? 1 : 0;
 }
 BENCHMARK(BM_aquarium_screen_idle_notice_frame)->ArgName("areas")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// With the layers, on a renderer that fails them: it makes no target texture (1), will not draw
+// into one (2), or cannot read one back (3). Each layer is then drawn directly.
+void BM_aquarium_screen_idle_frame_layers_failing(benchmark::State& state) {
+  idle_frame(state, true, static_cast<LayerFault>(state.range(0)));
+}
+BENCHMARK(BM_aquarium_screen_idle_frame_layers_failing)->ArgName("fault")->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 // The press on the residents button of a place with that many fish, up to the drawn frame that
 // shows the list: its one pass of the loop (the list built, laid out and drawn).

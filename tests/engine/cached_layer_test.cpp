@@ -2,11 +2,17 @@
 // something in it (or its placement) changes, and otherwise costs one copy.
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/canvas_layer.hpp"
+#include "engine/core/color_ops.hpp"
 #include "engine/draw/cached_layer.hpp"
 #include "engine/draw/circle.hpp"
 #include "engine/draw/polygon.hpp"
@@ -16,6 +22,7 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/panel.hpp"
 #include "support/layer_check.hpp"
+#include "support/log_capture.hpp"
 
 namespace aq {
 namespace {
@@ -249,6 +256,157 @@ TEST_F(CachedLayers, a_layer_drawn_afresh_holds_nothing_of_another_drawn_before_
   EXPECT_LE(largest_difference_from_direct(), test::LAYER_TOLERANCE);
   EXPECT_EQ(over.cached_layer()->renders(), 1u);
 }
+
+// A node that draws one thing given to it.
+class OneDrawing : public Node2D {
+public:
+  using Drawing = std::function<void(Renderer&, const DrawState&)>;
+  OneDrawing(std::string name, Drawing drawing) : Node2D(std::move(name)), drawing_(std::move(drawing)) {}
+  void draw(Renderer& renderer, const DrawState& state) override { drawing_(renderer, state); }
+
+private:
+  Drawing drawing_;
+};
+
+// Something of no area (none wide, or of a negative height) drawn by each way of the renderer.
+struct EmptyDrawingCase {
+  const char* what;
+  OneDrawing::Drawing drawing;
+};
+
+const Color INK{0.1, 0.1, 0.4, 1};
+
+std::vector<EmptyDrawingCase> empty_drawings(Texture& picture) {
+  const StyleBox bordered = StyleBox::flat(INK, 6).set_border({0.9, 0.1, 0.1, 1}, 3).set_shadow({0, 0, 0, 0.5}, 4);
+  return {
+      {"an opaque fill none wide", [](Renderer& r, const DrawState& s) { r.fill_rect(s.transform, {{0, 0}, {0, 40}}, INK); }},
+      {"a see-through fill of negative height",
+       [](Renderer& r, const DrawState& s) { r.fill_rect(s.transform, {{0, 0}, {40, -6}}, with_alpha(INK, 0.5)); }},
+      {"a turned fill none wide",
+       [](Renderer& r, const DrawState& s) { r.fill_rect(s.transform * Transform2D::rotation(0.3), {{0, 0}, {0, 40}}, INK); }},
+      {"a bordered box with a shadow, none wide",
+       [bordered](Renderer& r, const DrawState& s) { r.draw_style_box(bordered, s.transform, {{0, 0}, {0, 40}}, {1, 1, 1, 1}); }},
+      {"a box of negative height",
+       [](Renderer& r, const DrawState& s) { r.draw_style_box(StyleBox::flat(INK, 0), s.transform, {{0, 0}, {40, -6}}, {1, 1, 1, 1}); }},
+      {"a picture drawn none wide",
+       [&picture](Renderer& r, const DrawState& s) { r.draw_texture(picture, s.transform, {{0, 0}, {0, 40}}, std::nullopt, {1, 1, 1, 1}); }},
+      {"a picture's part of no width",
+       [&picture](Renderer& r, const DrawState& s) {
+         r.draw_texture(picture, s.transform, {{0, 0}, {40, 40}}, Rect2{{4, 4}, {0, 8}}, {1, 1, 1, 1});
+       }},
+  };
+}
+
+TEST_F(CachedLayers, a_drawing_of_no_area_leaves_nothing_on_the_screen_or_in_a_layer) {
+  SDL_Surface* ink = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(ink, nullptr, SDL_MapRGBA(ink->format, 25, 25, 100, 255));
+  const std::shared_ptr<Texture> picture = h.renderer().textures().from_surface(ink);
+  SDL_FreeSurface(ink);
+  // A neighbouring layer, away at first, then drawn afresh over the spot once the first is kept.
+  auto& beside = screen->add<Node2D>("Beside");
+  beside.add<Circle>("Ring", 60.0, Color{0.1, 0.9, 0.2, 0.5}).set_position({1100, 300});
+  beside.set_cached_layer(true);
+  const Vector2 spot{860, 470};  // on the screen, away from the first layer's other nodes
+  auto rgb_at = [&](Vector2 at) {
+    const SDL_Color c = h.pixel(static_cast<int>(at.x), static_cast<int>(at.y));
+    return std::array<int, 3>{c.r, c.g, c.b};
+  };
+  for (const EmptyDrawingCase& c : empty_drawings(*picture)) {
+    SCOPED_TRACE(c.what);
+    auto& empty = layer->add<OneDrawing>("Empty", c.drawing);
+    empty.set_position(spot - layer->position());
+    beside.set_position({0, 0});
+    EXPECT_LE(largest_difference_from_direct(), test::LAYER_TOLERANCE);
+    h.tree().set_cached_layers_enabled(false);
+    h.draw();
+    EXPECT_EQ(rgb_at(spot), rgb_at(spot + Vector2{0, 60})) << "drawn directly, the spot is as the screen around it";
+    h.tree().set_cached_layers_enabled(true);
+    beside.set_position(spot - Vector2{1100, 300});
+    EXPECT_LE(largest_difference_from_direct(), test::LAYER_TOLERANCE) << "the neighbour drawn afresh over the spot";
+    layer->remove_child(empty);
+  }
+}
+
+// A renderer that fails the layers, in each way it can: a see-through layer and a second one
+// beside it, both at rest while the circle outside them moves, as the fish of a still jar do.
+struct LayerFaultCase {
+  LayerFault fault;
+  uint64_t most_faults;  // met in 100 frames: once for the renderer, or once for each layer
+};
+
+struct FailingLayers : CachedLayers, ::testing::WithParamInterface<LayerFaultCase> {
+  CachedLayer* beside = nullptr;
+  test::LogCapture log;
+
+  void SetUp() override {
+    CachedLayers::SetUp();
+    auto& over = screen->add<Node2D>("Over");
+    over.add<Circle>("Ring", 60.0, Color{0.1, 0.9, 0.2, 0.5}).set_position({700, 420});
+    over.set_cached_layer(true);
+    beside = over.cached_layer();
+    target().inject_fault(GetParam().fault);
+  }
+
+  LayerTarget& target() { return h.renderer().layer_scratch(); }
+  void draw_frames(int count) {
+    for (int i = 0; i < count; ++i) {
+      live->set_position({200.0 + i % 7, 200});
+      h.draw();
+    }
+  }
+  uint64_t pictures_kept() const { return renders() + beside->renders(); }
+  long layer_warnings() const {
+    return std::count_if(log.warnings.begin(), log.warnings.end(),
+                         [](const std::string& line) { return line.find("[CachedLayer]") != std::string::npos; });
+  }
+};
+
+TEST_P(FailingLayers, a_layer_that_cannot_keep_its_picture_is_drawn_directly_and_not_tried_at_every_frame) {
+  draw_frames(100);
+  EXPECT_GE(target().faults_met(), 1u);
+  EXPECT_LE(target().faults_met(), GetParam().most_faults);
+  EXPECT_EQ(pictures_kept(), 0u);
+  EXPECT_EQ(test::largest_layer_difference(h), 0);
+  EXPECT_EQ(layer_warnings(), 1);
+}
+
+TEST_P(FailingLayers, a_failed_layer_is_tried_again_once_the_renderers_textures_are_reset) {
+  draw_frames(10);
+  target().inject_fault(LayerFault::None);
+  draw_frames(10);
+  EXPECT_EQ(pictures_kept(), 0u) << "nothing it is drawn with has changed";
+  h.tree().forget_layer_pictures();
+  draw_frames(2);
+  EXPECT_EQ(renders(), 1u);
+  EXPECT_EQ(beside->renders(), 1u);
+  EXPECT_LE(largest_difference_from_direct(), test::LAYER_TOLERANCE);
+}
+
+TEST_P(FailingLayers, a_failed_layer_is_tried_again_after_a_bounded_wait) {
+  draw_frames(1);
+  target().inject_fault(LayerFault::None);
+  constexpr int MOST_FRAMES = 2000;
+  int frames = 0;
+  for (; frames < MOST_FRAMES && pictures_kept() < 2; ++frames) h.draw();
+  EXPECT_GT(frames, 100);
+  EXPECT_LT(frames, MOST_FRAMES);
+  EXPECT_LE(largest_difference_from_direct(), test::LAYER_TOLERANCE);
+}
+
+const char* fault_name(LayerFault fault) {
+  const char* names[] = {"none", "no_target_textures", "target_refused", "read_back_fails"};
+  return names[static_cast<int>(fault)];
+}
+
+std::string case_name(const ::testing::TestParamInfo<LayerFaultCase>& info) { return fault_name(info.param.fault); }
+
+void PrintTo(const LayerFaultCase& c, std::ostream* out) { *out << fault_name(c.fault); }
+
+INSTANTIATE_TEST_SUITE_P(EachFault, FailingLayers,
+                         ::testing::Values(LayerFaultCase{LayerFault::NoTargetTextures, 1},
+                                           LayerFaultCase{LayerFault::TargetRefused, 2},
+                                           LayerFaultCase{LayerFault::ReadBackFails, 2}),
+                         case_name);
 
 // The same scene drawn by OpenGL, where the machine has it without a display: there a layer
 // keeps its picture premultiplied, copied on the renderer from the target it was drawn in.

@@ -135,7 +135,7 @@ TEST_F(ResampledPicturesTest, only_copies_drawn_alike_that_sdl_resamples_make_a_
 
   // Drawn alike only while the drawing is aimed at a texture: drawn directly, no picture made.
   LayerTarget target;
-  ASSERT_TRUE(target.ensure(r.sdl(), AREA_W, AREA_H));
+  ASSERT_TRUE(target.ensure({r.sdl(), AREA_W, AREA_H}));
   ASSERT_TRUE(r.set_target(target.sdl()));
   for (int i = 0; i < 3; ++i) r.draw_texture(*texture, Transform2D{}, {{5, 5}, {80, 56}}, std::nullopt, {1, 1, 1, 1});
   r.set_target(nullptr);

@@ -17,24 +17,6 @@ bool same_transform(const Transform2D& x, const Transform2D& y) {
   return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
 }
 
-// The blending of a picture whose colours are already multiplied by their alpha, as a target
-// texture holds them after drawing into it.
-SDL_BlendMode premultiplied_blend() {
-  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-}
-
-// Whether the renderer blends a target texture's picture premultiplied, asked of a texture of one
-// pixel (a layer's own would be as large as the screen, made only to be let go where the answer
-// is no); none when it makes no target texture (the layer's own attempt then warns).
-std::optional<bool> blends_premultiplied(SDL_Renderer* renderer) {
-  SDL_Texture* probe = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 1, 1);
-  if (probe == nullptr) return std::nullopt;
-  const bool blends = SDL_SetTextureBlendMode(probe, premultiplied_blend()) == 0;
-  SDL_DestroyTexture(probe);
-  return blends;
-}
-
 // The software blender rounds the alpha of a picture drawn over an opaque one down to 254: such
 // pixels are covered, and count as opaque.
 constexpr uint32_t COVERED_ALPHA = 254;
@@ -94,54 +76,72 @@ CachedLayer::CachedLayer() = default;
 CachedLayer::~CachedLayer() = default;
 
 void CachedLayer::forget() {
-  blend_known_ = false;
   picture_.reset();
   straight_ = {};
   straight_texture_current_ = false;
   drawn_.reset();
   kept_ = false;
   changed_ = true;
+  retry_.forget_failure();
 }
 
 bool CachedLayer::draws_directly(bool out_of_date, const Placements& placements) {
   const bool changed = out_of_date && (changed_ || !(placements == placements_));
   changed_in_a_row_ = changed ? changed_in_a_row_ + 1 : 0;
   if (changed_in_a_row_ < CHANGED_FRAMES_TO_DRAW_DIRECTLY) return false;
+  drawn_directly(placements);
+  return true;
+}
+
+void CachedLayer::drawn_directly(const Placements& placements) {
   // Drawn as plain nodes: this frame's change is shown, the kept picture is out of date.
   changed_ = false;
   kept_ = false;
   placements_ = placements;
-  return true;
-}
-
-LayerTarget* CachedLayer::target_for(Renderer& renderer, Vector2 pixels) {
-  const int w = static_cast<int>(std::ceil(pixels.x)), h = static_cast<int>(std::ceil(pixels.y));
-  if (!blend_known_) {
-    const std::optional<bool> blends = blends_premultiplied(renderer.sdl());
-    premultiplied_ = blends.value_or(false);
-    blend_known_ = blends.has_value();
-  }
-  // One texture of the renderer's serves every layer in turn; each keeps only the area it drew.
-  LayerTarget& target = renderer.layer_scratch();
-  return target.ensure(renderer.sdl(), w, h) ? &target : nullptr;
 }
 
 bool CachedLayer::render(Renderer& renderer, const Placements& placements, Vector2 viewport,
                          const std::function<void()>& draw_contents) {
   if (placements.empty()) return false;
-  const LayerPlacement& placement = placements.front();
-  LayerTarget* target = target_for(renderer, {viewport.x * placement.scale.x, viewport.y * placement.scale.y});
-  if (target == nullptr || !renderer.set_target(target->sdl(), placement.scale)) return false;
-  target->clear_for_drawing(renderer.sdl(), placement.generation);
-  draw_contents();
-  const bool kept = keep_drawn_area(renderer, placement.scale, *target);
-  renderer.set_target(nullptr);
-  if (!kept) return false;
+  if (!make_picture(renderer, placements.front(), viewport, draw_contents)) {
+    drawn_directly(placements);
+    return false;
+  }
   placements_ = placements;
   changed_ = false;
   kept_ = true;
   ++renders_;
   return true;
+}
+
+bool CachedLayer::make_picture(Renderer& renderer, const LayerPlacement& placement, Vector2 viewport,
+                               const std::function<void()>& draw_contents) {
+  const LayerAttempt attempt{renderer.sdl(), static_cast<int>(std::ceil(viewport.x * placement.scale.x)),
+                             static_cast<int>(std::ceil(viewport.y * placement.scale.y)), placement.generation};
+  // One texture of the renderer's serves every layer in turn; each keeps only the area it drew. The
+  // texture remembers for every layer when the renderer cannot make it.
+  LayerTarget& target = renderer.layer_scratch();
+  if (!retry_.may_try(attempt) || !target.ensure(attempt)) return false;
+  premultiplied_ = target.blends_premultiplied();
+  if (!draw_into(renderer, target, placement, draw_contents)) {
+    retry_.note_failure(attempt);
+    return false;
+  }
+  retry_.forget_failure();
+  return true;
+}
+
+bool CachedLayer::draw_into(Renderer& renderer, LayerTarget& target, const LayerPlacement& placement,
+                            const std::function<void()>& draw_contents) {
+  if (!target.aim(renderer, placement.scale)) {
+    log::warn_once("CachedLayer", std::string("a layer could not be drawn into its texture, drawing it directly: ") + SDL_GetError());
+    return false;
+  }
+  target.clear_for_drawing(renderer.sdl(), placement.generation);
+  draw_contents();
+  const bool kept = keep_drawn_area(renderer, placement.scale, target);
+  renderer.set_target(nullptr);
+  return kept;
 }
 
 bool CachedLayer::keep_drawn_area(Renderer& renderer, Vector2 scale, LayerTarget& target) {
@@ -159,7 +159,7 @@ bool CachedLayer::keep_drawn_area(Renderer& renderer, Vector2 scale, LayerTarget
   drawn_ = Rect2{{l / scale.x, t / scale.y}, {(r - l) / scale.x, (b - t) / scale.y}};
   target.note_drawn(drawn_pixels_);
   const SDL_Rect covered = pixels_within(renderer.target_covered(), scale, drawn_pixels_);
-  if (!premultiplied_) return keep_straight_copy(renderer, drawn_pixels_, covered);
+  if (!premultiplied_) return keep_straight_copy(renderer, target, drawn_pixels_, covered);
   return keep_premultiplied_copy(renderer, target, drawn_pixels_, covered);
 }
 
@@ -178,7 +178,7 @@ bool CachedLayer::keep_premultiplied_copy(Renderer& renderer, const LayerTarget&
   const bool copied = SDL_RenderCopy(sdl, drawn_into.sdl(), &area, nullptr) == 0;
   // A picture wholly under an opaque fill (a backdrop) is copied without blending.
   opaque_ = covered.w == area.w && covered.h == area.h;
-  SDL_SetTextureBlendMode(picture_->sdl(), opaque_ ? SDL_BLENDMODE_NONE : premultiplied_blend());
+  SDL_SetTextureBlendMode(picture_->sdl(), opaque_ ? SDL_BLENDMODE_NONE : LayerTarget::premultiplied_blend());
   return copied;
 }
 
@@ -195,10 +195,10 @@ bool CachedLayer::ensure_picture(Renderer& renderer, int width, int height, SDL_
   return true;
 }
 
-bool CachedLayer::keep_straight_copy(Renderer& renderer, const SDL_Rect& area, const SDL_Rect& covered) {
+bool CachedLayer::keep_straight_copy(Renderer& renderer, LayerTarget& target, const SDL_Rect& area, const SDL_Rect& covered) {
   ReadBack read{std::vector<uint32_t>(static_cast<size_t>(area.w) * static_cast<size_t>(area.h)), area.w, covered};
   std::vector<uint32_t>& pixels = read.pixels;
-  if (SDL_RenderReadPixels(renderer.sdl(), &area, SDL_PIXELFORMAT_ARGB8888, pixels.data(), area.w * 4) != 0) {
+  if (!target.read_back(renderer.sdl(), area, pixels.data())) {
     log::warn_once("CachedLayer", std::string("a layer's picture could not be read back, drawing it directly: ") + SDL_GetError());
     return false;
   }

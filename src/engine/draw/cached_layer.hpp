@@ -2,7 +2,8 @@
 // The kept picture of a cached layer (the subtrees of the nodes drawn into it): drawn into a
 // texture of its own when something inside changed (or where and how its nodes are placed
 // changed), and otherwise put on the screen as one copy of the area it covers. A layer that
-// changes at every drawn frame is drawn directly instead, until it rests again.
+// changes at every drawn frame is drawn directly instead, until it rests again; so is one whose
+// picture could not be made, until it may be made again.
 
 #include <cstdint>
 #include <functional>
@@ -13,6 +14,7 @@
 #include "base/color.hpp"
 #include "engine/core/rect2.hpp"
 #include "engine/core/transform2d.hpp"
+#include "engine/draw/layer_retry.hpp"
 #include "engine/draw/layer_target.hpp"
 #include "engine/draw/screen_blend.hpp"
 #include "engine/draw/texture.hpp"
@@ -38,6 +40,11 @@ public:
 
   // Drawn frames in a row with a change after which the layer is drawn directly.
   static constexpr int CHANGED_FRAMES_TO_DRAW_DIRECTLY = 3;
+  // Drawn frames (those on which it would be drawn afresh) before a layer whose picture could not
+  // be made tries again with nothing changed: five seconds of a 60 Hz animation, so a failure
+  // that passes (memory short for a moment) costs a few seconds of drawing directly, and one that
+  // lasts one failed drawing in 300. A new renderer, output size or generation tries at once.
+  static constexpr int FRAMES_BEFORE_RETRY = 300;
 
   CachedLayer();
   ~CachedLayer();
@@ -54,7 +61,7 @@ public:
   // layer should be drawn directly this frame.
   bool draws_directly(bool out_of_date, const Placements& placements);
   // Draws the contents into the kept picture (the callback draws them with the renderer aimed
-  // at it); false when the renderer cannot draw into textures (then draw directly).
+  // at it); false when the picture cannot be made, or could not be lately (then draw directly).
   bool render(Renderer& renderer, const Placements& placements, Vector2 viewport,
               const std::function<void()>& draw_contents);
   // Puts the kept picture on the screen: one copy of the area drawn (nothing when empty).
@@ -67,13 +74,19 @@ public:
   SDL_Point picture_size() const;
 
 private:
-  // The texture to draw into: the renderer's one, shared by every layer in turn.
-  LayerTarget* target_for(Renderer& renderer, Vector2 pixels);
+  // Drawn as plain nodes at this placement: the kept picture is out of date.
+  void drawn_directly(const Placements& placements);
+  // Draws the contents into the texture every layer shares and keeps the area drawn; false when
+  // that fails, or failed lately with nothing changed.
+  bool make_picture(Renderer& renderer, const LayerPlacement& placement, Vector2 viewport,
+                    const std::function<void()>& draw_contents);
+  bool draw_into(Renderer& renderer, LayerTarget& target, const LayerPlacement& placement,
+                 const std::function<void()>& draw_contents);
   // Keeps the area the drawing covered as the layer's picture, with the blending it needs; false
   // when it cannot be kept.
   bool keep_drawn_area(Renderer& renderer, Vector2 scale, LayerTarget& target);
   // Reads the drawn area back (covered: the part of it under an opaque fill, relative to it).
-  bool keep_straight_copy(Renderer& renderer, const SDL_Rect& area, const SDL_Rect& covered);
+  bool keep_straight_copy(Renderer& renderer, LayerTarget& target, const SDL_Rect& area, const SDL_Rect& covered);
   // Copies the drawn area, on the renderer, into a picture of its size.
   bool keep_premultiplied_copy(Renderer& renderer, const LayerTarget& drawn_into, const SDL_Rect& area,
                                const SDL_Rect& covered);
@@ -91,7 +104,6 @@ private:
   screen_blend::Picture straight_;
   bool straight_texture_current_ = false;
   bool premultiplied_ = false;
-  bool blend_known_ = false;
   bool opaque_ = false;  // every pixel of the kept picture
   Placements placements_;
   std::optional<Rect2> drawn_;   // logical pixels
@@ -100,6 +112,7 @@ private:
   bool kept_ = false;
   int changed_in_a_row_ = 0;
   uint64_t renders_ = 0;
+  LayerRetry retry_{FRAMES_BEFORE_RETRY};
 };
 
 }  // namespace aq

@@ -22,6 +22,10 @@ SDL_Vertex vertex(Vector2 p, SDL_Color c, Vector2 uv = {}) {
   return {{static_cast<float>(p.x), static_cast<float>(p.y)}, c, {static_cast<float>(uv.x), static_cast<float>(uv.y)}};
 }
 
+// A rectangle of no area draws nothing, though SDL's software renderer fills a line of a pixel for
+// one: that line would lie outside every area a layer notes as drawn.
+bool is_empty(const Rect2& r) { return !(r.size.x > 0.0 && r.size.y > 0.0); }
+
 double scale_of(const Transform2D& t) { return std::sqrt(std::abs(t.a * t.d - t.b * t.c)); }
 
 int circle_segments(double screen_radius) { return std::clamp(static_cast<int>(screen_radius * 0.6), 12, 72); }
@@ -199,7 +203,7 @@ void Renderer::fill_polygon(const Transform2D& t, const std::vector<Vector2>& po
 }
 
 void Renderer::fill_rect(const Transform2D& t, Rect2 r, Color color) {
-  if (color.a <= 0.0) return;
+  if (color.a <= 0.0 || is_empty(r)) return;
   if (t.is_axis_aligned() && t.a > 0 && t.d > 0) {
     const SDL_Color c = sdl_color(color);
     const Vector2 p = t.xform(r.position);
@@ -388,8 +392,9 @@ void Renderer::polyline(const Transform2D& t, const std::vector<Vector2>& pts, d
 
 void Renderer::draw_texture(const Texture& texture, const Transform2D& t, Rect2 dest, const std::optional<Rect2>& source,
                             Color tint, bool flip_h, bool flip_v) {
-  if (texture.sdl() == nullptr || tint.a <= 0.0) return;
+  if (texture.sdl() == nullptr || tint.a <= 0.0 || is_empty(dest)) return;
   const Rect2 src = source.value_or(Rect2{{0, 0}, {static_cast<double>(texture.width()), static_cast<double>(texture.height())}});
+  if (is_empty(src)) return;
   const SDL_Color c = sdl_color(tint);
   if (t.is_axis_aligned()) {
     const Vector2 a = t.xform(dest.position);
@@ -478,6 +483,7 @@ void Renderer::record_copy(const Texture& texture, const SDL_Rect& source, const
 }
 
 void Renderer::draw_style_box(const StyleBox& box, const Transform2D& t, Rect2 rect, Color modulate) {
+  if (is_empty(rect)) return;  // its border and shadow too
   const Rect2 shadow{rect.position + box.shadow_offset - Vector2{box.shadow_size, box.shadow_size},
                      rect.size + Vector2{box.shadow_size, box.shadow_size} * 2.0};
   if (clips_away(t, rect) && (box.shadow_size <= 0.0 || clips_away(t, shadow))) return;
