@@ -293,33 +293,24 @@ void BM_plain_sdl_busy_screen_frame(benchmark::State& state) {
 }
 BENCHMARK(BM_plain_sdl_busy_screen_frame)->Unit(benchmark::kMillisecond);
 
-// How the frame plain SDL replays is taken: drawn once more after the timed frame (a screen at
-// rest may draw nothing in it), or recorded as the timed frame draws it. A second drawing finds
-// a layer that changes at every frame current, so that the next timed frame draws it afresh
-// where the game's loop, drawing each frame once, draws it directly.
-enum class Replayed { DrawnAgain, AsDrawn };
-
-// Both alternately in one run: the screen's update and draw, then plain SDL replaying that same
-// frame; per-frame figures and their ratio.
-// Runs frames of the screen timed, each followed (untimed) by what is done between frames and a
-// recording of it, then by plain SDL replaying that recording timed; reports both and their ratio.
+// Both alternately in one run: frames of the screen timed, each recorded as it draws (a second
+// drawing would find a layer that changes at every frame current, and draw the frame whole),
+// followed (untimed) by what is done between frames, then plain SDL replaying that recording
+// timed; reports both and their ratio.
 template <typename Frame, typename Between>
-void against_plain_sdl(benchmark::State& state, BusyScreen& screen, DrawRecording& frame, Replayed replayed,
-                       Frame run_frame, Between between) {
+void against_plain_sdl(benchmark::State& state, BusyScreen& screen, DrawRecording& frame, Frame run_frame,
+                       Between between) {
   using clock = std::chrono::steady_clock;
   double screen_s = 0.0, plain_s = 0.0;
   for (auto _ : state) {
-    if (replayed == Replayed::AsDrawn) {
-      frame.clear();
-      screen.h.renderer().set_recording(&frame);
-    }
+    frame.clear();
+    screen.h.renderer().set_recording(&frame);
     const auto t0 = clock::now();
     run_frame();
     const auto t1 = clock::now();
     state.PauseTiming();
     screen.h.renderer().set_recording(nullptr);
     between();
-    if (replayed == Replayed::DrawnAgain) record(screen, frame);
     state.ResumeTiming();
     const auto t2 = clock::now();
     replay(frame, screen.h.renderer().sdl());
@@ -336,7 +327,7 @@ void BM_aquarium_screen_over_plain_sdl_ratio(benchmark::State& state) {
   int count = 0;
   double update_s = 0.0;
   against_plain_sdl(
-      state, screen, frame, Replayed::AsDrawn,
+      state, screen, frame,
       [&] {
         const auto t0 = std::chrono::steady_clock::now();
         screen.update();
@@ -360,24 +351,38 @@ double draw_calls(const DrawRecording& frame) {
   }));
 }
 
-// The same jar left alone, its goals claimed: the fish swim and the bubbles rise, nothing else
-// moves. The loop's frame (one step, drawn as the picture changed) with the still parts as cached
-// layers or every node drawn directly, beside plain SDL replaying the calls of that frame; the
-// frame's step and drawing are also given apart.
-void idle_frame(benchmark::State& state, bool layers, LayerFault fault) {
+// How the idle jar is left: its story windows closed or the full jar's notice open, its still
+// parts as cached layers or every node drawn directly (on a renderer that may fail the layers),
+// its loop frames drawn in their changed areas or whole.
+struct IdleJar {
+  JarActivity activity = JarActivity::Idle;
+  bool layers = true;
+  LayerFault fault = LayerFault::None;
+  bool areas = true;
+};
+
+// The jar left alone, its goals claimed: the fish swim and the bubbles rise, nothing else moves.
+// The loop's frame (one step, drawn as the picture changed) beside plain SDL replaying the calls
+// of that frame as drawn; the frame's step and drawing apart, its calls and the pixels it drew.
+void idle_frame(benchmark::State& state, const IdleJar& jar) {
   using clock = std::chrono::steady_clock;
-  BusyScreen screen(JarActivity::Idle);
+  BusyScreen screen(jar.activity);
   Headless& h = screen.h;
-  h.tree().set_cached_layers_enabled(layers);
-  h.renderer().layer_scratch().inject_fault(fault);
+  if (jar.activity == JarActivity::IdleUnderNotice && !screen.accountant_open()) {
+    state.SkipWithError("the note that the jar is full did not open");
+    return;
+  }
+  h.tree().set_cached_layers_enabled(jar.layers);
+  h.tree().set_changed_areas_enabled(jar.areas);
+  h.renderer().layer_scratch().inject_fault(jar.fault);
   for (int i = 0; i < 10; ++i) {
     h.step();
-    bench::draw_and_flush(h);
+    if (h.tree().draw_if_changed({0, 0, 0, 1})) SDL_RenderFlush(h.renderer().sdl());
   }
   DrawRecording frame;
-  double step_s = 0.0, draw_s = 0.0;
+  double step_s = 0.0, draw_s = 0.0, pixels = 0.0, calls = 0.0;
   against_plain_sdl(
-      state, screen, frame, Replayed::DrawnAgain,
+      state, screen, frame,
       [&] {
         const auto t0 = clock::now();
         h.step();
@@ -386,60 +391,35 @@ void idle_frame(benchmark::State& state, bool layers, LayerFault fault) {
         step_s += std::chrono::duration<double>(t1 - t0).count();
         draw_s += std::chrono::duration<double>(clock::now() - t1).count();
       },
-      [] {});
-  const double frames = std::max<double>(1.0, static_cast<double>(state.iterations()));
-  state.counters["step_ms"] = step_s * 1000.0 / frames;
-  state.counters["draw_ms"] = draw_s * 1000.0 / frames;
-  state.counters["draw_calls"] = draw_calls(frame);
-}
-
-// With the layers (1) or every node drawn directly (0).
-void BM_aquarium_screen_idle_frame(benchmark::State& state) { idle_frame(state, state.range(0) != 0, LayerFault::None); }
-BENCHMARK(BM_aquarium_screen_idle_frame)->ArgName("layers")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-
-// The same jar left alone under the note that it is full (a dimmer over the screen and the note's
-// window), as a player who leaves the game running finds it: the loop's frame drawing only the
-// areas that changed (1) or the whole screen (0), beside plain SDL replaying the calls of that
-// frame as drawn; the calls and the pixels the frame drew.
-void BM_aquarium_screen_idle_notice_frame(benchmark::State& state) {
-  using clock = std::chrono::steady_clock;
-  BusyScreen screen(JarActivity::IdleUnderNotice);
-  Headless& h = screen.h;
-  if (!screen.accountant_open()) {
-    state.SkipWithError("the note that the jar is full did not open");
-    return;
-  }
-  h.tree().set_changed_areas_enabled(state.range(0) != 0);
-  for (int i = 0; i < 10; ++i) {
-    h.step();
-    if (h.tree().draw_if_changed({0, 0, 0, 1})) SDL_RenderFlush(h.renderer().sdl());
-  }
-  DrawRecording frame;
-  double draw_s = 0.0, pixels = 0.0, calls = 0.0;
-  against_plain_sdl(
-      state, screen, frame, Replayed::AsDrawn,
-      [&] {
-        h.step();
-        const auto t0 = clock::now();
-        if (h.tree().draw_if_changed({0, 0, 0, 1})) SDL_RenderFlush(h.renderer().sdl());
-        draw_s += std::chrono::duration<double>(clock::now() - t0).count();
-      },
       [&] {
         pixels += static_cast<double>(h.tree().pixels_drawn());
         calls += draw_calls(frame);
       });
   const double frames = std::max<double>(1.0, static_cast<double>(state.iterations()));
+  state.counters["step_ms"] = step_s * 1000.0 / frames;
   state.counters["draw_ms"] = draw_s * 1000.0 / frames;
   state.counters["draw_calls"] = calls / frames;
   state.counters["pixels_drawn"] = pixels / frames;
-  state.counters["notice_open"] = screen.accountant_open() ? 1 : 0;
+}
+
+// With the layers (1) or every node drawn directly (0).
+void BM_aquarium_screen_idle_frame(benchmark::State& state) {
+  idle_frame(state, {JarActivity::Idle, state.range(0) != 0, LayerFault::None, true});
+}
+BENCHMARK(BM_aquarium_screen_idle_frame)->ArgName("layers")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same jar left alone under the note that it is full (a dimmer over the screen and the note's
+// window), as a player who leaves the game running finds it: its loop frames drawn in the changed
+// areas (1) or whole (0).
+void BM_aquarium_screen_idle_notice_frame(benchmark::State& state) {
+  idle_frame(state, {JarActivity::IdleUnderNotice, true, LayerFault::None, state.range(0) != 0});
 }
 BENCHMARK(BM_aquarium_screen_idle_notice_frame)->ArgName("areas")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // With the layers, on a renderer that fails them: it makes no target texture (1), will not draw
 // into one (2), or cannot read one back (3). Each layer is then drawn directly.
 void BM_aquarium_screen_idle_frame_layers_failing(benchmark::State& state) {
-  idle_frame(state, true, static_cast<LayerFault>(state.range(0)));
+  idle_frame(state, {JarActivity::Idle, true, static_cast<LayerFault>(state.range(0)), true});
 }
 BENCHMARK(BM_aquarium_screen_idle_frame_layers_failing)->ArgName("fault")->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/frame_drawing.hpp"
 #include "engine/draw/circle.hpp"
 #include "engine/draw/renderer.hpp"
 #include "engine/draw/screen_damage.hpp"
@@ -168,7 +169,7 @@ TEST_F(ChangedAreasOnScreen, frames_under_an_open_window_draw_only_what_moves_an
     ASSERT_TRUE(h.tree().drawn_areas().has_value()) << "frame " << frame;
     EXPECT_LT(h.tree().pixels_drawn(), WHOLE / 10) << "frame " << frame;
     if (frame % 8 == 0) {
-      ASSERT_TRUE(h.presented_picture_is_current()) << "frame " << frame;
+      ASSERT_TRUE(h.drawn_areas_match_whole_frame()) << "frame " << frame;
     }
   }
   // A change inside the window's layer draws its picture afresh: its area is drawn again.
@@ -176,6 +177,7 @@ TEST_F(ChangedAreasOnScreen, frames_under_an_open_window_draw_only_what_moves_an
   h.run_frames(1);
   ASSERT_TRUE(h.tree().drawn_areas().has_value());
   EXPECT_TRUE(covers(*h.tree().drawn_areas(), {430, 230, 380, 40}));
+  EXPECT_TRUE(h.drawn_areas_match_whole_frame());
   EXPECT_TRUE(h.presented_picture_is_current());
 }
 
@@ -192,20 +194,23 @@ TEST_F(ChangedAreasOnScreen, a_still_copy_that_sdl_scales_itself_shows_the_same_
     bubble->set_position({640.0 + 5.0 * frame, 330.0 + 2.0 * frame});
     h.run_frames(1);
     ASSERT_TRUE(h.tree().drawn_areas().has_value());
-    ASSERT_TRUE(h.presented_picture_is_current()) << "frame " << frame;
+    ASSERT_TRUE(h.drawn_areas_match_whole_frame()) << "frame " << frame;
   }
 }
 
 TEST_F(ChangedAreasOnScreen, a_hidden_node_a_new_one_and_the_windows_close_are_drawn_where_they_were) {
-  auto frame_is_current = [&](auto change) {
+  auto drawn_in_areas_as_whole = [&](auto change) {
     change();
     h.run_frames(1);
-    return h.presented_picture_is_current();
+    return h.tree().drawn_areas().has_value() && h.drawn_areas_match_whole_frame();
   };
-  EXPECT_TRUE(frame_is_current([&] { bubble->set_visible(false); }));
-  EXPECT_TRUE(frame_is_current([&] { screen->add<Circle>("Another", 14.0, Color{0.9, 0.2, 0.1, 0.7}).set_position({200, 150}); }));
-  EXPECT_TRUE(frame_is_current([&] { screen->get_node("Window")->queue_free(); }));
-  EXPECT_TRUE(frame_is_current([&] { dimmer->set_color({0, 0, 0, 0.5}); }));
+  EXPECT_TRUE(drawn_in_areas_as_whole([&] { bubble->set_visible(false); }));
+  EXPECT_TRUE(drawn_in_areas_as_whole([&] { screen->add<Circle>("Another", 14.0, Color{0.9, 0.2, 0.1, 0.7}).set_position({200, 150}); }));
+  EXPECT_TRUE(drawn_in_areas_as_whole([&] { screen->get_node("Window")->queue_free(); }));
+  dimmer->set_color({0, 0, 0, 0.5});
+  h.run_frames(1);
+  EXPECT_FALSE(h.tree().drawn_areas().has_value()) << "the whole screen changed";
+  EXPECT_TRUE(h.presented_picture_is_current());
 }
 
 TEST_F(ChangedAreasOnScreen, the_frame_after_the_window_is_uncovered_or_the_screen_drawn_apart_is_drawn_whole) {
@@ -222,8 +227,32 @@ TEST_F(ChangedAreasOnScreen, the_frame_after_the_window_is_uncovered_or_the_scre
   h.tree().set_changed_areas_enabled(true);
   move(7);
   h.run_frames(1);
+  EXPECT_FALSE(h.tree().drawn_areas().has_value()) << "the frame before took no prints";
+  move(8);
+  h.run_frames(1);
   EXPECT_TRUE(h.tree().drawn_areas().has_value());
-  EXPECT_TRUE(h.presented_picture_is_current());
+  EXPECT_TRUE(h.drawn_areas_match_whole_frame());
+
+  h.draw();
+  move(9);
+  h.run_frames(1);
+  EXPECT_FALSE(h.tree().drawn_areas().has_value()) << "after an explicit drawing";
+}
+
+TEST_F(ChangedAreasOnScreen, a_screen_changing_everywhere_at_each_frame_is_drawn_whole_and_its_areas_come_back_once_it_calms) {
+  for (int frame = 0; frame < 10; ++frame) {
+    dimmer->set_color({0, 0, 0, 0.3 + 0.02 * frame});
+    h.run_frames(1);
+    EXPECT_FALSE(h.tree().drawn_areas().has_value());
+  }
+  int frames_to_areas = 0;
+  for (int frame = 1; frame <= FrameDrawing::FRAMES_PAUSED + 2 && frames_to_areas == 0; ++frame) {
+    move(frame);
+    h.run_frames(1);
+    if (h.tree().drawn_areas().has_value()) frames_to_areas = frame;
+  }
+  EXPECT_GT(frames_to_areas, 0) << "the areas came back";
+  EXPECT_TRUE(h.drawn_areas_match_whole_frame());
 }
 
 }  // namespace

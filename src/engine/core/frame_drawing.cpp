@@ -87,7 +87,9 @@ void FrameDrawing::measure(Renderer& renderer) {
 
 std::optional<std::vector<SDL_Rect>> FrameDrawing::areas_to_draw(Renderer& renderer, Vector2 viewport, bool only_changes) {
   const SDL_Surface* screen = renderer.kept_screen();
-  if (screen == nullptr) {
+  // Only a loop frame draws its areas; a frame drawn whole otherwise is not worth its prints.
+  if (screen == nullptr || !only_changes || !areas_enabled_ || paused_frames_ > 0) {
+    paused_frames_ = std::max(0, paused_frames_ - 1);
     screen_known_ = false;
     return std::nullopt;
   }
@@ -96,15 +98,23 @@ std::optional<std::vector<SDL_Rect>> FrameDrawing::areas_to_draw(Renderer& rende
   const SDL_Point size{screen->w, screen->h};
   const bool same_screen = screen_known_ && screen == screen_ && size.x == screen_size_.x && size.y == screen_size_.y;
   std::optional<std::vector<SDL_Rect>> areas;
-  if (only_changes && areas_enabled_ && same_screen) {
+  if (same_screen) {
     const SDL_Rect whole{0, 0, std::min(size.x, static_cast<int>(viewport.x)), std::min(size.y, static_cast<int>(viewport.y))};
     areas = screen_damage::changed_areas(prints_, measured_, whole);
+    pause_when_changing_everywhere(areas.has_value());
   }
   std::swap(prints_, measured_);
   screen_known_ = true;
   screen_ = screen;
   screen_size_ = size;
   return areas;
+}
+
+void FrameDrawing::pause_when_changing_everywhere(bool drawn_in_areas) {
+  whole_in_a_row_ = drawn_in_areas ? 0 : whole_in_a_row_ + 1;
+  if (whole_in_a_row_ < WHOLE_FRAMES_BEFORE_PAUSE) return;
+  whole_in_a_row_ = 0;
+  paused_frames_ = FRAMES_PAUSED;
 }
 
 bool FrameDrawing::starts_with_kept_backdrop(const std::vector<CanvasItem>& items, Vector2 viewport) {

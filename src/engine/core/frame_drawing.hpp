@@ -20,9 +20,16 @@ class Renderer;
 
 class FrameDrawing {
 public:
+  // A screen that changes nearly everywhere frame after frame (a busy animation) gains nothing
+  // from its prints: after so many loop frames in a row drawn whole for that, the next ones are
+  // drawn whole without prints, until the pause ends and the prints are taken again.
+  static constexpr int WHOLE_FRAMES_BEFORE_PAUSE = 3;
+  static constexpr int FRAMES_PAUSED = 24;
+
   // Draws the items, cleared to the background first when one is given (and something of the
   // clear could show); only what changed since the last frame when `only_changes` and the screen
-  // still shows that frame.
+  // still shows that frame. A frame drawn whole for the asking leaves the screen unknown to the
+  // next, which is drawn whole too.
   void draw(Renderer& renderer, std::vector<CanvasItem> items, Vector2 viewport,
             const std::optional<Color>& background, bool only_changes);
   // Draws the last frame's steps once more, whole, as they were drawn (the same pictures, the
@@ -51,6 +58,7 @@ private:
   static bool starts_with_kept_backdrop(const std::vector<CanvasItem>& items, Vector2 viewport);
   // The areas to draw, none for the whole screen.
   std::optional<std::vector<SDL_Rect>> areas_to_draw(Renderer& renderer, Vector2 viewport, bool only_changes);
+  void pause_when_changing_everywhere(bool drawn_in_areas);
 
   std::vector<CanvasItem> items_;  // of the last frame, which its steps point into
   std::vector<Step> steps_;
@@ -61,6 +69,8 @@ private:
   const SDL_Surface* screen_ = nullptr;
   SDL_Point screen_size_{0, 0};
   bool areas_enabled_ = true;
+  int whole_in_a_row_ = 0;
+  int paused_frames_ = 0;
   std::optional<std::vector<SDL_Rect>> drawn_areas_;
   uint64_t pixels_drawn_ = 0;
 };

@@ -94,8 +94,8 @@ public:
   void frame();
   // One fixed step: processing, timers, tweens, deferred calls, frees and a pending screen swap.
   void step();
-  // Lays out controls and draws every visible node in layer and z order (always: this is the
-  // explicit draw; it also answers every redraw asked for before it).
+  // Lays out controls and draws every visible node in layer and z order (always, and whole: this
+  // is the explicit draw; it also answers every redraw asked for before it).
   void draw();
   // The frame of a loop: clears to the colour and draws only when a redraw was asked for since
   // the last draw; true when it drew (and the frame should be presented). Where the renderer keeps
