@@ -46,8 +46,9 @@ using namespace aq;
 constexpr int64_t SLOT = 0;
 constexpr double LOW_HUNGER = 20.0;  // kept low so that the portion never ends
 
-// At rest with every story window closed, at rest under the full jar's notice, or pouring.
-enum class JarActivity { Idle, IdleUnderNotice, Pouring };
+// At rest with every story window closed, at rest under the full jar's notice or under the
+// residents list, or pouring.
+enum class JarActivity { Idle, IdleUnderNotice, IdleUnderResidentsList, Pouring };
 
 class BusyScreen : public test::GameScreenHost {
 public:
@@ -73,6 +74,10 @@ public:
     } else {
       close_story_windows(activity == JarActivity::IdleUnderNotice);
       claim_every_goal();
+      if (activity == JarActivity::IdleUnderResidentsList) {
+        scene()->residents_flow().on_residents_button_pressed();
+        h.step(60);
+      }
     }
   }
   // The rules and the random source serve the screen until the tree is shut down.
@@ -415,6 +420,12 @@ void BM_aquarium_screen_idle_notice_frame(benchmark::State& state) {
   idle_frame(state, {JarActivity::IdleUnderNotice, true, LayerFault::None, state.range(0) != 0});
 }
 BENCHMARK(BM_aquarium_screen_idle_notice_frame)->ArgName("areas")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same under the residents list, the largest window a player may leave open.
+void BM_aquarium_screen_idle_residents_frame(benchmark::State& state) {
+  idle_frame(state, {JarActivity::IdleUnderResidentsList, true, LayerFault::None, state.range(0) != 0});
+}
+BENCHMARK(BM_aquarium_screen_idle_residents_frame)->ArgName("areas")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // With the layers, on a renderer that fails them: it makes no target texture (1), will not draw
 // into one (2), or cannot read one back (3). Each layer is then drawn directly.
