@@ -16,20 +16,20 @@
 #include <string>
 #include <vector>
 
-#include "bench_support.hpp"
 #include "aquarium/screen/feed_points.hpp"
 #include "aquarium/views/aquarium_cleaning_overlay.hpp"
 #include "aquarium/views/aquarium_feeding_overlay.hpp"
 #include "aquarium/views/aquarium_scene_visuals.hpp"
 #include "aquarium/views/fish_view.hpp"
+#include "bench_support.hpp"
 #include "engine/core/canvas_layer.hpp"
-#include "engine/core/canvas_order.hpp"
-#include "engine/core/scene_tree.hpp"
 #include "engine/core/screen.hpp"
 #include "engine/draw/line.hpp"
 #include "engine/draw/sprite.hpp"
 #include "engine/draw/texture.hpp"
 #include "engine/headless/headless.hpp"
+#include "engine/tree/canvas_order.hpp"
+#include "engine/tree/scene_tree.hpp"
 #include "state/game_state.hpp"
 #include "support/game_screen_host.hpp"
 

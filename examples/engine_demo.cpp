@@ -15,16 +15,16 @@
 #include "demo_screen.hpp"
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/audio/audio_player.hpp"
-#include "engine/core/scene_tree.hpp"
 #include "engine/headless/headless.hpp"
 #include "engine/platform/desktop_window.hpp"
 #include "engine/platform/main_loop.hpp"
 #include "engine/platform/os_queries.hpp"
+#include "engine/tree/scene_tree.hpp"
+#include "engine/tree/tooltip_host.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/option_list.hpp"
 #include "engine/ui/scroll.hpp"
 #include "engine/ui/slider.hpp"
-#include "engine/ui/tooltip_host.hpp"
 
 namespace aq {
 namespace {

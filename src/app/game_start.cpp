@@ -4,7 +4,7 @@
 
 #include "aquarium/screen/aquarium_scene.hpp"
 #include "base/service_registry.hpp"
-#include "engine/core/scene_tree.hpp"
+#include "engine/tree/scene_tree.hpp"
 #include "notices/notice_layouts.hpp"
 #include "platform/platform_runtime.hpp"
 #include "platform/platform_services.hpp"

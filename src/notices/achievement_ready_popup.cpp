@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/scene_tree.hpp"
+#include "engine/tree/scene_tree.hpp"
 #include "engine/ui/box_container.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <ctime>
 
-#include "engine/core/scene_tree.hpp"
-#include "engine/core/tween.hpp"
+#include "engine/tree/scene_tree.hpp"
+#include "engine/tree/tween.hpp"
 #include "engine/ui/box_container.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"

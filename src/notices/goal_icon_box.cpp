@@ -6,8 +6,8 @@
 
 #include "base/log.hpp"
 #include "base/paths.hpp"
-#include "engine/core/scene_tree.hpp"
 #include "engine/draw/renderer.hpp"
+#include "engine/tree/scene_tree.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/panel.hpp"
 #include "engine/ui/texture_rect.hpp"

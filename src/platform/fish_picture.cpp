@@ -1,8 +1,8 @@
 #include "platform/fish_picture.hpp"
 
-#include "engine/core/scene_tree.hpp"
 #include "engine/draw/renderer.hpp"
 #include "engine/draw/texture_cache.hpp"
+#include "engine/tree/scene_tree.hpp"
 #include "engine/ui/texture_rect.hpp"
 #include "rules/assets/file_asset_lookup.hpp"
 #include "rules/fish/fish_color_catalog.hpp"

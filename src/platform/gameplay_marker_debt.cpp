@@ -1,6 +1,6 @@
 #include "platform/gameplay_marker_debt.hpp"
 
-#include "engine/core/scene_tree.hpp"
+#include "engine/tree/scene_tree.hpp"
 #include "platform/ad_service.hpp"
 
 namespace aq {

@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "base/service_registry.hpp"
-#include "engine/core/scene_tree.hpp"
+#include "engine/tree/scene_tree.hpp"
 #include "platform/aquarium_audio_service.hpp"
 #include "platform/platform_focus_service.hpp"
 #include "platform/platform_pause_hooks.hpp"

@@ -1,7 +1,7 @@
 #include "platform/site_promo_host.hpp"
 
 #include "engine/core/canvas_layer.hpp"
-#include "engine/core/scene_tree.hpp"
+#include "engine/tree/scene_tree.hpp"
 #include "platform/site_promo_popup.hpp"
 
 namespace aq {

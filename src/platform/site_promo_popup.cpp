@@ -2,7 +2,7 @@
 
 #include "base/paths.hpp"
 #include "engine/core/canvas_layer.hpp"
-#include "engine/core/scene_tree.hpp"
+#include "engine/tree/scene_tree.hpp"
 #include "engine/ui/box_container.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/dimmer.hpp"

@@ -1,6 +1,6 @@
 #include "platform/touch_scroll_normalizer.hpp"
 
-#include "engine/platform/os_queries.hpp"
+#include "engine/input/touch_screen.hpp"
 #include "engine/ui/scroll.hpp"
 #include "platform/build_flags.hpp"
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/scene_tree.hpp"
-#include "engine/core/tween.hpp"
-#include "engine/ui/dimmed_window.hpp"
+#include "engine/tree/scene_tree.hpp"
+#include "engine/tree/tween.hpp"
 #include "engine/ui/box_container.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/dimmed_window.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/margin.hpp"
 #include "engine/ui/panel.hpp"

@@ -1,11 +1,11 @@
 #include "room/aquarium_slot_view.hpp"
 
-#include "engine/core/scene_tree.hpp"
-#include "engine/core/tween.hpp"
+#include "engine/tree/scene_tree.hpp"
+#include "engine/tree/tween.hpp"
 #include "engine/ui/texture_rect.hpp"
-#include "rules/aquarium/aquarium_catalog.hpp"
 #include "room/room_services.hpp"
 #include "room/slot_miniature.hpp"
+#include "rules/aquarium/aquarium_catalog.hpp"
 
 namespace aq {
 

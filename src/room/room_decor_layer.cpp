@@ -4,9 +4,9 @@
 
 #include "base/log.hpp"
 #include "base/paths.hpp"
-#include "engine/core/scene_tree.hpp"
-#include "engine/core/tween.hpp"
 #include "engine/draw/sprite.hpp"
+#include "engine/tree/scene_tree.hpp"
+#include "engine/tree/tween.hpp"
 #include "room/decor_click_area.hpp"
 #include "room/room_decor_placement.hpp"
 #include "room/room_decor_popup.hpp"

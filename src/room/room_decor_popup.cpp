@@ -1,6 +1,6 @@
 #include "room/room_decor_popup.hpp"
 
-#include "engine/core/scene_tree.hpp"
+#include "engine/tree/scene_tree.hpp"
 #include "engine/ui/box_container.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/dimmer.hpp"

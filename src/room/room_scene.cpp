@@ -2,14 +2,13 @@
 
 #include "base/log.hpp"
 #include "engine/core/canvas_layer.hpp"
-#include "engine/core/scene_tree.hpp"
-#include "engine/core/tween.hpp"
+#include "engine/tree/scene_tree.hpp"
+#include "engine/tree/tween.hpp"
 #include "engine/ui/label.hpp"
 #include "platform/ad_service.hpp"
-#include "platform/aquarium_settings_popup.hpp"
 #include "platform/aquarium_audio_service.hpp"
 #include "platform/aquarium_localization.hpp"
-#include "rules/aquarium/aquarium_catalog.hpp"
+#include "platform/aquarium_settings_popup.hpp"
 #include "room/aquarium_select_popup.hpp"
 #include "room/aquarium_slot_view.hpp"
 #include "room/room_decor_layer.hpp"
@@ -20,6 +19,7 @@
 #include "room/room_startup_notices.hpp"
 #include "room/room_windows.hpp"
 #include "room/top_bar.hpp"
+#include "rules/aquarium/aquarium_catalog.hpp"
 #include "state/game_state.hpp"
 
 namespace aq {

@@ -2,9 +2,9 @@
 
 #include "base/service_registry.hpp"
 #include "base/text_lookup.hpp"
-#include "engine/core/scene_tree.hpp"
 #include "engine/draw/renderer.hpp"
 #include "engine/draw/sprite.hpp"
+#include "engine/tree/scene_tree.hpp"
 #include "engine/ui/texture_rect.hpp"
 #include "platform/ad_service.hpp"
 #include "platform/aquarium_audio_service.hpp"

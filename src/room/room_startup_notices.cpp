@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/canvas_layer.hpp"
-#include "engine/core/scene_tree.hpp"
+#include "engine/tree/scene_tree.hpp"
 #include "room/room_progress.hpp"
 #include "room/room_scene.hpp"
 #include "room/room_services.hpp"

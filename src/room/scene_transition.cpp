@@ -1,7 +1,7 @@
 #include "room/scene_transition.hpp"
 
 #include "base/log.hpp"
-#include "engine/core/scene_tree.hpp"
+#include "engine/tree/scene_tree.hpp"
 #include "engine/ui/color_rect.hpp"
 
 namespace aq {

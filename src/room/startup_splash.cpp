@@ -1,7 +1,7 @@
 #include "room/startup_splash.hpp"
 
-#include "engine/core/scene_tree.hpp"
 #include "engine/draw/renderer.hpp"
+#include "engine/tree/scene_tree.hpp"
 #include "engine/ui/box_container.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/texture_rect.hpp"

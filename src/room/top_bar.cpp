@@ -1,9 +1,9 @@
 #include "room/top_bar.hpp"
 
 #include "base/number_format.hpp"
-#include "engine/core/scene_tree.hpp"
 #include "engine/core/timer.hpp"
-#include "engine/core/tween.hpp"
+#include "engine/tree/scene_tree.hpp"
+#include "engine/tree/tween.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/texture_button.hpp"
 #include "engine/ui/texture_rect.hpp"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/scene_tree.hpp"
-#include "engine/core/tween.hpp"
+#include "engine/tree/scene_tree.hpp"
+#include "engine/tree/tween.hpp"
 #include "engine/ui/box_container.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
@@ -13,8 +13,8 @@
 #include "engine/ui/texture_rect.hpp"
 #include "platform/fish_picture.hpp"
 #include "room/room_services.hpp"
-#include "shops/card_button.hpp"
 #include "rules/fish/fish_factory.hpp"
+#include "shops/card_button.hpp"
 #include "shops/fish_purchase.hpp"
 #include "shops/shop_style.hpp"
 #include "shops/shop_widgets.hpp"

@@ -5,7 +5,7 @@
 
 #include "app/game_start.hpp"
 #include "base/paths.hpp"
-#include "engine/core/scene_tree.hpp"
+#include "engine/tree/scene_tree.hpp"
 #include "platform/aquarium_audio_service.hpp"
 #include "platform/desktop_js_host.hpp"
 #include "platform/fake_sound_players.hpp"

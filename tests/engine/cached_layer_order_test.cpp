@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/cached_layer_order.hpp"
 #include "engine/draw/circle.hpp"
 #include "engine/draw/polygon.hpp"
 #include "engine/headless/headless.hpp"
+#include "engine/tree/cached_layer_order.hpp"
 #include "engine/ui/color_rect.hpp"
 
 namespace aq {

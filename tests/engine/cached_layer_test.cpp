@@ -73,7 +73,7 @@ struct CachedLayers : test::EmptyScreen {
     live = scene.live;
   }
 
-  uint64_t renders() const { return layer->cached_layer()->renders(); }
+  uint64_t renders() const { return cached_layer_of(*layer)->renders(); }
 
   int largest_difference_from_direct() { return test::largest_layer_difference(h); }
 };
@@ -171,7 +171,7 @@ TEST_F(CachedLayers, a_layer_inside_a_layer_keeps_its_own_picture_and_each_is_dr
   h.draw();
   const uint64_t outer_before = renders();
   inside->set_cached_layer(true);  // the bubble, drawn last in the layer, over the card's edge
-  CachedLayer& bubble = *inside->cached_layer();
+  CachedLayer& bubble = *cached_layer_of(*inside);
   EXPECT_LE(largest_difference_from_direct(), test::LAYER_TOLERANCE);
   EXPECT_EQ(renders(), outer_before + 1) << "the outer picture held the bubble until now";
   auto drawn_after = [&](auto change) {
@@ -254,7 +254,7 @@ TEST_F(CachedLayers, a_layer_drawn_afresh_holds_nothing_of_another_drawn_before_
   EXPECT_LE(largest_difference_from_direct(), test::LAYER_TOLERANCE);
   layer->set_position({500, 300});
   EXPECT_LE(largest_difference_from_direct(), test::LAYER_TOLERANCE);
-  EXPECT_EQ(over.cached_layer()->renders(), 1u);
+  EXPECT_EQ(cached_layer_of(over)->renders(), 1u);
 }
 
 // A node that draws one thing given to it.
@@ -343,7 +343,7 @@ struct FailingLayers : CachedLayers, ::testing::WithParamInterface<LayerFaultCas
     auto& over = screen->add<Node2D>("Over");
     over.add<Circle>("Ring", 60.0, Color{0.1, 0.9, 0.2, 0.5}).set_position({700, 420});
     over.set_cached_layer(true);
-    beside = over.cached_layer();
+    beside = cached_layer_of(over);
     target().inject_fault(GetParam().fault);
   }
 
@@ -434,14 +434,14 @@ TEST_F(CachedLayersOnOpenGl, a_layer_draws_the_pixels_of_its_nodes_and_keeps_onl
   auto& card = *h.find("Layer/Card");
   card.set_cached_layer(true);
   EXPECT_LE(test::largest_layer_difference(h), test::LAYER_TOLERANCE);
-  EXPECT_GE(scene.layer->cached_layer()->renders(), 3u);
+  EXPECT_GE(cached_layer_of(*scene.layer)->renders(), 3u);
   // The glass with its outline, not the screen.
-  const SDL_Point kept = scene.layer->cached_layer()->picture_size();
+  const SDL_Point kept = cached_layer_of(*scene.layer)->picture_size();
   EXPECT_GE(kept.x, 400);
   EXPECT_LE(kept.x, 420);
   EXPECT_GE(kept.y, 300);
   EXPECT_LE(kept.y, 320);
-  const SDL_Point card_kept = card.cached_layer()->picture_size();
+  const SDL_Point card_kept = cached_layer_of(card)->picture_size();
   EXPECT_GE(card_kept.x, 300);
   EXPECT_LE(card_kept.x, 310);
 }

@@ -4,10 +4,10 @@
 
 #include <SDL.h>
 
-#include "engine/core/scene_tree.hpp"
 #include "engine/draw/circle.hpp"
 #include "engine/platform/desktop_window.hpp"
 #include "engine/platform/main_loop.hpp"
+#include "engine/tree/scene_tree.hpp"
 
 namespace aq {
 namespace {

@@ -5,10 +5,10 @@
 #include "engine/core/geometry.hpp"
 #include "engine/core/node2d.hpp"
 #include "engine/headless/headless.hpp"
+#include "engine/tree/tooltip_host.hpp"
 #include "engine/ui/box_container.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
-#include "engine/ui/tooltip_host.hpp"
 
 namespace aq {
 namespace {

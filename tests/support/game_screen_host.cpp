@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "base/paths.hpp"
-#include "engine/core/scene_tree.hpp"
+#include "engine/tree/scene_tree.hpp"
 
 namespace aq::test {
 

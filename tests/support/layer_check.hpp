@@ -8,8 +8,8 @@
 #include <ostream>
 #include <vector>
 
-#include "engine/core/scene_tree.hpp"
 #include "engine/headless/headless.hpp"
+#include "engine/tree/scene_tree.hpp"
 
 namespace aq::test {
 

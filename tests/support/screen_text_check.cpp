@@ -6,8 +6,8 @@
 #include <regex>
 
 #include "engine/core/canvas_layer.hpp"
-#include "engine/core/scene_tree.hpp"
 #include "engine/draw/renderer.hpp"
+#include "engine/tree/scene_tree.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/panel.hpp"

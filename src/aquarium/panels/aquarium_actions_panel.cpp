@@ -2,7 +2,7 @@
 
 #include "aquarium/panels/panel_action_button.hpp"
 #include "aquarium/panels/panel_ui.hpp"
-#include "engine/core/scene_tree.hpp"
+#include "engine/tree/scene_tree.hpp"
 #include "engine/ui/box_container.hpp"
 #include "engine/ui/button.hpp"
 #include "platform/aquarium_localization.hpp"

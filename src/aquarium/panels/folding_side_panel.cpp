@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "aquarium/panels/panel_ui.hpp"
-#include "engine/core/scene_tree.hpp"
-#include "engine/core/tween.hpp"
+#include "engine/tree/scene_tree.hpp"
+#include "engine/tree/tween.hpp"
 #include "engine/ui/box_container.hpp"
 #include "engine/ui/button.hpp"
 

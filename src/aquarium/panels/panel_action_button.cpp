@@ -1,7 +1,7 @@
 #include "aquarium/panels/panel_action_button.hpp"
 
 #include "aquarium/panels/panel_ui.hpp"
-#include "engine/core/tween.hpp"
+#include "engine/tree/tween.hpp"
 #include "engine/ui/box_container.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/margin.hpp"

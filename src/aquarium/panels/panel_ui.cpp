@@ -1,7 +1,7 @@
 #include "aquarium/panels/panel_ui.hpp"
 
-#include "engine/core/scene_tree.hpp"
-#include "engine/core/tween.hpp"
+#include "engine/tree/scene_tree.hpp"
+#include "engine/tree/tween.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
 #include "platform/popup_style.hpp"

@@ -5,11 +5,11 @@
 #include <numbers>
 
 #include "aquarium/residents/coin_impact_arc.hpp"
-#include "aquarium/residents/floating_slot.hpp"
 #include "aquarium/residents/fishcoin_amount.hpp"
+#include "aquarium/residents/floating_slot.hpp"
 #include "aquarium/residents/residents_style.hpp"
-#include "engine/core/scene_tree.hpp"
-#include "engine/core/tween.hpp"
+#include "engine/tree/scene_tree.hpp"
+#include "engine/tree/tween.hpp"
 #include "engine/ui/box_container.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/margin.hpp"

@@ -6,8 +6,8 @@
 #include "aquarium/screen/care_tools.hpp"
 #include "aquarium/views/aquarium_scene_visuals.hpp"
 #include "engine/core/geometry.hpp"
-#include "engine/core/scene_tree.hpp"
 #include "engine/input/input_event.hpp"
+#include "engine/tree/scene_tree.hpp"
 
 namespace aq {
 

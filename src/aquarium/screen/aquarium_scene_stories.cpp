@@ -18,7 +18,7 @@
 #include "aquarium/stories/rare_guest_stories.hpp"
 #include "aquarium/timers/aquarium_event_timers_panel.hpp"
 #include "aquarium/views/aquarium_scene_visuals.hpp"
-#include "engine/core/scene_tree.hpp"
+#include "engine/tree/scene_tree.hpp"
 #include "notices/achievements_popup.hpp"
 
 namespace aq {

@@ -13,7 +13,7 @@
 #include "aquarium/views/aquarium_cleaning_overlay.hpp"
 #include "aquarium/views/aquarium_scene_visuals.hpp"
 #include "base/log.hpp"
-#include "engine/core/scene_tree.hpp"
+#include "engine/tree/scene_tree.hpp"
 #include "rules/aquarium/aquarium_scene_rules.hpp"
 #include "state/game_state.hpp"
 

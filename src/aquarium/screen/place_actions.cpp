@@ -9,7 +9,7 @@
 #include "aquarium/stories/aquarium_stories.hpp"
 #include "aquarium/stories/goal_prompts.hpp"
 #include "base/log.hpp"
-#include "engine/core/scene_tree.hpp"
+#include "engine/tree/scene_tree.hpp"
 #include "room/room_scene.hpp"
 #include "room/room_services.hpp"
 #include "shops/equipment_select_popup.hpp"

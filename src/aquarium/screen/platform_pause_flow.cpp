@@ -6,7 +6,7 @@
 #include "aquarium/screen/settings_and_report.hpp"
 #include "aquarium/views/aquarium_scene_visuals.hpp"
 #include "base/service_registry.hpp"
-#include "engine/core/scene_tree.hpp"
+#include "engine/tree/scene_tree.hpp"
 #include "platform/ad_service.hpp"
 #include "platform/app_config.hpp"
 #include "platform/aquarium_audio_service.hpp"

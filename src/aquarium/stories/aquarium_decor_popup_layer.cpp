@@ -1,7 +1,7 @@
 #include "aquarium/stories/aquarium_decor_popup_layer.hpp"
 
 #include "aquarium/stories/story_look.hpp"
-#include "engine/core/scene_tree.hpp"
+#include "engine/tree/scene_tree.hpp"
 #include "engine/ui/box_container.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/dimmer.hpp"

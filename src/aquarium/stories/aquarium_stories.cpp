@@ -1,5 +1,6 @@
 #include "aquarium/stories/aquarium_stories.hpp"
 
+#include "aquarium/screen/modal_event_queue.hpp"
 #include "aquarium/stories/aquarium_side_decor_story.hpp"
 #include "aquarium/stories/first_cycle_page_story.hpp"
 #include "aquarium/stories/first_tutorials.hpp"
@@ -7,9 +8,8 @@
 #include "aquarium/stories/fish_news_notices.hpp"
 #include "aquarium/stories/goal_advisor_hint.hpp"
 #include "aquarium/stories/goal_prompts.hpp"
-#include "aquarium/screen/modal_event_queue.hpp"
 #include "aquarium/stories/story_host.hpp"
-#include "engine/core/scene_tree.hpp"
+#include "engine/tree/scene_tree.hpp"
 
 namespace aq {
 

@@ -4,7 +4,7 @@
 #include "aquarium/stories/story_host.hpp"
 #include "aquarium/stories/story_windows.hpp"
 #include "engine/core/canvas_layer.hpp"
-#include "engine/core/scene_tree.hpp"
+#include "engine/tree/scene_tree.hpp"
 #include "room/room_windows.hpp"
 #include "state/game_state.hpp"
 

@@ -2,7 +2,7 @@
 
 #include "aquarium/screen/top_buttons.hpp"
 #include "aquarium/stories/story_look.hpp"
-#include "engine/core/scene_tree.hpp"
+#include "engine/tree/scene_tree.hpp"
 #include "engine/ui/box_container.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"

@@ -9,8 +9,8 @@
 #include "aquarium/stories/story_look.hpp"
 #include "aquarium/stories/story_windows.hpp"
 #include "aquarium/timers/aquarium_event_timers_service.hpp"
-#include "engine/core/scene_tree.hpp"
-#include "engine/core/tween.hpp"
+#include "engine/tree/scene_tree.hpp"
+#include "engine/tree/tween.hpp"
 #include "engine/ui/button.hpp"
 #include "state/game_state.hpp"
 

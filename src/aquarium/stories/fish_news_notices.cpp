@@ -7,7 +7,7 @@
 #include "aquarium/stories/story_host.hpp"
 #include "aquarium/stories/story_windows.hpp"
 #include "base/log.hpp"
-#include "engine/core/scene_tree.hpp"
+#include "engine/tree/scene_tree.hpp"
 #include "room/room_windows.hpp"
 #include "rules/aquarium/aquarium_breeding_service.hpp"
 #include "rules/fish/fish_color_catalog.hpp"

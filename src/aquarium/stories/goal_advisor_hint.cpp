@@ -2,7 +2,7 @@
 
 #include "aquarium/stories/story_host.hpp"
 #include "aquarium/stories/story_windows.hpp"
-#include "engine/core/scene_tree.hpp"
+#include "engine/tree/scene_tree.hpp"
 #include "rules/aquarium/aquarium_catalog.hpp"
 #include "rules/l10n/aqua_l10n_bridge.hpp"
 #include "state/game_state.hpp"

@@ -8,7 +8,7 @@
 #include "aquarium/stories/story_host.hpp"
 #include "aquarium/stories/story_windows.hpp"
 #include "base/log.hpp"
-#include "engine/core/scene_tree.hpp"
+#include "engine/tree/scene_tree.hpp"
 #include "state/achievement_service.hpp"
 #include "state/game_state.hpp"
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/layout_registry.hpp"
-#include "engine/core/scene_tree.hpp"
+#include "engine/tree/scene_tree.hpp"
 
 namespace aq {
 

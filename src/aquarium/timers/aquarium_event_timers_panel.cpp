@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/countdown_text.hpp"
 #include "aquarium/timers/timer_kinds.hpp"
 #include "aquarium/timers/timers_style.hpp"
 #include "base/saturating.hpp"
 #include "base/service_registry.hpp"
-#include "engine/core/scene_tree.hpp"
-#include "engine/core/tween.hpp"
+#include "engine/tree/scene_tree.hpp"
+#include "engine/tree/tween.hpp"
 #include "engine/ui/box_container.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
@@ -17,6 +16,7 @@
 #include "engine/ui/scroll.hpp"
 #include "platform/aquarium_localization.hpp"
 #include "platform/button_click_sound.hpp"
+#include "platform/countdown_text.hpp"
 #include "platform/popup_style.hpp"
 #include "platform/touch_scroll_normalizer.hpp"
 #include "rules/l10n/aqua_l10n_bridge.hpp"

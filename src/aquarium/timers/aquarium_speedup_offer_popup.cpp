@@ -3,7 +3,7 @@
 #include "aquarium/timers/fish_timer_subject.hpp"
 #include "aquarium/timers/speedup_texts.hpp"
 #include "base/service_registry.hpp"
-#include "engine/core/scene_tree.hpp"
+#include "engine/tree/scene_tree.hpp"
 #include "engine/ui/box_container.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/dimmer.hpp"

@@ -5,9 +5,9 @@
 
 #include "aquarium/views/view_assets.hpp"
 #include "engine/core/canvas_layer.hpp"
-#include "engine/core/scene_tree.hpp"
 #include "engine/draw/renderer.hpp"
 #include "engine/draw/sprite.hpp"
+#include "engine/tree/scene_tree.hpp"
 #include "platform/aquarium_audio_service.hpp"
 
 namespace aq {

@@ -6,11 +6,11 @@
 
 #include "aquarium/views/view_assets.hpp"
 #include "base/log.hpp"
-#include "engine/core/scene_tree.hpp"
 #include "engine/draw/renderer.hpp"
 #include "engine/draw/sprite.hpp"
 #include "engine/draw/texture.hpp"
-#include "engine/platform/os_queries.hpp"
+#include "engine/input/touch_screen.hpp"
+#include "engine/tree/scene_tree.hpp"
 #include "platform/aquarium_audio_service.hpp"
 
 namespace aq {

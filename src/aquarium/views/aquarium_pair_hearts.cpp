@@ -5,9 +5,9 @@
 
 #include "aquarium/views/aquarium_scene_visuals.hpp"
 #include "aquarium/views/fish_view.hpp"
-#include "engine/core/scene_tree.hpp"
-#include "engine/core/tween.hpp"
 #include "engine/draw/sprite.hpp"
+#include "engine/tree/scene_tree.hpp"
+#include "engine/tree/tween.hpp"
 
 namespace aq {
 

@@ -9,9 +9,9 @@
 #include "aquarium/views/fish_view.hpp"
 #include "aquarium/views/plant_view.hpp"
 #include "aquarium/views/view_assets.hpp"
-#include "engine/core/tween.hpp"
 #include "engine/draw/line.hpp"
 #include "engine/draw/sprite.hpp"
+#include "engine/tree/tween.hpp"
 #include "rules/aquarium/aquarium_catalog.hpp"
 #include "rules/aquarium/aquarium_scene_rules.hpp"
 
@@ -92,7 +92,7 @@ void AquariumSceneVisuals::provide_extra_layers() {
   for (Node2D* over : {provide_layer(nodes_.equipment_overhead, "EquipmentOverheadContainer"),
                        provide_layer(nodes_.side_decor, "AquariumSideDecorContainer")}) {
     Sprite* water = nodes_.water.get();
-    if (over != nullptr && water != nullptr && water->cached_layer() != nullptr) over->share_cached_layer(*water);
+    if (over != nullptr && water != nullptr && water->is_cached_layer()) over->share_cached_layer(*water);
   }
 }
 

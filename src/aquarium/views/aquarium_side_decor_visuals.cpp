@@ -8,10 +8,10 @@
 #include "aquarium/views/aquarium_scene_visuals.hpp"
 #include "aquarium/views/view_assets.hpp"
 #include "base/log.hpp"
-#include "engine/core/scene_tree.hpp"
-#include "engine/core/tween.hpp"
 #include "engine/draw/sprite.hpp"
 #include "engine/draw/texture.hpp"
+#include "engine/tree/scene_tree.hpp"
+#include "engine/tree/tween.hpp"
 #include "room/decor_click_area.hpp"
 #include "state/decor_catalog.hpp"
 

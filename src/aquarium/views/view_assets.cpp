@@ -1,8 +1,8 @@
 #include "aquarium/views/view_assets.hpp"
 
 #include "base/service_registry.hpp"
-#include "engine/core/scene_tree.hpp"
 #include "engine/draw/renderer.hpp"
+#include "engine/tree/scene_tree.hpp"
 #include "platform/aquarium_audio_service.hpp"
 #include "state/game_state.hpp"
 

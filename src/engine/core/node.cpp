@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cassert>
 
-#include "engine/core/scene_tree.hpp"
-#include "engine/draw/cached_layer.hpp"
 
 namespace aq {
 
@@ -26,8 +24,8 @@ Node& Node::add_child(std::unique_ptr<Node> child) {
   Node& ref = *child;
   ref.parent_ = this;
   children_.push_back(std::move(child));
-  if (tree_ != nullptr) {
-    ref.set_tree(tree_);
+  if (host_ != nullptr) {
+    ref.set_tree(host_);
     ref.propagate_ready();
     queue_redraw();
   }
@@ -108,8 +106,8 @@ std::string Node::path() const { return parent_ == nullptr ? "/" + name_ : paren
 void Node::queue_free() {
   if (queued_) return;
   queued_ = true;
-  if (tree_ != nullptr) {
-    tree_->queue_free_node(*this);
+  if (host_ != nullptr) {
+    host_->queue_free_node(*this);
   } else if (parent_ != nullptr) {
     parent_->remove_child(*this);  // outside a tree nothing can be running in it: free now
   }
@@ -123,8 +121,8 @@ bool Node::is_queued_for_deletion() const {
 }
 
 void Node::queue_redraw() {
-  if (tree_ == nullptr) return;
-  tree_->queue_redraw();
+  if (host_ == nullptr) return;
+  host_->queue_redraw();
   // The nearest cached layer holds the node in its picture; the layers and canvas layers above
   // it do not.
   for (Node* at = this; at != nullptr; at = at->parent_) {
@@ -139,7 +137,7 @@ void Node::queue_redraw() {
 void Node::set_cached_layer(bool cached) {
   if (cached == (cached_layer_ != nullptr)) return;
   if (parent_ != nullptr) parent_->queue_redraw();  // the picture that held the subtree, or will
-  cached_layer_ = cached ? std::make_shared<CachedLayer>() : nullptr;
+  cached_layer_ = cached ? std::make_shared<LayerSlot>() : nullptr;
   queue_redraw();
 }
 
@@ -166,7 +164,7 @@ void Node::set_visible(bool visible) {
   if (visible_ == visible) return;
   visible_ = visible;
   queue_redraw();
-  if (!visible && tree_ != nullptr) tree_->node_hidden.emit(*this);
+  if (!visible && host_ != nullptr) host_->node_was_hidden(*this);
 }
 
 bool Node::is_visible_in_tree() const {
@@ -185,17 +183,17 @@ Transform2D Node::global_transform() const {
   return result;
 }
 
-void Node::set_tree(SceneTree* tree) {
-  if (tree_ == tree) return;
-  if (tree_ != nullptr) {
+void Node::set_tree(NodeHost* host) {
+  if (host_ == host) return;
+  if (host_ != nullptr) {
     tree_exiting.emit();
     on_exit_tree();
   }
-  tree_ = tree;
+  host_ = host;
   // A picture kept for another tree's renderer (or none) is of no use here.
   if (cached_layer_) cached_layer_->forget();
-  for (auto& c : children_) c->set_tree(tree);
-  if (tree_ != nullptr) on_enter_tree();
+  for (auto& c : children_) c->set_tree(host);
+  if (host_ != nullptr) on_enter_tree();
 }
 
 void Node::propagate_ready() {

@@ -11,14 +11,15 @@
 
 #include "base/color.hpp"
 #include "base/record.hpp"
+#include "engine/core/layer_slot.hpp"
 #include "engine/core/node_handle.hpp"
+#include "engine/core/node_host.hpp"
 #include "engine/core/rect2.hpp"
 #include "engine/core/signal.hpp"
 #include "engine/core/transform2d.hpp"
 
 namespace aq {
 
-class CachedLayer;
 class SceneTree;
 class FontCache;
 class Renderer;
@@ -42,8 +43,10 @@ public:
   const std::string& name() const { return name_; }
   void set_name(std::string name) { name_ = std::move(name); }
   Node* parent() const { return parent_; }
-  SceneTree* tree() const { return tree_; }
-  bool is_inside_tree() const { return tree_ != nullptr; }
+  // The tree the node is in, or null; the folders below the tree reach it through host().
+  SceneTree* tree() const { return host_ != nullptr ? &host_->scene_tree() : nullptr; }
+  NodeHost* host() const { return host_; }
+  bool is_inside_tree() const { return host_ != nullptr; }
 
   // Children: added as the last child; the parent owns them.
   Node& add_child(std::unique_ptr<Node> child);
@@ -144,7 +147,9 @@ public:
   // none): nodes next to each other in the draw order, with no other node between, share one
   // picture and one copy. The picture goes where the first of them is drawn.
   void share_cached_layer(Node& with);
-  CachedLayer* cached_layer() const { return cached_layer_.get(); }
+  bool is_cached_layer() const { return cached_layer_ != nullptr; }
+  // The slot of the layer's picture, shared by the nodes drawn into it (see cached_layer_of), or null.
+  LayerSlot* cached_layer_slot() const { return cached_layer_.get(); }
   // True for a node whose own process() and draw() both do something (see above).
   bool redraws_when_processed() const { return own_process_ && own_draw_; }
   // False once the node was drawn and had nothing of its own to draw.
@@ -185,16 +190,16 @@ protected:
 
 private:
   friend class SceneTree;
-  void set_tree(SceneTree* tree);
+  void set_tree(NodeHost* host);
   void propagate_ready();
 
   std::string name_;
   Node* parent_ = nullptr;
-  SceneTree* tree_ = nullptr;
+  NodeHost* host_ = nullptr;
   std::vector<std::unique_ptr<Node>> children_;
   std::shared_ptr<NodeAnchor> anchor_;
   std::map<std::string, Record, std::less<>> markers_;
-  std::shared_ptr<CachedLayer> cached_layer_;
+  std::shared_ptr<LayerSlot> cached_layer_;
   Color modulate_;
   Color self_modulate_;
   int z_index_ = 0;

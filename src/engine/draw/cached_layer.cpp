@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/log.hpp"
+#include "engine/core/node.hpp"
 #include "engine/draw/renderer.hpp"
 
 namespace aq {
@@ -70,6 +71,11 @@ SDL_Rect pixels_within(const std::optional<Rect2>& rect, Vector2 scale, const SD
 bool LayerPlacement::operator==(const LayerPlacement& o) const {
   return same_transform(transform, o.transform) && modulate == o.modulate && clip == o.clip && scale == o.scale &&
          generation == o.generation;
+}
+
+CachedLayer* cached_layer_of(const Node& node) {
+  LayerSlot* slot = node.cached_layer_slot();
+  return slot != nullptr ? &slot->picture<CachedLayer>() : nullptr;
 }
 
 CachedLayer::CachedLayer() = default;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/color.hpp"
+#include "engine/core/layer_slot.hpp"
 #include "engine/core/rect2.hpp"
 #include "engine/core/transform2d.hpp"
 #include "engine/draw/layer_retry.hpp"
@@ -21,6 +22,7 @@
 
 namespace aq {
 
+class Node;
 class Renderer;
 
 // What a layer's pixels depend on from outside the layer, for each node drawn into it.
@@ -34,7 +36,7 @@ struct LayerPlacement {
   bool operator==(const LayerPlacement& o) const;
 };
 
-class CachedLayer {
+class CachedLayer final : public LayerPicture {
 public:
   using Placements = std::vector<LayerPlacement>;
 
@@ -47,14 +49,14 @@ public:
   static constexpr int FRAMES_BEFORE_RETRY = 300;
 
   CachedLayer();
-  ~CachedLayer();
+  ~CachedLayer() override;
   CachedLayer(const CachedLayer&) = delete;
   CachedLayer& operator=(const CachedLayer&) = delete;
 
   // Something inside the layer changed.
-  void mark_changed() { changed_ = true; }
+  void mark_changed() override { changed_ = true; }
   // The renderer the picture was made for is no longer the one: let it go.
-  void forget();
+  void forget() override;
   // True when the kept picture shows the layer as it would be drawn at this placement.
   bool is_current(const Placements& placements) const { return !changed_ && kept_ && placements == placements_; }
   // Called once per drawn frame with whether the kept picture was out of date: true when the
@@ -114,5 +116,9 @@ private:
   uint64_t renders_ = 0;
   LayerRetry retry_{FRAMES_BEFORE_RETRY};
 };
+
+// The picture of the cached layer the node is drawn into as a layer of its own (made on first
+// use), or null when the node is not a cached layer.
+CachedLayer* cached_layer_of(const Node& node);
 
 }  // namespace aq

@@ -13,8 +13,8 @@
 
 #include "base/clock.hpp"
 #include "engine/core/frame_clock.hpp"
-#include "engine/core/scene_tree.hpp"
 #include "engine/draw/renderer.hpp"
+#include "engine/tree/scene_tree.hpp"
 
 namespace aq {
 

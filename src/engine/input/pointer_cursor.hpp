@@ -3,7 +3,7 @@
 
 #include <SDL.h>
 
-#include "engine/ui/control.hpp"
+#include "engine/input/cursor_shape.hpp"
 
 namespace aq {
 

@@ -11,10 +11,10 @@
 
 #include "base/log.hpp"
 #include "engine/core/frame_clock.hpp"
-#include "engine/core/scene_tree.hpp"
 #include "engine/platform/browser_rest.hpp"
 #include "engine/platform/desktop_window.hpp"
 #include "engine/platform/frame_pacer.hpp"
+#include "engine/tree/scene_tree.hpp"
 
 namespace aq {
 

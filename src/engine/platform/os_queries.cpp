@@ -47,8 +47,6 @@ std::string system_language() {
   return code.size() == 2 ? code : std::string{};
 }
 
-bool has_touchscreen() { return SDL_GetNumTouchDevices() > 0; }
-
 bool is_debug_build() { return log::is_debug_build(); }
 
 }  // namespace aq::os

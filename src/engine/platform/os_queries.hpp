@@ -1,6 +1,6 @@
 #pragma once
 // Questions and requests to the operating system: opening a link in the browser, the system
-// locale's language, touch screens, and whether this is a debug build.
+// locale's language and whether this is a debug build.
 
 #include <string>
 #include <string_view>
@@ -13,7 +13,6 @@ bool is_openable_link(std::string_view url);
 bool open_link(std::string_view url);
 // The two-letter lower-case language of the system locale ("ru"), or "" (see base/system_locale.hpp).
 std::string system_language();
-bool has_touchscreen();
 bool is_debug_build();
 
 }  // namespace aq::os

@@ -1,6 +1,5 @@
 #include "engine/ui/button.hpp"
 
-#include "engine/core/scene_tree.hpp"
 #include "engine/draw/renderer.hpp"
 
 namespace aq {
@@ -25,7 +24,7 @@ const StyleBox& Button::current_style() const {
 
 Vector2 Button::content_minimum_size() const {
   const Vector2 margins = current_style().margin_size();
-  SceneTree* t = tree();
+  NodeHost* t = host();
   if (t == nullptr || t->renderer() == nullptr || text_.text().empty()) return margins;
   return text_.measure(t->renderer()->fonts(), 0.0) + margins;
 }

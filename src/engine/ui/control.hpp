@@ -6,6 +6,7 @@
 #include "engine/core/node2d.hpp"
 #include "engine/core/rect2.hpp"
 #include "engine/core/signal.hpp"
+#include "engine/input/cursor_shape.hpp"
 #include "engine/input/input_event.hpp"
 
 namespace aq {
@@ -13,7 +14,6 @@ namespace aq {
 // How a control takes pointer events: Stop takes them and ends their way up the parents,
 // Pass takes them and lets unaccepted ones go on to the parent, Ignore lets them through.
 enum class MouseFilter { Stop, Pass, Ignore };
-enum class CursorShape { Arrow, Hand };
 
 // Size flags for containers, combinable as bits.
 enum SizeFlag : unsigned { SIZE_FILL = 1, SIZE_EXPAND = 2, SIZE_SHRINK_CENTER = 4, SIZE_SHRINK_END = 8 };

@@ -4,8 +4,7 @@
 
 #include "base/log.hpp"
 #include "base/number_format.hpp"
-#include "engine/core/scene_tree.hpp"
-#include "engine/platform/os_queries.hpp"
+#include "engine/input/touch_screen.hpp"
 #include "engine/ui/base_button.hpp"
 #include "engine/ui/scroll.hpp"
 #include "engine/ui/slider.hpp"
@@ -97,9 +96,9 @@ Scroll* DragToScroll::scroll() const { return dynamic_cast<Scroll*>(parent()); }
 
 void DragToScroll::ready() {
   if (Scroll* list = scroll()) configure_list(*list);
-  if (watching_ || tree() == nullptr) return;
+  if (watching_ || host() == nullptr) return;
   watching_ = true;
-  tree()->add_input_watcher(*this, [this](InputEvent& event) { watch(event); });
+  host()->add_input_watcher(*this, [this](InputEvent& event) { watch(event); });
 }
 
 ScrollListView DragToScroll::view_of(Scroll& list, Vector2 point) const {
@@ -141,13 +140,13 @@ void DragToScroll::watch(InputEvent& event) {
   const bool was_dragging = gesture_.is_dragging();
   const auto before = gesture_.pointer();
   debug_event(event, list->has_screen_point(event.position));
-  const GestureStep step = step_for(event, *list, static_cast<int64_t>(tree()->ticks_msec()));
+  const GestureStep step = step_for(event, *list, static_cast<int64_t>(host()->ticks_msec()));
   debug_steps(before, was_dragging, event.position);
   apply(step, *list, event);
 }
 
 void DragToScroll::apply(const GestureStep& step, Scroll& list, InputEvent& event) {
-  if (step.release_start_button) tree()->input().cancel_pointer_press();
+  if (step.release_start_button) host()->cancel_pointer_press();
   if (step.scroll_vertical) list.set_scroll_offset(*step.scroll_vertical);
   if (step.consume) event.set_handled();
 }

@@ -1,6 +1,5 @@
 #include "engine/ui/label.hpp"
 
-#include "engine/core/scene_tree.hpp"
 #include "engine/draw/renderer.hpp"
 
 namespace aq {
@@ -11,7 +10,7 @@ Label::Label(std::string name, std::string text) : Control(std::move(name)) {
 }
 
 FontCache* Label::fonts() const {
-  SceneTree* t = tree();
+  NodeHost* t = host();
   return t != nullptr && t->renderer() != nullptr ? &t->renderer()->fonts() : nullptr;
 }
 

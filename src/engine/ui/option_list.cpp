@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/canvas_layer.hpp"
-#include "engine/core/scene_tree.hpp"
 #include "engine/ui/box_container.hpp"
 #include "engine/ui/margin.hpp"
 #include "engine/ui/panel.hpp"
@@ -100,7 +99,7 @@ void OptionList::open_popup() {
 }
 
 double OptionList::popup_top(const Rect2& button, double height) const {
-  const double screen_height = tree() != nullptr ? tree()->viewport_size().y : SceneTree::VIEWPORT_HEIGHT;
+  const double screen_height = host() != nullptr ? host()->viewport_size().y : NodeHost::VIEWPORT_HEIGHT;
   const double below = button.bottom() + POPUP_GAP;
   if (below + height <= screen_height) return below;
   const double above = button.top() - POPUP_GAP - height;

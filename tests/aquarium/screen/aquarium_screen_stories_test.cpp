@@ -13,7 +13,7 @@
 #include "aquarium/timers/timers_test_world.hpp"
 #include "aquarium/views/aquarium_scene_visuals.hpp"
 #include "engine/core/node2d.hpp"
-#include "engine/core/scene_tree.hpp"
+#include "engine/tree/scene_tree.hpp"
 #include "engine/ui/control.hpp"
 #include "notices/offline_report_popup.hpp"
 #include "rules/rare/rare_fish_catalog.hpp"

@@ -32,9 +32,9 @@ TEST(FeedingRedraw, a_feeding_step_draws_afresh_only_the_satiety_row_of_the_stat
   ASSERT_TRUE(play.press_status_action("feed"));
   AquariumStatusPanel& panel = *scene.status_panel();
   auto& percent = *panel.content().get_node_as<Label>("Row_hunger/TitleLine/Percent");
-  ASSERT_NE(percent.cached_layer(), nullptr);
-  const CachedLayer& still = *panel.cached_layer();
-  const CachedLayer& row = *percent.cached_layer();
+  ASSERT_NE(cached_layer_of(percent), nullptr);
+  const CachedLayer& still = *cached_layer_of(panel);
+  const CachedLayer& row = *cached_layer_of(percent);
 
   // The bottle held over the water and shaken, each frame drawn, as the game's loop draws it.
   const Vector2 at = play.above_water();

@@ -8,7 +8,7 @@
 #include "aquarium/screen/screen_test_world.hpp"
 #include "aquarium/views/aquarium_scene_visuals.hpp"
 #include "aquarium/views/fish_view.hpp"
-#include "engine/core/cached_layer_order.hpp"
+#include "engine/tree/cached_layer_order.hpp"
 #include "rules/fish/fish_factory.hpp"
 #include "rules/plants/aquarium_plant_runtime.hpp"
 #include "support/layer_check.hpp"

@@ -18,7 +18,7 @@
 #include "aquarium/timers/aquarium_event_timers_panel.hpp"
 #include "aquarium/timers/aquarium_speedup_offer_popup.hpp"
 #include "aquarium/timers/timers_test_world.hpp"
-#include "engine/core/scene_tree.hpp"
+#include "engine/tree/scene_tree.hpp"
 #include "room/room_scene.hpp"
 #include "room/top_bar.hpp"
 

@@ -13,8 +13,8 @@
 #include "aquarium/timers/aquarium_event_timers_panel.hpp"
 #include "aquarium/timers/aquarium_speedup_offer_popup.hpp"
 #include "aquarium/timers/timers_test_world.hpp"
-#include "engine/core/cached_layer_order.hpp"
-#include "engine/core/scene_tree.hpp"
+#include "engine/tree/cached_layer_order.hpp"
+#include "engine/tree/scene_tree.hpp"
 #include "support/layer_check.hpp"
 
 namespace aq::screen_test {

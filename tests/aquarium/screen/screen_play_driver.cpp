@@ -7,7 +7,7 @@
 #include "aquarium/panels/panel_action_button.hpp"
 #include "aquarium/screen/care_tools.hpp"
 #include "aquarium/views/aquarium_cleaning_overlay.hpp"
-#include "engine/core/scene_tree.hpp"
+#include "engine/tree/scene_tree.hpp"
 #include "engine/ui/control.hpp"
 #include "engine/ui/scroll.hpp"
 

@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "aquarium/residents/residents_popup.hpp"
 #include "aquarium/screen/care_tools.hpp"
 #include "aquarium/screen/screen_play_driver.hpp"
 #include "aquarium/screen/screen_test_world.hpp"
 #include "aquarium/screen/settings_and_report.hpp"
+#include "engine/tree/scene_tree.hpp"
 #include "notices/offline_report_popup.hpp"
-#include "engine/core/scene_tree.hpp"
-#include "aquarium/residents/residents_popup.hpp"
 #include "room/room_scene.hpp"
 
 namespace aq::screen_test {

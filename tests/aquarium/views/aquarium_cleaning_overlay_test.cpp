@@ -168,7 +168,7 @@ TEST(CleaningOverlay, ScrubbingRaisesTheWaterToAHundredAndFinishes) {
 TEST(CleaningOverlay, AsACachedLayerTheDirtRestsAndShowsEachChange) {
   CleaningWorld w(40);
   w.tool().set_cached_layer(true);
-  const auto renders = [&] { return w.tool().cached_layer()->renders(); };
+  const auto renders = [&] { return cached_layer_of(w.tool())->renders(); };
   w.h.draw();
   const uint64_t rested = renders();
   w.run_frames(5);

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "aquarium/views/views_test_host.hpp"
-#include "engine/core/scene_tree.hpp"
+#include "engine/tree/scene_tree.hpp"
 #include "support/screen_text_check.hpp"
 
 namespace aq::views_test {

@@ -1,9 +1,9 @@
 #include "aquarium/views/views_test_host.hpp"
 
 #include "aquarium/screen/feed_points.hpp"
-#include "engine/core/scene_tree.hpp"
 #include "engine/core/screen.hpp"
 #include "engine/draw/renderer.hpp"
+#include "engine/tree/scene_tree.hpp"
 #include "rules/fish/fish_factory.hpp"
 #include "rules/plants/aquarium_plant_runtime.hpp"
 

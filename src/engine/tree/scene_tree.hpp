@@ -14,40 +14,39 @@
 
 #include "base/service_registry.hpp"
 #include "engine/core/canvas_layer.hpp"
-#include "engine/core/canvas_order.hpp"
 #include "engine/core/deferred_queue.hpp"
 #include "engine/core/frame_clock.hpp"
-#include "engine/core/frame_drawing.hpp"
 #include "engine/core/layout_registry.hpp"
 #include "engine/core/node.hpp"
+#include "engine/core/node_host.hpp"
 #include "engine/core/scene_change_result.hpp"
 #include "engine/core/signal.hpp"
 #include "engine/core/tree_timers.hpp"
-#include "engine/core/tween.hpp"
-#include "engine/input/input_router.hpp"
 #include "engine/input/input_translator.hpp"
 #include "engine/input/pointer_cursor.hpp"
+#include "engine/tree/canvas_order.hpp"
+#include "engine/tree/frame_drawing.hpp"
+#include "engine/tree/input_router.hpp"
+#include "engine/tree/tween.hpp"
 
 namespace aq {
 
 class Renderer;
 
-class SceneTree {
+class SceneTree final : public NodeHost {
 public:
   static constexpr double STEP_SECONDS = 1.0 / 60.0;
   static constexpr int MAX_STEPS_PER_FRAME = 5;
   // The layer above everything that outlives screen changes (first-cycle page, fades).
   static constexpr int TOP_LAYER = 1200;
-  static constexpr double VIEWPORT_WIDTH = 1280.0;
-  static constexpr double VIEWPORT_HEIGHT = 720.0;
 
   SceneTree();
   ~SceneTree();
   SceneTree(const SceneTree&) = delete;
   SceneTree& operator=(const SceneTree&) = delete;
 
+  SceneTree& scene_tree() override { return *this; }
   Node& root() { return *root_; }
-  Vector2 viewport_size() const { return {VIEWPORT_WIDTH, VIEWPORT_HEIGHT}; }
   // Emitted by the platform when the window changes size, with the new window size.
   Signal<Vector2> window_resized;
   // Emitted when a node of the tree is hidden (its own visibility turned off): a screen that
@@ -62,7 +61,7 @@ public:
     renderer_ = renderer;
     forget_screen();
   }
-  Renderer* renderer() const { return renderer_; }
+  Renderer* renderer() const override { return renderer_; }
   LayoutRegistry& layouts() { return layouts_; }
   // Installs the registry as the current one for the tree's lifetime (null removes it); it is
   // also made current again whenever the tree runs its nodes (steps, input, layout, drawing,
@@ -87,7 +86,7 @@ public:
 
   // Time: fixed steps run so far, and milliseconds of frame-clock time since the tree began.
   uint64_t frame_count() const { return frames_; }
-  uint64_t ticks_msec() const;
+  uint64_t ticks_msec() const override;
   void set_frame_clock(const FrameClock* clock);
 
   // One displayed frame: runs as many fixed steps as the clock has advanced (at most five).
@@ -129,8 +128,7 @@ public:
     ++layer_generation_;
     forget_screen();
   }
-  // Asks for the picture to be drawn at the next frame; see Node::queue_redraw.
-  void queue_redraw() {
+  void queue_redraw() override {
     redraw_queued_ = true;
     ++changes_;
   }
@@ -142,7 +140,8 @@ public:
   InputTranslator& input_translator() { return translator_; }
   InputRouter& input() { return router_; }
   PointerCursor& cursor() { return cursor_; }
-  void add_input_watcher(const Node& owner, InputRouter::Handler fn) { router_.add_watcher(owner.anchor(), std::move(fn)); }
+  void add_input_watcher(const Node& owner, InputHandler fn) override { router_.add_watcher(owner.anchor(), std::move(fn)); }
+  void cancel_pointer_press() override { router_.cancel_pointer_press(); }
   void add_unhandled_input(const Node& owner, InputRouter::Handler fn) {
     router_.add_unhandled(owner.anchor(), std::move(fn));
   }
@@ -168,8 +167,8 @@ public:
   void shutdown();
 
 private:
-  friend class Node;
-  void queue_free_node(Node& node);
+  void queue_free_node(Node& node) override;
+  void node_was_hidden(Node& node) override { node_hidden.emit(node); }
   void process_nodes(double dt);
   void step_tweens(double dt);
   void free_queued();

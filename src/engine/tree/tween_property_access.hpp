@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/core/node.hpp"
-#include "engine/core/tween.hpp"
+#include "engine/tree/tween.hpp"
 
 namespace aq::tween_access {
 

@@ -11,8 +11,8 @@
 #include <SDL.h>
 
 #include "base/color.hpp"
-#include "engine/core/canvas_order.hpp"
 #include "engine/draw/frame_prints.hpp"
+#include "engine/tree/canvas_order.hpp"
 
 namespace aq {
 

@@ -1,9 +1,9 @@
-#include "engine/core/cached_layer_order.hpp"
+#include "engine/tree/cached_layer_order.hpp"
 
 #include <map>
 #include <vector>
 
-#include "engine/core/canvas_order.hpp"
+#include "engine/tree/canvas_order.hpp"
 
 namespace aq {
 

@@ -1,12 +1,12 @@
-#include "engine/core/scene_tree.hpp"
+#include "engine/tree/scene_tree.hpp"
 
 #include <algorithm>
 #include <optional>
 
 #include "base/log.hpp"
-#include "engine/core/canvas_order.hpp"
 #include "engine/core/node2d.hpp"
 #include "engine/draw/renderer.hpp"
+#include "engine/tree/canvas_order.hpp"
 #include "engine/ui/layout_pass.hpp"
 
 namespace aq {

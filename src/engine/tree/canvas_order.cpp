@@ -1,4 +1,4 @@
-#include "engine/core/canvas_order.hpp"
+#include "engine/tree/canvas_order.hpp"
 
 #include <algorithm>
 
@@ -54,7 +54,7 @@ struct Collector {
   bool controls_only = false;               // other nodes are walked through but not gathered
 
   void add_layer(Node& node, const Context& parent, const Context& ctx) {
-    CachedLayer* cached = node.cached_layer();
+    CachedLayer* cached = cached_layer_of(node);
     auto found = std::find_if(layer_items.begin(), layer_items.end(), [&](const auto& l) { return l.first == cached; });
     if (found == layer_items.end()) {
       CanvasItem item = make_item(node, {ctx.transform, ctx.modulate}, std::nullopt, ctx);
@@ -71,7 +71,7 @@ struct Collector {
   }
 
   bool drawn_apart(const Node& node) const {
-    return node.is_canvas_layer() || (node.cached_layer() != nullptr && node.cached_layer() != within);
+    return node.is_canvas_layer() || (node.is_cached_layer() && cached_layer_of(node) != within);
   }
 
   void visit(Node& node, const Context& parent) {
@@ -90,7 +90,7 @@ struct Collector {
       ctx.modulate = multiply(parent.modulate, node.modulate());
       ctx.z = node.is_z_relative() ? parent.z + node.z_index() : node.z_index();
     }
-    if (layers != nullptr && node.cached_layer() != nullptr) {
+    if (layers != nullptr && node.is_cached_layer()) {
       add_layer(node, parent, ctx);
       return;
     }

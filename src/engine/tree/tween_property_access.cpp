@@ -1,4 +1,4 @@
-#include "engine/core/tween_property_access.hpp"
+#include "engine/tree/tween_property_access.hpp"
 
 #include "engine/core/node2d.hpp"
 #include "engine/ui/control.hpp"

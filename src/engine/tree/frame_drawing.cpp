@@ -1,4 +1,4 @@
-#include "engine/core/frame_drawing.hpp"
+#include "engine/tree/frame_drawing.hpp"
 
 #include <algorithm>
 

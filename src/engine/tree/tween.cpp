@@ -1,9 +1,9 @@
-#include "engine/core/tween.hpp"
+#include "engine/tree/tween.hpp"
 
 #include <algorithm>
 
 #include "engine/core/node.hpp"
-#include "engine/core/tween_property_access.hpp"
+#include "engine/tree/tween_property_access.hpp"
 
 namespace aq {
 

@@ -1,8 +1,8 @@
-#include "engine/ui/tooltip_host.hpp"
+#include "engine/tree/tooltip_host.hpp"
 
 #include <algorithm>
 
-#include "engine/core/scene_tree.hpp"
+#include "engine/tree/scene_tree.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/margin.hpp"
 #include "engine/ui/panel.hpp"

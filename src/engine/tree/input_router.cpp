@@ -1,9 +1,9 @@
-#include "engine/input/input_router.hpp"
+#include "engine/tree/input_router.hpp"
 
 #include <algorithm>
 #include <optional>
 
-#include "engine/core/canvas_order.hpp"
+#include "engine/tree/canvas_order.hpp"
 
 namespace aq {
 
