@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/frame_drawing.hpp"
+#include "engine/tree/frame_drawing.hpp"
 #include "engine/draw/circle.hpp"
 #include "engine/draw/renderer.hpp"
 #include "engine/draw/screen_damage.hpp"
