@@ -104,13 +104,18 @@ TEST(ChangedAreas, a_texture_made_anew_at_the_same_address_is_another_print) {
 }
 
 TEST(ChangedAreas, many_small_changes_merge_into_a_few_areas_that_overlap_none_and_cover_them_all) {
-  std::vector<SDL_Rect> rects;
-  for (int i = 0; i < 60; ++i) rects.push_back({(i * 97) % 1200, (i * 53) % 680, 12 + i % 9, 10 + i % 7});
-  const std::vector<SDL_Rect> areas = screen_damage::merged(rects, screen_damage::MAX_AREAS);
-  EXPECT_LE(areas.size(), screen_damage::MAX_AREAS);
-  for (const SDL_Rect& r : rects) EXPECT_TRUE(covers(areas, r));
-  for (size_t a = 0; a < areas.size(); ++a) {
-    for (size_t b = a + 1; b < areas.size(); ++b) EXPECT_FALSE(SDL_HasIntersection(&areas[a], &areas[b]));
+  // A few dozen apart are paired; hundreds apart become one area over them all.
+  for (const int count : {40, 300}) {
+    SCOPED_TRACE(count);
+    std::vector<SDL_Rect> rects;
+    for (int i = 0; i < count; ++i) rects.push_back({(i * 97) % 1200, (i * 53) % 680, 12 + i % 9, 10 + i % 7});
+    const std::vector<SDL_Rect> areas = screen_damage::merged(rects, screen_damage::MAX_AREAS);
+    EXPECT_LE(areas.size(), screen_damage::MAX_AREAS);
+    EXPECT_EQ(areas.size() == 1, count == 300);
+    for (const SDL_Rect& r : rects) EXPECT_TRUE(covers(areas, r));
+    for (size_t a = 0; a < areas.size(); ++a) {
+      for (size_t b = a + 1; b < areas.size(); ++b) EXPECT_FALSE(SDL_HasIntersection(&areas[a], &areas[b]));
+    }
   }
 }
 

@@ -105,8 +105,6 @@ void Renderer::clear_area(const SDL_Rect& area, Color color) {
   }
 }
 
-const SDL_Surface* Renderer::kept_screen() const { return screen_pixels(); }
-
 void Renderer::set_frame_clip(const std::optional<SDL_Rect>& area) {
   frame_clip_ = area;
   clip_pixels(pixel_clip());
@@ -303,7 +301,7 @@ void Renderer::fill_covered(const Texture& tile, SDL_Color color, const SDL_Rect
   }
 }
 
-SDL_Surface* Renderer::screen_pixels() const {
+SDL_Surface* Renderer::kept_screen() const {
   // Only the software renderer draws into a surface: asking a GL window for one would break it.
   if (!software_ || target_ != nullptr) return nullptr;
   SDL_Surface* screen = screen_surface_;
@@ -317,7 +315,7 @@ SDL_Surface* Renderer::screen_pixels() const {
 
 SDL_Surface* Renderer::screen_to_blend_into() {
   if (!direct_blends_) return nullptr;
-  SDL_Surface* screen = screen_pixels();
+  SDL_Surface* screen = kept_screen();
   // What SDL has queued lies under the blend.
   if (screen != nullptr) SDL_RenderFlush(renderer_);
   return screen;

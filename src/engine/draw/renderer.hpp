@@ -44,8 +44,9 @@ public:
   // True when the screen's pixels stay as drawn until drawn over (the software renderer drawing to
   // its surface at one pixel per logical pixel), so that a frame may draw only what changed.
   bool keeps_screen() const { return kept_screen() != nullptr; }
-  // That screen's surface (a new one after a resize), or null.
-  const SDL_Surface* kept_screen() const;
+  // That screen's surface (a new one after a resize), or null: the pixels a drawing straight into
+  // them may write.
+  SDL_Surface* kept_screen() const;
   // While set, drawing on the screen is not done but noted in the prints, one print per call; each
   // print's hash also takes the salt (a cached layer's picture that was drawn afresh, say).
   void set_prints(FramePrints* prints) { prints_ = prints; }
@@ -141,8 +142,6 @@ private:
   SDL_Rect clipped_to_pixels(const SDL_Rect& area) const;
   // The clip in whole pixels, as SDL is given it (within the frame's area on the screen).
   std::optional<SDL_Rect> pixel_clip() const;
-  // The screen's pixels under the conditions of a drawing straight into them, or null.
-  SDL_Surface* screen_pixels() const;
   bool measuring() const { return prints_ != nullptr && target_ == nullptr; }
   // Notes one call as a print: what it may touch (screen coordinates, within the clip) and a hash.
   void print(double left, double top, double right, double bottom, uint64_t hash, const Texture* texture,

@@ -11,8 +11,12 @@ namespace {
 // Merging two areas that cost at most this many more pixels than they hold is worth it: each area
 // draws every step under it again, a cost of its own.
 constexpr long long MERGE_SLACK_PIXELS = 48 * 48;
-// Beyond this many changed prints the frame has changed nearly everywhere.
-constexpr size_t MOST_RECTS = 2048;
+// Beyond this many changed prints the frame has changed nearly everywhere (an idle jar changes
+// about 45).
+constexpr size_t MOST_RECTS = 256;
+// Pairing areas costs the square of their number at each merge: beyond this many apart, they are
+// merged into one instead (which then mostly covers enough of the screen to draw it whole).
+constexpr size_t MOST_AREAS_TO_PAIR = 48;
 // Areas grown to hold whole prints may meet new ones: a few rounds settle it.
 constexpr int HOLD_ROUNDS = 8;
 
@@ -99,6 +103,11 @@ std::vector<SDL_Rect> merged(std::vector<SDL_Rect> rects, size_t limit) {
     if (r.w <= 0 || r.h <= 0) continue;
     areas.push_back(r);
     absorb_overlaps(areas, areas.size() - 1);
+  }
+  if (areas.size() > MOST_AREAS_TO_PAIR) {
+    SDL_Rect all = areas.front();
+    for (const SDL_Rect& area : areas) all = united(all, area);
+    return {all};
   }
   // Then the pair that costs the fewest extra pixels, while there are too many or one is cheap.
   while (areas.size() > 1) {

@@ -10,25 +10,28 @@ namespace aq {
 void FrameDrawing::draw(Renderer& renderer, std::vector<CanvasItem> items, Vector2 viewport,
                         const std::optional<Color>& background, bool only_changes) {
   items_ = std::move(items);
-  const bool clear = background && !starts_with_kept_backdrop(items_, viewport);
-  clear_ = clear ? background : std::nullopt;
+  clear_ = background && !starts_with_kept_backdrop(items_, viewport) ? background : std::nullopt;
   steps_.clear();
   for (const CanvasItem& item : items_) plan(renderer, item, viewport);
   drawn_areas_ = areas_to_draw(renderer, viewport, only_changes);
-  if (!drawn_areas_) {
-    draw_last_frame_whole(renderer, viewport);
+  if (drawn_areas_) {
+    draw_areas(renderer);
   } else {
-    pixels_drawn_ = 0;
-    for (const SDL_Rect& area : *drawn_areas_) {
-      renderer.set_frame_clip(area);
-      if (clear) renderer.clear_area(area, *background);
-      for (size_t i = 0; i < steps_.size(); ++i) {
-        if (prints_.step_touches(i, area)) draw_step(renderer, steps_[i]);
-      }
-      pixels_drawn_ += static_cast<uint64_t>(area.w) * static_cast<uint64_t>(area.h);
-    }
-    renderer.set_frame_clip(std::nullopt);
+    draw_last_frame_whole(renderer, viewport);
   }
+}
+
+void FrameDrawing::draw_areas(Renderer& renderer) {
+  pixels_drawn_ = 0;
+  for (const SDL_Rect& area : *drawn_areas_) {
+    renderer.set_frame_clip(area);
+    if (clear_) renderer.clear_area(area, *clear_);
+    for (size_t i = 0; i < steps_.size(); ++i) {
+      if (prints_.step_touches(i, area)) draw_step(renderer, steps_[i]);
+    }
+    pixels_drawn_ += static_cast<uint64_t>(area.w) * static_cast<uint64_t>(area.h);
+  }
+  renderer.set_frame_clip(std::nullopt);
   renderer.set_clip(std::nullopt);
 }
 

@@ -52,6 +52,8 @@ private:
   };
   void plan(Renderer& renderer, const CanvasItem& item, Vector2 viewport);
   void measure(Renderer& renderer);
+  // Each of the last frame's areas cleared and drawn again, every step under it clipped to it.
+  void draw_areas(Renderer& renderer);
   static void draw_step(Renderer& renderer, const Step& step);
   static void draw_node(Renderer& renderer, const CanvasItem& item);
   // True when the first item that draws anything is a kept picture, up to date, hiding the whole screen.
