@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cassert>
 
-
 namespace aq {
 
 bool anchor_is_live(const NodeAnchor* anchor) {
