@@ -96,10 +96,10 @@ TEST(ChangedAreas, a_texture_made_anew_at_the_same_address_is_another_print) {
   auto old_texture = std::make_shared<int>(1);
   auto new_texture = std::make_shared<int>(2);
   DrawPrint a = print_at(10, 10, 30, 30);
-  a.texture = old_texture;
+  a.contents = old_texture;
   DrawPrint b = a;
   EXPECT_TRUE(a.same_as(b));
-  b.texture = new_texture;
+  b.contents = new_texture;
   EXPECT_FALSE(a.same_as(b));
 }
 

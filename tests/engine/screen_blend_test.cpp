@@ -140,16 +140,16 @@ TEST(ScreenBlend, box_faces_have_the_pixels_of_sdls_triangles) {
 
 // A picture with clear, opaque and see-through pixels in bands.
 screen_blend::Picture banded_picture(int w, int h, bool opaque) {
-  screen_blend::Picture picture{std::vector<uint32_t>(static_cast<size_t>(w * h)), w, h, opaque};
+  std::vector<uint32_t> pixels(static_cast<size_t>(w * h));
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
       const int band = (x / 5 + y / 3) % 4;
       const uint32_t alpha = opaque || band == 1 ? 255 : band == 0 ? 0 : (x * 37 + y * 11) % 256;
-      picture.pixels[static_cast<size_t>(y * w + x)] = alpha << 24 | uint32_t(x * 53 % 256) << 16 |
-                                                        uint32_t(y * 29 % 256) << 8 | uint32_t(x * y % 256);
+      pixels[static_cast<size_t>(y * w + x)] =
+          alpha << 24 | uint32_t(x * 53 % 256) << 16 | uint32_t(y * 29 % 256) << 8 | uint32_t(x * y % 256);
     }
   }
-  return picture;
+  return {std::move(pixels), w, h, opaque};
 }
 
 TEST(ScreenBlend, kept_pictures_have_the_pixels_of_sdls_copies_of_them) {
@@ -170,14 +170,14 @@ TEST(ScreenBlend, kept_pictures_have_the_pixels_of_sdls_copies_of_them) {
     for (const Case& c : cases) {
       const screen_blend::Picture picture = banded_picture(150, 90, c.opaque);
       SDL_Texture* texture = SDL_CreateTexture(screen.renderer().sdl(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                               picture.width, picture.height);
+                                               picture.width(), picture.height());
       ASSERT_NE(texture, nullptr);
-      SDL_UpdateTexture(texture, nullptr, picture.pixels.data(), picture.width * 4);
+      SDL_UpdateTexture(texture, nullptr, picture.pixels().data(), picture.width() * 4);
       SDL_SetTextureBlendMode(texture, c.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       const Texture kept(texture);
       const auto by_sdl = screen.drawn(false, [&](Renderer& r) {
         r.set_clip(c.clip);
-        r.copy(kept, {0, 0, picture.width, picture.height}, c.dest);
+        r.copy(kept, {0, 0, picture.width(), picture.height()}, c.dest);
         r.set_clip(std::nullopt);
       });
       const auto straight = screen.drawn(true, [&](Renderer& r) {

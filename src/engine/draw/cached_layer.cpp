@@ -209,18 +209,17 @@ bool CachedLayer::keep_straight_copy(Renderer& renderer, LayerTarget& target, co
     return false;
   }
   opaque_ = divide_by_alpha(read);
-  straight_ = {std::move(pixels), area.w, area.h, opaque_};
+  straight_ = screen_blend::Picture(std::move(pixels), area.w, area.h, opaque_);
   straight_texture_current_ = false;
   return true;
 }
 
 const Texture* CachedLayer::straight_texture(Renderer& renderer) {
   if (straight_texture_current_) return picture_.get();
-  if (!ensure_picture(renderer, straight_.width, straight_.height, SDL_TEXTUREACCESS_STATIC)) return nullptr;
+  if (!ensure_picture(renderer, straight_.width(), straight_.height(), SDL_TEXTUREACCESS_STATIC)) return nullptr;
   // A picture with no see-through pixel (a backdrop) is copied without blending.
-  SDL_SetTextureBlendMode(picture_->sdl(), straight_.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  straight_texture_current_ =
-      SDL_UpdateTexture(picture_->sdl(), nullptr, straight_.pixels.data(), straight_.width * 4) == 0;
+  SDL_SetTextureBlendMode(picture_->sdl(), straight_.opaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  straight_texture_current_ = picture_->update(nullptr, straight_.pixels().data(), straight_.width() * 4);
   if (!straight_texture_current_) log::warn_once("CachedLayer", std::string("a layer's picture could not be kept: ") + SDL_GetError());
   return straight_texture_current_ ? picture_.get() : nullptr;
 }
@@ -231,7 +230,7 @@ bool CachedLayer::covers_opaquely(const Rect2& area) const {
 }
 
 SDL_Point CachedLayer::picture_size() const {
-  if (!premultiplied_) return {straight_.width, straight_.height};
+  if (!premultiplied_) return {straight_.width(), straight_.height()};
   return picture_ ? SDL_Point{picture_->width(), picture_->height()} : SDL_Point{0, 0};
 }
 
@@ -239,7 +238,7 @@ void CachedLayer::draw(Renderer& renderer) {
   if (!drawn_) return;
   const SDL_FRect dest{static_cast<float>(drawn_->left()), static_cast<float>(drawn_->top()),
                        static_cast<float>(drawn_->size.x), static_cast<float>(drawn_->size.y)};
-  if (!premultiplied_ && !straight_.pixels.empty() && renderer.copy_picture_on_screen(straight_, dest)) {
+  if (!premultiplied_ && !straight_.pixels().empty() && renderer.copy_picture_on_screen(straight_, dest)) {
     if (renderer.recording_copies()) {
       if (const Texture* picture = straight_texture(renderer)) {
         renderer.record_copy(*picture, {0, 0, picture->width(), picture->height()}, dest, {255, 255, 255, 255}, SDL_FLIP_NONE);
@@ -247,7 +246,7 @@ void CachedLayer::draw(Renderer& renderer) {
     }
     return;
   }
-  const Texture* picture = premultiplied_ ? picture_.get() : straight_.pixels.empty() ? nullptr : straight_texture(renderer);
+  const Texture* picture = premultiplied_ ? picture_.get() : straight_.pixels().empty() ? nullptr : straight_texture(renderer);
   if (picture != nullptr) renderer.copy(*picture, {0, 0, picture->width(), picture->height()}, dest);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // What one drawing call puts on the screen, kept small enough to compare frame to frame: the
-// pixels it may touch, a hash of everything else it was given, and the texture it copies by its
-// lifetime (so that a texture made later at the same address is never taken for it).
+// pixels it may touch, a hash of everything else it was given, and the contents it copies (a
+// texture's or a picture's, which expire when those pixels change or go: so that new pixels,
+// even at the same address, are never taken for the old).
 
 #include <cstddef>
 #include <cstdint>
@@ -14,14 +15,14 @@ namespace aq {
 struct DrawPrint {
   SDL_Rect bounds{};   // screen pixels, widened by a pixel; empty when clipped away
   uint64_t hash = 0;
-  std::weak_ptr<const void> texture;
+  std::weak_ptr<const void> contents;
   // A scaled, mirrored or textured-shape copy resamples only what a clip leaves of it, so a
   // redrawn area that touches it must hold all of it to give the same pixels.
   bool drawn_whole = false;
 
   bool same_as(const DrawPrint& o) const {
     return hash == o.hash && drawn_whole == o.drawn_whole && SDL_RectEquals(&bounds, &o.bounds) &&
-           !texture.owner_before(o.texture) && !o.texture.owner_before(texture);
+           !contents.owner_before(o.contents) && !o.contents.owner_before(contents);
   }
 };
 

@@ -3,8 +3,10 @@
 // cached layer's picture), each step known by a key that stays the same from frame to frame.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "base/color.hpp"
 #include "engine/draw/draw_print.hpp"
 
 namespace aq {
@@ -20,7 +22,12 @@ public:
   void clear() {
     steps_.clear();
     prints_.clear();
+    ground_.reset();
   }
+  // The colour the frame is cleared to under its steps, if any: wherever no step hides it, it is
+  // what the screen shows.
+  void set_ground(const std::optional<Color>& colour) { ground_ = colour; }
+  const std::optional<Color>& ground() const { return ground_; }
   // The prints added from now on belong to a new step.
   void begin_step(const void* key) {
     const auto at = static_cast<uint32_t>(prints_.size());
@@ -38,6 +45,7 @@ public:
 private:
   std::vector<Step> steps_;
   std::vector<DrawPrint> prints_;
+  std::optional<Color> ground_;
 };
 
 }  // namespace aq

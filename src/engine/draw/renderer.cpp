@@ -95,6 +95,9 @@ void Renderer::present(const std::optional<std::vector<SDL_Rect>>& areas) {
 }
 
 void Renderer::clear_area(const SDL_Rect& area, Color color) {
+  // The whole area, as a clear of the screen ignores every clip: only the frame's area cuts it,
+  // never the clip a node's drawing left set.
+  clip_pixels(target_ == nullptr ? frame_clip_ : std::nullopt);
   const SDL_Color c = sdl_color(color);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -103,6 +106,7 @@ void Renderer::clear_area(const SDL_Rect& area, Color color) {
   if (DrawRecording* rec = recording()) {
     rec->add(DrawRecording::Kind::Clear, c).rect = {float(area.x), float(area.y), float(area.w), float(area.h)};
   }
+  clip_pixels(pixel_clip());
 }
 
 void Renderer::set_frame_clip(const std::optional<SDL_Rect>& area) {
@@ -110,8 +114,8 @@ void Renderer::set_frame_clip(const std::optional<SDL_Rect>& area) {
   clip_pixels(pixel_clip());
 }
 
-void Renderer::print(double left, double top, double right, double bottom, uint64_t hash, const Texture* texture,
-                     bool drawn_whole) {
+void Renderer::print(double left, double top, double right, double bottom, uint64_t hash, bool drawn_whole,
+                     std::weak_ptr<const void> contents) {
   // Widened by a pixel: SDL rounds edges its own way.
   SDL_Rect bounds{static_cast<int>(std::floor(left)) - 1, static_cast<int>(std::floor(top)) - 1, 0, 0};
   bounds.w = static_cast<int>(std::ceil(right)) + 1 - bounds.x;
@@ -119,9 +123,12 @@ void Renderer::print(double left, double top, double right, double bottom, uint6
   const std::optional<SDL_Rect> clip = pixel_clip();
   if (clip && !SDL_IntersectRect(&bounds, &*clip, &bounds)) bounds = {};
   if (clip) hash = hash_value(hash, *clip);
-  DrawPrint made{bounds, hash_value(hash, print_salt_), {}, drawn_whole};
-  if (texture != nullptr) made.texture = texture->lifetime();
-  prints_->add(std::move(made));
+  prints_->add(DrawPrint{bounds, hash_value(hash, print_salt_), std::move(contents), drawn_whole});
+}
+
+void Renderer::print_texture(double left, double top, double right, double bottom, uint64_t hash, const Texture& texture,
+                             bool drawn_whole) {
+  print(left, top, right, bottom, hash_value(hash, texture.modes()), drawn_whole, texture.contents());
 }
 
 void Renderer::set_clip(const std::optional<Rect2>& clip) {
@@ -170,7 +177,11 @@ void Renderer::geometry(const std::vector<SDL_Vertex>& vertices, const std::vect
     const uint64_t hash = hash_bytes(hash_bytes(0, vertices.data(), vertices.size() * sizeof(SDL_Vertex)), indices.data(),
                                      indices.size() * sizeof(int));
     // A textured shape may be drawn by SDL as a scaled copy, which a clip resamples differently.
-    print(box.x, box.y, box.x + box.w, box.y + box.h, hash, texture_of, texture_of != nullptr);
+    if (texture_of != nullptr) {
+      print_texture(box.x, box.y, box.x + box.w, box.y + box.h, hash, *texture_of, true);
+    } else {
+      print(box.x, box.y, box.x + box.w, box.y + box.h, hash, false);
+    }
     return;
   }
   SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
@@ -208,7 +219,7 @@ void Renderer::fill_rect(const Transform2D& t, Rect2 r, Color color) {
     const SDL_FRect rect{static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(r.size.x * t.a),
                          static_cast<float>(r.size.y * t.d)};
     if (measuring()) {
-      print(rect.x, rect.y, rect.x + rect.w, rect.y + rect.h, hash_value(hash_value(1, rect), c), nullptr, false);
+      print(rect.x, rect.y, rect.x + rect.w, rect.y + rect.h, hash_value(hash_value(1, rect), c), false);
       return;
     }
     if (SDL_Surface* screen = screen_to_blend_into()) {
@@ -459,7 +470,7 @@ void Renderer::copy_as_is(const Texture& texture, const SDL_Rect& source, const 
   if (measuring()) {
     const uint64_t hash = hash_value(hash_value(hash_value(hash_value(2, source), out), tint), flip);
     const bool resampled = flip != SDL_FLIP_NONE || static_cast<int>(out.w) != source.w || static_cast<int>(out.h) != source.h;
-    print(out.x, out.y, out.x + out.w, out.y + out.h, hash, &texture, resampled);
+    print_texture(out.x, out.y, out.x + out.w, out.y + out.h, hash, texture, resampled);
     return;
   }
   SDL_SetTextureColorMod(texture.sdl(), tint.r, tint.g, tint.b);
@@ -567,10 +578,10 @@ void Renderer::copy(const Texture& texture, const SDL_Rect& source, const SDL_FR
 bool Renderer::copy_picture_on_screen(const screen_blend::Picture& picture, const SDL_FRect& dest) {
   if (!screen_blend::copies_match_sdl()) return false;
   // Unscaled as SDL cuts the rectangle: each value truncated.
-  if (static_cast<int>(dest.w) != picture.width || static_cast<int>(dest.h) != picture.height) return false;
+  if (static_cast<int>(dest.w) != picture.width() || static_cast<int>(dest.h) != picture.height()) return false;
   if (measuring()) {
-    const uint64_t hash = hash_value(hash_value(hash_value(3, picture.pixels.data()), dest), picture.width);
-    print(dest.x, dest.y, dest.x + dest.w, dest.y + dest.h, hash, nullptr, false);
+    print(dest.x, dest.y, dest.x + dest.w, dest.y + dest.h, hash_value(hash_value(3, dest), picture.width()), false,
+          picture.contents());
     return true;
   }
   SDL_Surface* screen = screen_to_blend_into();

@@ -2,6 +2,7 @@
 // The one drawing interface over an SDL renderer (software in tests, accelerated in play):
 // shapes through SDL_RenderGeometry, textures, rounded style boxes and clipping, in logical pixels.
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -38,7 +39,8 @@ public:
   // Presents only these areas of the screen where the renderer keeps its screen between frames
   // (see keeps_screen); elsewhere, or with none given, the whole frame.
   void present(const std::optional<std::vector<SDL_Rect>>& areas);
-  // Paints an area of the screen with one colour, replacing what is there (the clear of a part).
+  // Paints an area of the screen with one colour, replacing what is there (the clear of a part):
+  // cut by the frame's area alone, not by the clip last set.
   void clear_area(const SDL_Rect& area, Color color);
 
   // True when the screen's pixels stay as drawn until drawn over (the software renderer drawing to
@@ -143,9 +145,13 @@ private:
   // The clip in whole pixels, as SDL is given it (within the frame's area on the screen).
   std::optional<SDL_Rect> pixel_clip() const;
   bool measuring() const { return prints_ != nullptr && target_ == nullptr; }
-  // Notes one call as a print: what it may touch (screen coordinates, within the clip) and a hash.
-  void print(double left, double top, double right, double bottom, uint64_t hash, const Texture* texture,
-             bool drawn_whole);
+  // Notes one call as a print: what it may touch (screen coordinates, within the clip), a hash of
+  // everything else it was given, and the contents it copies (a texture's, a picture's), if any.
+  void print(double left, double top, double right, double bottom, uint64_t hash, bool drawn_whole,
+             std::weak_ptr<const void> contents = {});
+  // The same of a call that draws the texture: how SDL samples and blends it is in the hash.
+  void print_texture(double left, double top, double right, double bottom, uint64_t hash, const Texture& texture,
+                     bool drawn_whole);
   void clip_pixels(const std::optional<SDL_Rect>& pixels);
   void fill_band(const Transform2D& t, const std::vector<Vector2>& outer, Color outer_color,
                  const std::vector<Vector2>& inner, Color inner_color);

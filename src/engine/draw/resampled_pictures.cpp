@@ -57,10 +57,11 @@ const Texture* ResampledPictures::picture_for(SDL_Renderer* renderer, const Text
 }
 
 ResampledPictures::Entry* ResampledPictures::find(const Texture& texture, const ResampledCopy& copy) {
-  const std::weak_ptr<const void> alive = texture.lifetime();
+  const std::weak_ptr<const void> contents = texture.contents();
+  const TextureModes modes = texture.modes();
   for (Entry& entry : entries_) {
-    const bool same_texture = !entry.texture.owner_before(alive) && !alive.owner_before(entry.texture);
-    if (same_texture && entry.copy == copy) return &entry;
+    const bool same_texture = !entry.texture.owner_before(contents) && !contents.owner_before(entry.texture);
+    if (same_texture && entry.modes == modes && entry.copy == copy) return &entry;
   }
   return nullptr;
 }
@@ -71,7 +72,7 @@ ResampledPictures::Entry& ResampledPictures::add(const Texture& texture, const R
     entries_.erase(std::min_element(entries_.begin(), entries_.end(),
                                     [](const Entry& a, const Entry& b) { return a.last_use < b.last_use; }));
   }
-  return entries_.emplace_back(Entry{texture.lifetime(), copy, nullptr, clock_, false});
+  return entries_.emplace_back(Entry{texture.contents(), texture.modes(), copy, nullptr, clock_, false});
 }
 
 size_t ResampledPictures::kept() const {

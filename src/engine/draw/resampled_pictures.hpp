@@ -45,8 +45,11 @@ public:
 
 private:
   struct Entry {
-    // The texture by its lifetime: one made later at the same address is never taken for it.
+    // The texture by its contents: one made later at the same address, or this one given new
+    // pixels or another filter, is never taken for it; nor is it once SDL samples or blends it
+    // otherwise.
     std::weak_ptr<const void> texture;
+    TextureModes modes;
     ResampledCopy copy;
     std::unique_ptr<Texture> picture;
     uint64_t last_use = 0;

@@ -158,7 +158,7 @@ void copy_solid(SDL_Surface& surface, const SDL_Rect& area, SDL_Color color) {
 }
 
 void copy_picture(SDL_Surface& surface, SDL_Point at, const Picture& picture, const SDL_Rect& area) {
-  const SDL_Rect placed{at.x, at.y, picture.width, picture.height};
+  const SDL_Rect placed{at.x, at.y, picture.width(), picture.height()};
   SDL_Rect r{0, 0, 0, 0};
   if (!SDL_IntersectRect(&placed, &area, &r)) return;
   r = within(surface, r);
@@ -167,10 +167,10 @@ void copy_picture(SDL_Surface& surface, SDL_Point at, const Picture& picture, co
   if (SDL_MUSTLOCK(&surface) && !locked) return;
   for (int y = r.y; y < r.y + r.h; ++y) {
     auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface.pixels) + y * surface.pitch) + r.x;
-    const uint32_t* source = picture.pixels.data() + static_cast<size_t>(y - at.y) * picture.width + (r.x - at.x);
-    if (picture.opaque && has_alpha(surface)) {
+    const uint32_t* source = picture.pixels().data() + static_cast<size_t>(y - at.y) * picture.width() + (r.x - at.x);
+    if (picture.opaque() && has_alpha(surface)) {
       std::memcpy(row, source, static_cast<size_t>(r.w) * sizeof(uint32_t));
-    } else if (picture.opaque) {
+    } else if (picture.opaque()) {
       // Copied unblended into a surface without alpha, SDL leaves the top byte clear.
       for (int x = 0; x < r.w; ++x) row[x] = source[x] & 0x00FFFFFFu;
     } else {

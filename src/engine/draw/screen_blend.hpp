@@ -7,18 +7,34 @@
 // layer's) is blended four pixels at a time.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <SDL.h>
 
 namespace aq::screen_blend {
 
-// A picture kept in memory, ARGB8888 with plain (not premultiplied) colours, row after row.
-struct Picture {
-  std::vector<uint32_t> pixels;
-  int width = 0;
-  int height = 0;
-  bool opaque = false;  // copied as it is, without blending
+// A picture kept in memory, ARGB8888 with plain (not premultiplied) colours, row after row. Its
+// pixels are set once, when it is made: other pixels make another picture, with other contents.
+class Picture {
+public:
+  Picture() = default;
+  Picture(std::vector<uint32_t> pixels, int width, int height, bool opaque)
+      : pixels_(std::move(pixels)), width_(width), height_(height), opaque_(opaque) {}
+
+  const std::vector<uint32_t>& pixels() const { return pixels_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool opaque() const { return opaque_; }  // copied as it is, without blending
+  // Expires when this picture is replaced or destroyed (see DrawPrint).
+  std::weak_ptr<const void> contents() const { return contents_; }
+
+private:
+  std::vector<uint32_t> pixels_;
+  int width_ = 0;
+  int height_ = 0;
+  bool opaque_ = false;
+  std::shared_ptr<const int> contents_ = std::make_shared<const int>(0);
 };
 
 // Whether the surface's pixels are laid out as these blends know: 32 bits, red in the third byte

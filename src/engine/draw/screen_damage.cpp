@@ -132,6 +132,8 @@ std::vector<SDL_Rect> merged(std::vector<SDL_Rect> rects, size_t limit) {
 }
 
 std::optional<std::vector<SDL_Rect>> changed_areas(const FramePrints& before, const FramePrints& now, SDL_Rect screen) {
+  // The ground shows wherever the steps leave it: another one changed the screen everywhere.
+  if (before.ground() != now.ground()) return std::nullopt;
   std::unordered_map<const void*, size_t> old_index;
   old_index.reserve(before.steps().size());
   for (size_t i = 0; i < before.steps().size(); ++i) {

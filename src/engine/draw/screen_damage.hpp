@@ -1,8 +1,8 @@
 #pragma once
 // Where two drawn frames differ on the screen, as a few rectangles to draw again: the prints of
 // every step that changed, appeared, went or moved in the draw order, old and new, merged into at
-// most MAX_AREAS areas; none (draw it whole) when the steps were reordered or the areas would
-// cover a large share of the screen anyway.
+// most MAX_AREAS areas; none (draw it whole) when the steps were reordered, the ground under them
+// changed colour, or the areas would cover a large share of the screen anyway.
 
 #include <optional>
 #include <vector>

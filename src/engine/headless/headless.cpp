@@ -36,15 +36,31 @@ Headless::Headless(HeadlessRenderer kind) {
   video_started_ = true;
   if (TTF_WasInit() == 0) ttf_started_ = TTF_Init() == 0;
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, WIDTH, HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (surface_ == nullptr || !(kind == HeadlessRenderer::OpenGL ? start_opengl() : start_software())) return;
+  if (surface_ == nullptr || !start(kind)) return;
   renderer_ = std::make_unique<Renderer>(sdl_renderer_);
   if (kind == HeadlessRenderer::Software) renderer_->set_screen_surface(surface_);
   tree_->set_renderer(renderer_.get());
 }
 
+bool Headless::start(HeadlessRenderer kind) {
+  switch (kind) {
+    case HeadlessRenderer::Software: return start_software();
+    case HeadlessRenderer::SoftwareWindow: return start_software_window();
+    case HeadlessRenderer::OpenGL: return start_opengl();
+  }
+  return false;
+}
+
 bool Headless::start_software() {
   sdl_renderer_ = SDL_CreateSoftwareRenderer(surface_);
   if (sdl_renderer_ == nullptr) log::error("Headless", std::string("no software renderer: ") + SDL_GetError());
+  return sdl_renderer_ != nullptr;
+}
+
+bool Headless::start_software_window() {
+  window_ = SDL_CreateWindow("headless", 0, 0, WIDTH, HEIGHT, SDL_WINDOW_HIDDEN);
+  sdl_renderer_ = window_ != nullptr ? SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+  if (sdl_renderer_ == nullptr) log::error("Headless", std::string("no software renderer on a window: ") + SDL_GetError());
   return sdl_renderer_ != nullptr;
 }
 
@@ -134,6 +150,15 @@ bool Headless::drawn_areas_match_whole_frame() {
   SDL_RenderFlush(sdl_renderer_);
   read_back();
   return std::equal(shown.begin(), shown.end(), pixels);
+}
+
+bool Headless::remake_window_surface() {
+  if (window_ == nullptr || !ok() || !renderer_->keeps_screen()) return false;
+  const SDL_Surface* old = SDL_GetWindowSurface(window_);
+  SDL_SetWindowSize(window_, WIDTH + 1, HEIGHT);
+  SDL_SetWindowSize(window_, WIDTH, HEIGHT);
+  SDL_FlushEvent(SDL_WINDOWEVENT);  // never read: the tree is not told
+  return SDL_GetWindowSurface(window_) == old;
 }
 
 void Headless::window_event(Uint8 event, int data1, int data2) {

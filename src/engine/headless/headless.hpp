@@ -1,7 +1,8 @@
 #pragma once
 // The test harness: a scene tree drawn by the software renderer into a surface under the dummy
-// video driver (or by OpenGL, see HeadlessRenderer), with fake frame and wall clocks, injected mouse, touch and key events, pixel
-// reads, PNG capture, and finding a node by path to press it.
+// video driver (or into a window's surface, or by OpenGL, see HeadlessRenderer), with fake frame
+// and wall clocks, injected mouse, touch and key events, pixel reads, PNG capture, and finding a
+// node by path to press it.
 
 #include <cstdint>
 #include <memory>
@@ -18,9 +19,11 @@
 
 namespace aq {
 
-// Which SDL renderer draws: the software one into a surface (every test), or OpenGL in a hidden
-// window of SDL's offscreen video driver where the machine has it, read back after each drawing.
-enum class HeadlessRenderer { Software, OpenGL };
+// Which SDL renderer draws: the software one into a surface (every test); the software one into
+// the surface of a hidden window of the dummy driver, as the desktop game draws, which SDL makes
+// anew when the window is resized; or OpenGL in a hidden window of SDL's offscreen video driver
+// where the machine has it. A window's drawing is read back after each.
+enum class HeadlessRenderer { Software, SoftwareWindow, OpenGL };
 
 class Headless {
 public:
@@ -55,6 +58,14 @@ public:
   bool drawn_areas_match_whole_frame();
   // A window event as the platform passes it on (SDL_WINDOWEVENT_EXPOSED, _SIZE_CHANGED, ...).
   void window_event(Uint8 event, int data1 = 0, int data2 = 0);
+  // The window resized away and back (SoftwareWindow): SDL makes its surface anew at the same
+  // size, and the tree is not told, as when a window change made during a frame is drawn before
+  // its events are read. True when the new surface lies at the old one's address, as the
+  // allocator often has it from the second time on (not under the address sanitizer, which
+  // keeps freed memory from reuse for a while).
+  bool remake_window_surface();
+  // The pixels the last drawing left (read back from a window), ARGB8888.
+  const SDL_Surface& screen() const { return *surface_; }
   SDL_Color pixel(int x, int y) const;
   bool save_png(const std::string& path) const;
 
@@ -79,9 +90,11 @@ public:
   bool press(std::string_view path);
 
 private:
+  bool start(HeadlessRenderer kind);
   bool start_software();
+  bool start_software_window();
   bool start_opengl();
-  // Under OpenGL: the frame just drawn, copied into the surface the pixels are read from.
+  // From a window: the frame just drawn, copied into the surface the pixels are read from.
   void read_back();
   void send(SDL_Event& event);
   uint32_t now_ms() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/log.hpp"
 #include "engine/draw/renderer.hpp"
 #include "engine/draw/screen_damage.hpp"
 
@@ -10,6 +11,7 @@ namespace aq {
 void FrameDrawing::draw(Renderer& renderer, std::vector<CanvasItem> items, Vector2 viewport,
                         const std::optional<Color>& background, bool only_changes) {
   items_ = std::move(items);
+  background_ = background;
   clear_ = background && !starts_with_kept_backdrop(items_, viewport) ? background : std::nullopt;
   steps_.clear();
   for (const CanvasItem& item : items_) plan(renderer, item, viewport);
@@ -84,12 +86,14 @@ void FrameDrawing::measure(Renderer& renderer) {
     renderer.set_print_salt(step.picture ? item.cached->renders() : 0);
     draw_step(renderer, step);
   }
+  measured_.set_ground(background_);
   renderer.set_print_salt(0);
   renderer.set_prints(nullptr);
+  renderer.set_clip(std::nullopt);
 }
 
 std::optional<std::vector<SDL_Rect>> FrameDrawing::areas_to_draw(Renderer& renderer, Vector2 viewport, bool only_changes) {
-  const SDL_Surface* screen = renderer.kept_screen();
+  SDL_Surface* screen = renderer.kept_screen();
   // Only a loop frame draws its areas; a frame drawn whole otherwise is not worth its prints.
   if (screen == nullptr || !only_changes || !areas_enabled_ || paused_frames_ > 0) {
     paused_frames_ = std::max(0, paused_frames_ - 1);
@@ -97,9 +101,10 @@ std::optional<std::vector<SDL_Rect>> FrameDrawing::areas_to_draw(Renderer& rende
     return std::nullopt;
   }
   measure(renderer);
-  // The screen shows the last frame drawn only while it is the same surface, of the same size.
+  // The screen shows the last frame drawn only while it is the surface that frame was drawn on,
+  // of the same size.
   const SDL_Point size{screen->w, screen->h};
-  const bool same_screen = screen_known_ && screen == screen_ && size.x == screen_size_.x && size.y == screen_size_.y;
+  const bool same_screen = screen_known_ && screen->userdata == this && size.x == screen_size_.x && size.y == screen_size_.y;
   std::optional<std::vector<SDL_Rect>> areas;
   if (same_screen) {
     const SDL_Rect whole{0, 0, std::min(size.x, static_cast<int>(viewport.x)), std::min(size.y, static_cast<int>(viewport.y))};
@@ -107,10 +112,18 @@ std::optional<std::vector<SDL_Rect>> FrameDrawing::areas_to_draw(Renderer& rende
     pause_when_changing_everywhere(areas.has_value());
   }
   std::swap(prints_, measured_);
-  screen_known_ = true;
-  screen_ = screen;
+  screen_known_ = mark(*screen);
   screen_size_ = size;
   return areas;
+}
+
+bool FrameDrawing::mark(SDL_Surface& screen) {
+  if (screen.userdata == nullptr || screen.userdata == this) {
+    screen.userdata = this;
+    return true;
+  }
+  log::warn_once("FrameDrawing", "the screen's surface holds data of another: every frame is drawn whole");
+  return false;
 }
 
 void FrameDrawing::pause_when_changing_everywhere(bool drawn_in_areas) {

@@ -61,14 +61,19 @@ private:
   // The areas to draw, none for the whole screen.
   std::optional<std::vector<SDL_Rect>> areas_to_draw(Renderer& renderer, Vector2 viewport, bool only_changes);
   void pause_when_changing_everywhere(bool drawn_in_areas);
+  // SDL makes a window's surface anew (after a resize, say) with no user data, at an address and
+  // size that may well be the old one's: the surface drawn on carries this drawing's mark, by
+  // which the next frame knows it still shows this one. False when the surface holds data of
+  // another (then no frame on it is known).
+  bool mark(SDL_Surface& screen);
 
   std::vector<CanvasItem> items_;  // of the last frame, which its steps point into
   std::vector<Step> steps_;
-  std::optional<Color> clear_;     // the last frame's clear, if it had one
+  std::optional<Color> background_;  // the last frame's, as given
+  std::optional<Color> clear_;       // the last frame's clear, if it had one
   FramePrints prints_;     // of the last frame drawn
   FramePrints measured_;   // of this one, while it is worked out
   bool screen_known_ = false;
-  const SDL_Surface* screen_ = nullptr;
   SDL_Point screen_size_{0, 0};
   bool areas_enabled_ = true;
   int whole_in_a_row_ = 0;
