@@ -1,9 +1,11 @@
 // Scaled and mirrored copies drawn from kept pictures under the software renderer: the same
 // pixels as drawing them directly, a picture made once for a copy drawn alike (whatever its
-// tint), none for copies that change or gain nothing, and none shown for a texture that is gone.
+// tint), none for copies that change or gain nothing, and none shown for a texture that is gone
+// or changed in place.
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -160,6 +162,32 @@ TEST_F(ResampledPicturesTest, a_released_texture_s_picture_is_let_go_and_never_s
   r.set_resampled_copies(true);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(largest_difference(draw(*second, copy), direct), 0) << "draw " << i;
   EXPECT_EQ(r.resampled().kept(), 1u) << "the released texture's picture is let go";
+}
+
+TEST_F(ResampledPicturesTest, a_texture_changed_in_place_is_resampled_anew) {
+  Renderer& r = h.renderer();
+  const Copy copy{"mirrored and scaled", {{15, 15}, {90, 63}}, {1, 1, 1, 1}, true, false};
+  SDL_Surface* repainted = patterned_surface(120, 84, 77, SDL_PIXELFORMAT_ARGB8888);
+  struct Change {
+    const char* what;
+    std::function<void(Texture&)> apply;
+  };
+  const Change changes[] = {
+      {"another filter", [](Texture& t) { t.set_filter(TextureFilter::Nearest); }},
+      {"another filter, set through SDL", [](Texture& t) { SDL_SetTextureScaleMode(t.sdl(), SDL_ScaleModeNearest); }},
+      {"new pixels", [&](Texture& t) { ASSERT_TRUE(t.update(nullptr, repainted->pixels, repainted->pitch)); }},
+  };
+  for (const Change& change : changes) {
+    const std::shared_ptr<Texture> texture = patterned_texture(r, 120, 84, 3);
+    draw(*texture, copy);
+    draw(*texture, copy);  // from its picture from now on
+    change.apply(*texture);
+    r.set_resampled_copies(false);
+    const std::vector<SDL_Color> direct = draw(*texture, copy);
+    r.set_resampled_copies(true);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(largest_difference(draw(*texture, copy), direct), 0) << change.what << ", draw " << i;
+  }
+  SDL_FreeSurface(repainted);
 }
 
 }  // namespace
