@@ -173,7 +173,6 @@ struct World {
     Node& made = make(KIND_TABLE[static_cast<size_t>(op.pick) % std::size(KIND_TABLE)], *parent, op, colour);
     if (auto* n2d = dynamic_cast<Node2D*>(&made)) n2d->set_position(parent == screen ? at : at * 0.2);
     nodes.push_back(made.handle());
-    if (dynamic_cast<Control*>(&made) != nullptr && made.name() == "ClipBox") clip_boxes.push_back(made.handle());
   }
 
   Node& make(Kind kind, Node& parent, const Op& op, Color colour) {
@@ -233,6 +232,7 @@ struct World {
         auto& box = parent.add<Control>("ClipBox");
         box.set_rect({{0, 0}, {size * 2.5, size * 1.5}});
         box.set_clip_contents(true);
+        clip_boxes.push_back(box.handle());
         return box;
       }
     }

@@ -89,7 +89,6 @@ void FrameDrawing::measure(Renderer& renderer) {
   measured_.set_ground(background_);
   renderer.set_print_salt(0);
   renderer.set_prints(nullptr);
-  renderer.set_clip(std::nullopt);
 }
 
 std::optional<std::vector<SDL_Rect>> FrameDrawing::areas_to_draw(Renderer& renderer, Vector2 viewport, bool only_changes) {
